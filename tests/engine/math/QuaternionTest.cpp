@@ -62,13 +62,14 @@ TEST(Quaternion, EulerAnglesKeepTheRotationAtAndBeyondStraightUpOrDown) {
     // At ±90 pitch yaw and roll turn about the same axis, and past it the same rotation has a
     // canonical form with pitch in [-90, 90]: the angles may differ but the rotation must not.
     const Vector3 cases[] = {
-        {90, 30, 10},       {-90, 30, 10},        {270, 200, 80}, {90, 0, 0},  {90.0001f, 50, 20},
-        {89.999f, 10, 170}, {-89.9999f, 300, 45}, {120, 10, 20},  {180, 0, 0}, {200, 100, 300},
+        {90, 30, 10},       {-90, 30, 10},      {270, 200, 80},    {90, 0, 0},
+        {90.0001f, 50, 20}, {89.999f, 10, 170}, {89.95f, 40, 100}, {-89.9999f, 300, 45},
+        {120, 10, 20},      {180, 0, 0},        {200, 100, 300},
     };
     for (const Vector3 in : cases) {
         const Quaternion q = Quaternion::euler(in);
         const Vector3 out = q.eulerAngles();
-        EXPECT_LT(Quaternion::angle(Quaternion::euler(out), q), 1e-2f) << in << " came back as " << out;
+        EXPECT_LT(Quaternion::angle(Quaternion::euler(out), q), 2e-3f) << in << " came back as " << out;
         EXPECT_TRUE(out.x <= 90.0f || out.x >= 270.0f) << out;
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(out[i], 0.0f) << in;
