@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+/// What the player or a script asked for on the command line.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    unsigned long long seed = 1;
+    std::string logFile;
+    bool reportJson = false;
+    std::optional<int> deviceMemoryMB;
+    std::string deviceModel;
+};
+
+/// Result of parsing: the options, or a message saying what was wrong.
+struct ParseResult {
+    Options options;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+/// Parses `args` (without the program name); unknown options and bad values are errors.
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+/// The --help text.
+std::string usageText();
+
+} // namespace app

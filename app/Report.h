@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace app {
+
+/// Figures of one run, printed as one JSON object by --report json.
+struct RunReport {
+    long long frames = 0;
+    unsigned long long physicsSteps = 0;
+    double simulatedSeconds = 0.0;
+    double wallMs = 0.0;
+    int exitCode = 0;
+    std::string scene;
+};
+
+/// The report as one line of JSON.
+std::string reportJson(const RunReport& r);
+
+} // namespace app

@@ -1,0 +1,119 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/Assert.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine::Engine()
+    : routines_(time_), invokes_(time_), lifecycle_(time_, routines_, invokes_), scenes_(lifecycle_) {
+    ENGINE_ASSERT(gCurrent == nullptr, "one engine runs at a time");
+    gCurrent = this;
+    ClassState::resetAll();
+    scenes_.onUnloading = [this](Scene& s) {
+        for (auto& m : modules_) {
+            m->sceneUnloading(s);
+        }
+    };
+    scenes_.onLoaded = [this](Scene& s) {
+        for (auto& m : modules_) {
+            m->sceneLoaded(s);
+        }
+    };
+}
+
+Engine::~Engine() {
+    scenes_.unloadAll();
+    routines_.stopAll();
+    invokes_.clear();
+    while (!modules_.empty()) {
+        modules_.pop_back();
+    }
+    gCurrent = nullptr;
+}
+
+Engine& Engine::current() {
+    ENGINE_ASSERT(gCurrent != nullptr, "no engine is running");
+    return *gCurrent;
+}
+
+bool Engine::exists() {
+    return gCurrent != nullptr;
+}
+
+// One frame, in this order:
+//  1. Modules poll input (window events, touches, keys, or a script).
+//  2. The clock advances: scaled delta = min(real, 1/3 s) × time scale; the fixed-step backlog grows.
+//  3. Start for components enabled since the last pass, then each due fixed step: FixedUpdate, the
+//     modules' fixed step (physics and its contact events), then routines waiting for the fixed step.
+//     At time scale 0 no fixed step runs.
+//  4. Start again (for what the fixed steps enabled), Update, routines due this frame, delayed calls,
+//     the modules' after-update pass (tweens), LateUpdate, the modules' after-late pass (cameras).
+//  5. Modules render the frame and mix audio.
+//  6. End of frame: routines waiting for it, due destroys, background loads, then a requested scene
+//     switch.
+void Engine::frame(double realSeconds) {
+    for (auto& m : modules_) {
+        m->pollInput();
+    }
+
+    const int steps = time_.beginFrame(realSeconds);
+
+    lifecycle_.runPendingStarts();
+    for (int i = 0; i < steps; ++i) {
+        fixedStep();
+    }
+
+    lifecycle_.runPendingStarts();
+    lifecycle_.forEachLive([](Component& c) { c.Update(); });
+    routines_.resumeFrame();
+    invokes_.runDue();
+    for (auto& m : modules_) {
+        m->afterUpdate(time_.deltaTime(), time_.unscaledDeltaTime());
+    }
+    lifecycle_.forEachLive([](Component& c) { c.LateUpdate(); });
+    for (auto& m : modules_) {
+        m->afterLateUpdate();
+    }
+
+    for (auto& m : modules_) {
+        m->render();
+    }
+
+    routines_.resumeEndOfFrame();
+    lifecycle_.processDestroys();
+    scenes_.updateAsync();
+    scenes_.applyPending();
+}
+
+void Engine::fixedStep() {
+    time_.beginFixedStep();
+    lifecycle_.forEachLive([](Component& c) { c.FixedUpdate(); });
+    for (auto& m : modules_) {
+        m->fixedStep(time_.fixedDeltaTime());
+    }
+    ++physicsSteps_;
+    routines_.resumeFixedStep();
+    time_.endFixedStep();
+}
+
+void Engine::runFrames(long long n) {
+    for (long long i = 0; i < n && !quitRequested_; ++i) {
+        frame();
+    }
+}
+
+void Engine::applicationPause(bool paused) {
+    lifecycle_.forEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::applicationQuit() {
+    lifecycle_.forEachLive([](Component& c) { c.OnApplicationQuit(); });
+}
+
+} // namespace engine

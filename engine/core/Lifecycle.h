@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Scene;
+class Time;
+class RoutineScheduler;
+class Invoker;
+
+/// Runs the object model's moments: activation and deactivation of trees, Start before the first
+/// update, the per-frame passes over live components, and deferred destruction.
+class Lifecycle {
+public:
+    Lifecycle(const Time& time, RoutineScheduler& routines, Invoker& invokes)
+        : time_(time), routines_(routines), invokes_(invokes) {}
+
+    /// Recomputes whether `go` and its subtree are active and sends the moments that follow.
+    static void refresh(GameObject& go);
+    /// Sends OnEnable/OnDisable when the component's effective state changed.
+    static void refreshComponent(Component& c);
+
+    /// Awakens and enables a component added to an already active object.
+    void wake(Component& c);
+    /// Runs Start for components enabled since the last pass.
+    void runPendingStarts();
+    /// Calls `moment` on every started, enabled and active component, in order of awakening.
+    void forEachLive(const std::function<void(Component&)>& moment);
+
+    void requestDestroy(GameObject& go, float delay);
+    void requestDestroy(Component& c, float delay);
+    /// Destroys what is due (end of frame); destruction moments may request more, which run too.
+    void processDestroys();
+    /// Tears down a whole scene at once (scene unload).
+    void unloadScene(Scene& scene);
+    /// Live components, in order of awakening (null slots are compacted at the end of the frame).
+    std::size_t liveCount() const { return live_.size(); }
+
+private:
+    void awaken(Component& c);
+    void deactivateTree(GameObject& go);
+    void destroyTree(GameObject& go);
+    void retire(Component& c);
+    void destroyObjectNow(GameObject& go);
+    void destroyComponentNow(Component& c);
+    void compact();
+
+    struct Pending {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+
+    const Time& time_;
+    RoutineScheduler& routines_;
+    Invoker& invokes_;
+    std::vector<Component*> live_;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Pending> pendingDestroys_;
+    bool liveDirty_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/core/Transform.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::setLocalRotation(const Quaternion& q) {
+    localRotation_ = q.normalized();
+}
+
+Vector3 Transform::localEulerAngles() const {
+    return localRotation_.eulerAngles();
+}
+
+void Transform::setLocalEulerAngles(const Vector3& degrees) {
+    localRotation_ = Quaternion::euler(degrees);
+}
+
+Vector3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+Quaternion Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setPosition(const Vector3& pos) {
+    const Transform* p = parent();
+    localPosition_ = p ? p->inverseTransformPoint(pos) : pos;
+}
+
+void Transform::setRotation(const Quaternion& q) {
+    const Transform* p = parent();
+    localRotation_ = (p ? Quaternion::inverse(p->rotation()) * q : q).normalized();
+}
+
+Vector3 Transform::eulerAngles() const {
+    return rotation().eulerAngles();
+}
+
+void Transform::setEulerAngles(const Vector3& degrees) {
+    setRotation(Quaternion::euler(degrees));
+}
+
+Vector3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    return p ? Vector3::scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+Vector3 Transform::forward() const {
+    return rotation() * Vector3::forward();
+}
+Vector3 Transform::right() const {
+    return rotation() * Vector3::right();
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3::up();
+}
+
+void Transform::setForward(const Vector3& dir) {
+    setRotation(Quaternion::lookRotation(dir));
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
+    const Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    return localToWorldMatrix().inverse();
+}
+
+Vector3 Transform::transformPoint(const Vector3& local) const {
+    return localToWorldMatrix().multiplyPoint3x4(local);
+}
+
+Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
+    return worldToLocalMatrix().multiplyPoint3x4(world);
+}
+
+Vector3 Transform::transformDirection(const Vector3& local) const {
+    return rotation() * local;
+}
+
+Vector3 Transform::inverseTransformDirection(const Vector3& world) const {
+    return Quaternion::inverse(rotation()) * world;
+}
+
+void Transform::translate(const Vector3& delta, bool inWorldSpace) {
+    setPosition(position() + (inWorldSpace ? delta : transformDirection(delta)));
+}
+
+void Transform::rotate(const Vector3& eulerDegrees, bool inWorldSpace) {
+    const Quaternion delta = Quaternion::euler(eulerDegrees);
+    if (inWorldSpace) {
+        setRotation(delta * rotation());
+    } else {
+        setLocalRotation(localRotation_ * delta);
+    }
+}
+
+void Transform::rotateAround(const Vector3& point, const Vector3& axis, float degrees) {
+    const Quaternion q = Quaternion::angleAxis(degrees, axis);
+    setPosition(point + q * (position() - point));
+    setRotation(q * rotation());
+}
+
+void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
+    const Vector3 dir = target - position();
+    if (dir.sqrMagnitude() > 0.0f) {
+        setRotation(Quaternion::lookRotation(dir, worldUp));
+    }
+}
+
+} // namespace engine

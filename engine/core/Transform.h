@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+
+/// Position, rotation and scale of one object relative to its parent; world values are derived from the
+/// chain of parents on demand, so a re-parented object never holds a stale pose.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    /// The object this transform places.
+    GameObject& gameObject() const { return owner_; }
+    /// The parent's transform, or null for a root.
+    Transform* parent() const;
+
+    /// Local pose relative to the parent.
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalRotation(const Quaternion& q);
+    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    /// Local rotation as Euler angles in degrees (each in [0, 360)).
+    Vector3 localEulerAngles() const;
+    void setLocalEulerAngles(const Vector3& degrees);
+
+    /// World pose.
+    Vector3 position() const;
+    Quaternion rotation() const;
+    void setPosition(const Vector3& p);
+    void setRotation(const Quaternion& q);
+    Vector3 eulerAngles() const;
+    void setEulerAngles(const Vector3& degrees);
+    /// World scale, ignoring any skew from rotated non-uniform parents.
+    Vector3 lossyScale() const;
+    /// Sets world position and rotation in one call.
+    void setPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    /// Own axes in world space.
+    Vector3 forward() const;
+    Vector3 right() const;
+    Vector3 up() const;
+    Vector3 left() const { return -right(); }
+    /// Turns the object so its forward axis is `dir`.
+    void setForward(const Vector3& dir);
+
+    /// Matrices between local and world space.
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    /// Converts a point or direction between this object's space and world space.
+    Vector3 transformPoint(const Vector3& local) const;
+    Vector3 inverseTransformPoint(const Vector3& world) const;
+    Vector3 transformDirection(const Vector3& local) const;
+    Vector3 inverseTransformDirection(const Vector3& world) const;
+
+    /// Moves by `delta`, in world axes or in own axes.
+    void translate(const Vector3& delta, bool inWorldSpace = false);
+    /// Rotates by Euler degrees, in own axes (default) or world axes.
+    void rotate(const Vector3& eulerDegrees, bool inWorldSpace = false);
+    /// Rotates about a world axis through a world point.
+    void rotateAround(const Vector3& point, const Vector3& axis, float degrees);
+    /// Turns forward towards a world point, keeping `up` as close as possible.
+    void lookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+
+private:
+    GameObject& owner_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_ = Vector3::one();
+};
+
+} // namespace engine

@@ -1,3 +1,0 @@
-namespace game {
-const char* gameName() { return "Stunt Car"; }
-} // namespace game
