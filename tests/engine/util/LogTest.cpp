@@ -1,4 +1,5 @@
 #include "engine/util/Log.h"
+#include "engine/util/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,9 @@ namespace {
 
 class LogTest : public testing::Test {
 protected:
-    void SetUp() override {
-        Log::setEcho(false);
-        Log::startCapture();
-    }
-    void TearDown() override {
-        Log::stopCapture();
-        Log::closeFile();
-        Log::setEcho(true);
-    }
+    void TearDown() override { Log::closeFile(); }
+
+    LogCapture capture_;
 };
 
 std::filesystem::path tempLogPath() {
