@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace engine {
+
+/// The desktop window with its OpenGL 3.3 core context. Each frame it pumps the window events:
+/// losing focus or being minimised pauses the app, closing asks the engine to quit, a resize updates
+/// engine::Device's screen size, and every event goes on to the listeners (input).
+class Window : public EngineModule {
+public:
+    /// How to open the window.
+    struct Options {
+        int width = 1280;
+        int height = 720;
+        bool fullscreen = false;
+        bool vsync = true;
+        /// Multisampling per pixel; falls back to none when the driver refuses.
+        int msaaSamples = 4;
+        std::string title = "Stunt Car";
+    };
+
+    /// Opens the window; check isOpen(), which is false (and logged) when the platform has no display
+    /// or no OpenGL 3.3.
+    explicit Window(const Options& options);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool isOpen() const { return context_ != nullptr; }
+    /// True when buffer swaps wait for the display's refresh.
+    bool vsync() const { return vsync_; }
+    /// Size of the picture drawn into, in pixels.
+    int drawableWidth() const { return drawableWidth_; }
+    int drawableHeight() const { return drawableHeight_; }
+
+    /// Shows the frame drawn since the last swap.
+    void swapBuffers();
+    /// Resizes the window (a resolution change request).
+    void setSize(int width, int height);
+    /// Switches between a window and the desktop's full screen.
+    void setFullscreen(bool on);
+    /// Adds a receiver for every window event, called in order from pollInput.
+    void addEventListener(std::function<void(const SDL_Event&)> listener);
+    /// The SDL window, for services that need it (clipboard, screen saver); null when not open.
+    SDL_Window* sdlWindow() const { return window_; }
+
+    void pollInput() override;
+
+private:
+    void handle(const SDL_Event& e);
+    void refreshSize();
+    void setBackground(bool focusLost, bool minimised);
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool videoStarted_ = false;
+    bool vsync_ = false;
+    int drawableWidth_ = 0;
+    int drawableHeight_ = 0;
+    bool focusLost_ = false;
+    bool minimised_ = false;
+    bool paused_ = false;
+    std::vector<std::function<void(const SDL_Event&)>> listeners_;
+};
+
+} // namespace engine

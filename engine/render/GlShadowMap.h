@@ -1,0 +1,28 @@
+#pragma once
+
+namespace engine {
+
+/// A square depth texture with hardware depth comparison, drawn into from the sun. Needs a current GL
+/// context.
+class GlShadowMap {
+public:
+    explicit GlShadowMap(int size);
+    ~GlShadowMap();
+    GlShadowMap(const GlShadowMap&) = delete;
+    GlShadowMap& operator=(const GlShadowMap&) = delete;
+
+    int size() const { return size_; }
+    unsigned int texture() const { return texture_; }
+    /// False when the driver cannot draw into a depth texture; the renderer then draws no shadows.
+    bool usable() const { return usable_; }
+    /// Binds the map as the draw target and clears it.
+    void begin();
+
+private:
+    int size_;
+    unsigned int texture_ = 0;
+    unsigned int framebuffer_ = 0;
+    bool usable_ = false;
+};
+
+} // namespace engine

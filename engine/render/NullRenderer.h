@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+/// The headless back end: no window, no GPU, nothing drawn. Components keep working; only pictures
+/// are missing.
+class NullRenderer final : public RenderBackend {
+public:
+    bool draws() const override { return false; }
+    int width() const override { return 0; }
+    int height() const override { return 0; }
+    void beginFrame() override {}
+    void drawView(const DrawList&, const DrawList*, const SceneLighting&) override {}
+    Image readPixels() override { return {}; }
+    void endFrame() override {}
+    int drawCalls() const override { return 0; }
+    int shadowMapSize() const override { return 0; }
+};
+
+} // namespace engine
