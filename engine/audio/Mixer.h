@@ -77,7 +77,7 @@ public:
     /// Moves every voice on by `frames` without producing samples (no output device).
     void advance(std::size_t frames);
 
-    /// Identity up to kSoftClipKnee, then a smooth bend that never reaches ±1.
+    /// Identity up to kSoftClipKnee, then a smooth bend towards ±1 that never passes it.
     static float softClip(float x);
 
 private:

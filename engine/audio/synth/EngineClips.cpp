@@ -50,7 +50,8 @@ AudioClip engineLoop(const char* name, const EngineVoice& p) {
     Oscillator saw(Waveform::Saw);
     Oscillator sub(Waveform::Pulse, 0.3f, 0.1f);
     Oscillator upper(Waveform::Saw, 0.5f, 0.6f);
-    Oscillator body(Waveform::Sine);
+    // Half a cycle in, so the thump adds to the saw's fundamental (a falling saw) instead of cancelling it.
+    Oscillator body(Waveform::Sine, 0.5f, 0.5f);
     Biquad tone(FilterType::LowPass, p.cutoff, 1.1f);
     Biquad rasp(FilterType::BandPass, 2300.0f, 1.4f);
     Biquad rumble(FilterType::LowPass, p.cutoff * 0.4f, 0.7071f);
@@ -59,7 +60,7 @@ AudioClip engineLoop(const char* name, const EngineVoice& p) {
         const auto k = static_cast<std::size_t>(firing) % firings;
         const float phase = static_cast<float>(firing - std::floor(firing));
         const float pulse = strength[k] * std::exp(-phase * p.pulseSharpness);
-        const float drone = 0.5f * saw.next(f) + 0.35f * sub.next(f * 0.5f) + 0.2f * upper.next(f * 2.0f);
+        const float drone = 0.5f * saw.next(f) + 0.12f * sub.next(f * 0.5f) + 0.2f * upper.next(f * 2.0f);
         const float shaped = tone.process(drone * (1.0f - p.pulseDepth + p.pulseDepth * 1.6f * pulse));
         const float thump = 0.6f * body.next(f) * pulse;
         return shaped + thump + rumble.process(hiss[i]) * 0.3f + rasp.process(hiss[i]) * p.rasp * pulse;
