@@ -10,6 +10,7 @@ namespace engine::synth {
 
 /// Left and right gains of a place in the stereo field.
 struct Pan {
+    /// Gain of each side.
     float left = 1.0f;
     float right = 1.0f;
 

@@ -25,28 +25,35 @@ struct Tone {
     float frequency = 440.0f;
     /// Pitch reached at the end of the gate (exponential glide); 0 keeps the pitch.
     float endFrequency = 0.0f;
+    /// Oscillator shape, and its duty cycle when it is a pulse.
     Waveform shape = Waveform::Sine;
     float pulseWidth = 0.5f;
     /// Spread in cents of a second, detuned copy of the oscillator (0 for a single one).
     float detune = 0.0f;
+    /// Loudness over the note.
     Envelope envelope;
     /// Low-pass corner in Hz at the start (0 for none) and at the end of the sound.
     float cutoff = 0.0f;
     float endCutoff = 0.0f;
+    /// Peak amplitude and stereo place (-1 left, 1 right).
     float gain = 0.5f;
     float pan = 0.0f;
 };
 
 /// A burst of filtered white noise for `noise`.
 struct NoiseBurst {
+    /// Start in seconds, seconds held, and loudness over the burst.
     double start = 0.0;
     float gate = 0.1f;
     Envelope envelope;
+    /// How the noise is coloured.
     FilterType filter = FilterType::BandPass;
     /// Filter frequency at the start and at the end of the sound (0 keeps it).
     float frequency = 1000.0f;
     float endFrequency = 0.0f;
+    /// Filter resonance.
     float q = 0.7071f;
+    /// Peak amplitude and stereo place (-1 left, 1 right).
     float gain = 0.5f;
     float pan = 0.0f;
 };

@@ -172,7 +172,7 @@ AudioClip helicopterRotor() {
     Biquad turbine(FilterType::HighPass, 4000.0f, 0.7071f);
     drawLoop(engine, [&](std::size_t i) {
         const float whine = tail.next(440.0f) * (0.75f + 0.25f * loopLfo(i, kLoop, 24));
-        return 0.06f * whine + 0.08f * turbine.process(air[i]);
+        return 0.06f * whine + 0.04f * turbine.process(air[i]);
     });
     canvas.mix(engine, 1.0f);
     canvas.normalize(0.75f);
