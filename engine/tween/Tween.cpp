@@ -1,5 +1,7 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/GameObject.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -30,6 +32,21 @@ double Tween::span() const {
         return std::numeric_limits<double>::infinity();
     }
     return delay_ + static_cast<double>(duration_) * loops_;
+}
+
+void Tween::setTarget(const Object* target) {
+    target_ = target;
+    targetLife_ = target ? target->lifeToken() : nullptr;
+    targetObject_ = dynamic_cast<const GameObject*>(target);
+    if (const auto* c = dynamic_cast<const Component*>(target)) {
+        targetObject_ = &c->gameObject();
+    }
+}
+
+bool Tween::targetLost() const {
+    // An object whose destruction is due at the end of this frame counts as gone already, so nothing
+    // touches it in its last frame. The owner pointer is only read while the target itself is alive.
+    return targetLife_ && (!targetLife_->alive || (targetObject_ && targetObject_->destroyPending()));
 }
 
 bool Tween::playing() const {

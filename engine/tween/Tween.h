@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class GameObject;
+
 /// How a tween with several loops plays each one after the first.
 enum class LoopType {
     /// Every loop starts again from the start.
@@ -72,6 +74,8 @@ public:
     void restart();
     /// Pauses or resumes the play head.
     void setPaused(bool paused) { paused_ = paused; }
+    /// Ties the tween to `target` (a GameObject or a Component), or to nothing.
+    void setTarget(const Object* target);
 
 protected:
     /// Reads start values; called once, when the delay is over.
@@ -98,12 +102,13 @@ private:
 
     int completedLoopsAt(double time) const;
     float shaped(float fraction, int loop) const;
-    bool targetLost() const { return targetLife_ && !targetLife_->alive; }
+    bool targetLost() const;
     void end(bool notify);
 
     std::shared_ptr<LifeToken> life_;
     const Object* target_ = nullptr;
     std::shared_ptr<LifeToken> targetLife_;
+    const GameObject* targetObject_ = nullptr;
     Tween* parent_ = nullptr;
 
     float duration_ = 0.0f;

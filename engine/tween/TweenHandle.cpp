@@ -137,8 +137,7 @@ TweenHandle& TweenHandle::relative() {
 
 TweenHandle& TweenHandle::target(const Object* target) {
     if (Tween* t = get()) {
-        t->target_ = target;
-        t->targetLife_ = target ? target->lifeToken() : nullptr;
+        t->setTarget(target);
     }
     return *this;
 }
