@@ -33,12 +33,12 @@ public:
 protected:
     void begin() override { start_ = get_(); }
 
-    void render(float progress, int) override {
-        if (progress <= 0.0f || progress >= 1.0f) {
+    void render(double progress, int) override {
+        if (progress <= 0.0 || progress >= 1.0) {
             set_(start_);
             return;
         }
-        const Vector3 offset = path_(progress);
+        const Vector3 offset = path_(static_cast<float>(progress));
         if constexpr (std::is_same_v<T, Quaternion>) {
             set_(start_ * Quaternion::euler(offset));
         } else {

@@ -74,7 +74,7 @@ void Sequence::place(Item item) {
     items_.insert(at, std::move(item));
 }
 
-void Sequence::render(float progress, int loop) {
+void Sequence::render(double progress, int loop) {
     // Passes skipped over by a long step still play out, so their callbacks and completions fire.
     while (loop_ < loop) {
         moveTo(passEnd(loop_));
@@ -88,7 +88,7 @@ void Sequence::render(float progress, int loop) {
         }
     }
     loop_ = loop;
-    moveTo(static_cast<double>(progress) * end_);
+    moveTo(progress * end_);
 }
 
 void Sequence::ended(bool notify) {

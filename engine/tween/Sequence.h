@@ -34,7 +34,7 @@ public:
     void insertCallback(double time, std::function<void()> fn);
 
 protected:
-    void render(float progress, int loop) override;
+    void render(double progress, int loop) override;
     void ended(bool notify) override;
 
 private:

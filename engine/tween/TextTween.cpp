@@ -18,8 +18,8 @@ void TextTween::begin() {
     }
 }
 
-void TextTween::render(float progress, int) {
-    set_(typed_->at(progress));
+void TextTween::render(double progress, int) {
+    set_(typed_->at(static_cast<float>(progress)));
 }
 
 } // namespace engine

@@ -22,7 +22,7 @@ public:
 
 protected:
     void begin() override;
-    void render(float progress, int loop) override;
+    void render(double progress, int loop) override;
 
 private:
     Getter get_;

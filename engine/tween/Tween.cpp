@@ -103,18 +103,18 @@ void Tween::seek(double time) {
     time_ = t;
 
     int loop = 0;
-    float fraction = 0.0f;
+    double fraction = 0.0;
     if (t >= delay_) {
         if (duration_ <= 0.0f) {
-            fraction = 1.0f;
+            fraction = 1.0;
         } else {
             const double played = (t - delay_) / duration_;
             const double whole = std::floor(played);
             loop = static_cast<int>(std::min(whole, static_cast<double>(std::numeric_limits<int>::max())));
-            fraction = static_cast<float>(played - whole);
+            fraction = played - whole;
             if (loops_ >= 0 && loop >= loops_) {
                 loop = loops_ - 1;
-                fraction = 1.0f;
+                fraction = 1.0;
             }
         }
     }
@@ -189,9 +189,12 @@ int Tween::completedLoopsAt(double time) const {
     return static_cast<int>(std::min(whole, cap));
 }
 
-float Tween::shaped(float fraction, int loop) const {
-    const float f = loopType_ == LoopType::Yoyo && loop % 2 == 1 ? 1.0f - fraction : fraction;
-    return curve_ ? curve_->evaluate(f) : evaluateEase(ease_, f, easeShape_);
+double Tween::shaped(double fraction, int loop) const {
+    const double f = loopType_ == LoopType::Yoyo && loop % 2 == 1 ? 1.0 - fraction : fraction;
+    if (curve_) {
+        return curve_->evaluate(static_cast<float>(f));
+    }
+    return ease_ == Ease::Linear ? f : evaluateEase(ease_, static_cast<float>(f), easeShape_);
 }
 
 void Tween::end(bool notify) {

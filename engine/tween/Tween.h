@@ -81,8 +81,8 @@ protected:
     /// Reads start values; called once, when the delay is over.
     virtual void begin() {}
     /// Applies the state at `progress` (eased, 0..1, possibly past the ends for back and elastic
-    /// shapes) of loop `loop`.
-    virtual void render(float progress, int loop) = 0;
+    /// shapes) of loop `loop`. Double, so a long linear sequence lands its items on their exact times.
+    virtual void render(double progress, int loop) = 0;
     /// Called when the tween ends, after its own onKill when `notify` is set.
     virtual void ended(bool notify);
     /// Sets the length of one loop.
@@ -101,7 +101,7 @@ private:
     friend class Sequence;
 
     int completedLoopsAt(double time) const;
-    float shaped(float fraction, int loop) const;
+    double shaped(double fraction, int loop) const;
     bool targetLost() const;
     void end(bool notify);
 

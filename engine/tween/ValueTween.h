@@ -42,10 +42,10 @@ protected:
         end_ = fromSet() ? current : end;
     }
 
-    void render(float progress, int loop) override {
+    void render(double progress, int loop) override {
         // Incremental loops continue along the same line, one whole start-to-end span per loop.
-        const float t = incremental() ? static_cast<float>(loop) + progress : progress;
-        set_(blend(start_, end_, t));
+        const double t = incremental() ? loop + progress : progress;
+        set_(blend(start_, end_, static_cast<float>(t)));
     }
 
 private:
