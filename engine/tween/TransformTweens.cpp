@@ -205,7 +205,7 @@ TweenHandle rotate(Transform& t, Vector3 endEuler, float duration, RotationPath 
     return eulerRotation(t, false, endEuler, duration, path);
 }
 
-TweenHandle rotate(Transform& t, Quaternion end, float duration) {
+TweenHandle rotateTo(Transform& t, Quaternion end, float duration) {
     Transform* tp = &t;
     return tied(t, to<Quaternion>([tp] { return tp->rotation(); },
                                   [tp](const Quaternion& q) { tp->setRotation(q); }, end, duration));
@@ -215,7 +215,7 @@ TweenHandle localRotate(Transform& t, Vector3 endEuler, float duration, Rotation
     return eulerRotation(t, true, endEuler, duration, path);
 }
 
-TweenHandle localRotate(Transform& t, Quaternion end, float duration) {
+TweenHandle localRotateTo(Transform& t, Quaternion end, float duration) {
     Transform* tp = &t;
     return tied(t, to<Quaternion>([tp] { return tp->localRotation(); },
                                   [tp](const Quaternion& q) { tp->setLocalRotation(q); }, end, duration));

@@ -41,13 +41,13 @@ TweenHandle localMoveBy(Transform& t, Vector3 delta, float duration);
 /// Turns to world Euler angles (degrees).
 TweenHandle rotate(Transform& t, Vector3 endEuler, float duration,
                    RotationPath path = RotationPath::Shortest);
-/// Turns to a world rotation (slerp).
-TweenHandle rotate(Transform& t, Quaternion end, float duration);
+/// Turns to a world rotation given as a quaternion (slerp).
+TweenHandle rotateTo(Transform& t, Quaternion end, float duration);
 /// Turns to Euler angles relative to the parent.
 TweenHandle localRotate(Transform& t, Vector3 endEuler, float duration,
                         RotationPath path = RotationPath::Shortest);
-/// Turns to a rotation relative to the parent (slerp).
-TweenHandle localRotate(Transform& t, Quaternion end, float duration);
+/// Turns to a rotation relative to the parent given as a quaternion (slerp).
+TweenHandle localRotateTo(Transform& t, Quaternion end, float duration);
 /// Turns by Euler degrees in the object's own axes, any amount: (0, 720, 0) spins twice.
 TweenHandle localRotateBy(Transform& t, Vector3 eulerDelta, float duration);
 
