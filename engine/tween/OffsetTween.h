@@ -25,6 +25,7 @@ public:
     /// The offset at a progress between 0 and 1 (both ends excluded).
     using Path = std::function<Vector3(float)>;
 
+    /// Follows `path` from what `get` reads over `duration` seconds.
     OffsetTween(Getter get, Setter set, Path path, float duration)
         : get_(std::move(get)), set_(std::move(set)), path_(std::move(path)) {
         setDuration(duration);

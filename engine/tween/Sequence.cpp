@@ -75,20 +75,26 @@ void Sequence::place(Item item) {
 }
 
 void Sequence::render(double progress, int loop) {
+    // A callback inside may kill or move this sequence, which renders it again; this render then stops.
+    const unsigned long long pass = ++renders_;
     // Passes skipped over by a long step still play out, so their callbacks and completions fire.
     while (loop_ < loop) {
-        moveTo(passEnd(loop_));
-        if (!running()) {
+        moveTo(passEnd(loop_), pass);
+        if (!current(pass)) {
             return;
         }
         ++loop_;
-        beginPass(loop_);
-        if (!running()) {
+        beginPass(loop_, pass);
+        if (!current(pass)) {
             return;
         }
     }
     loop_ = loop;
-    moveTo(progress * end_);
+    moveTo(progress * end_, pass);
+}
+
+bool Sequence::current(unsigned long long pass) const {
+    return running() && renders_ == pass;
 }
 
 void Sequence::ended(bool notify) {
@@ -99,11 +105,11 @@ void Sequence::ended(bool notify) {
     }
 }
 
-void Sequence::moveTo(double position) {
+void Sequence::moveTo(double position, unsigned long long pass) {
     const double from = cursor_;
     cursor_ = position;
     if (position >= from) {
-        for (std::size_t i = 0; i < items_.size() && running(); ++i) {
+        for (std::size_t i = 0; i < items_.size() && current(pass); ++i) {
             Item& item = items_[i];
             if (item.callback) {
                 if (item.start > from && item.start <= position) {
@@ -119,23 +125,23 @@ void Sequence::moveTo(double position) {
         return;
     }
     // Backwards the later items go first, so the earliest one's start values are what remains.
-    for (std::size_t i = items_.size(); i-- > 0 && running();) {
+    for (std::size_t i = items_.size(); i-- > 0 && current(pass);) {
         Item& item = items_[i];
         if (item.tween && item.tween->started()) {
             item.tween->seek(std::max(position - item.start, 0.0));
         }
     }
     // Back at the start (a rewind or a restart): callbacks at 0 are due again.
-    if (position <= 0.0) {
+    if (position <= 0.0 && current(pass)) {
         cursor_ = kBeforeStart;
     }
 }
 
-void Sequence::beginPass(int loop) {
+void Sequence::beginPass(int loop, unsigned long long pass) {
     if (loopType_ != LoopType::Yoyo) {
-        moveTo(0.0);
+        moveTo(0.0, pass);
     }
-    if (loop % 2 == 0) {
+    if (loop % 2 == 0 && current(pass)) {
         cursor_ = kBeforeStart;
     }
 }

@@ -45,8 +45,9 @@ private:
     };
 
     void place(Item item);
-    void moveTo(double position);
-    void beginPass(int loop);
+    bool current(unsigned long long pass) const;
+    void moveTo(double position, unsigned long long pass);
+    void beginPass(int loop, unsigned long long pass);
     double passEnd(int loop) const;
 
     std::vector<Item> items_;
@@ -54,6 +55,7 @@ private:
     double lastStart_ = 0.0;
     double cursor_;
     int loop_ = 0;
+    unsigned long long renders_ = 0;
 };
 
 } // namespace engine

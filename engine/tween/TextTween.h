@@ -18,6 +18,7 @@ public:
     /// Writes the text on every step.
     using Setter = std::function<void(const std::string&)>;
 
+    /// Types `end` over what `get` reads over `duration` seconds.
     TextTween(Getter get, Setter set, std::string end, float duration, TypedTextOptions options);
 
 protected:

@@ -72,13 +72,21 @@ TweenHandle eulerRotation(Transform& t, bool local, Vector3 endEuler, float dura
     if (path == RotationPath::Unwrapped) {
         return tied(t, to<Vector3>([tp, local] { return local ? tp->localEulerAngles() : tp->eulerAngles(); },
                                    [tp, local](const Vector3& e) {
-                                       local ? tp->setLocalEulerAngles(e) : tp->setEulerAngles(e);
+                                       if (local) {
+                                           tp->setLocalEulerAngles(e);
+                                       } else {
+                                           tp->setEulerAngles(e);
+                                       }
                                    },
                                    endEuler, duration));
     }
     return tied(t, to<Quaternion>([tp, local] { return local ? tp->localRotation() : tp->rotation(); },
                                   [tp, local](const Quaternion& q) {
-                                      local ? tp->setLocalRotation(q) : tp->setRotation(q);
+                                      if (local) {
+                                          tp->setLocalRotation(q);
+                                      } else {
+                                          tp->setRotation(q);
+                                      }
                                   },
                                   Quaternion::euler(endEuler), duration));
 }

@@ -118,21 +118,25 @@ void Tween::seek(double time) {
             }
         }
     }
+    // A callback may end the tween or move its play head (restart, complete); the rest of this move is
+    // then out of date.
+    const auto interrupted = [this, t] { return !running() || time_ != t; };
     render(shaped(fraction, loop), loop);
-    if (!running()) {
+    if (interrupted()) {
         return;
     }
     if (onUpdate_) {
         onUpdate_();
-        if (!running()) {
+        if (interrupted()) {
             return;
         }
     }
     const int done = completedLoopsAt(t);
-    for (; loopsDone_ < done; ++loopsDone_) {
+    while (loopsDone_ < done) {
+        ++loopsDone_;
         if (onStepComplete_) {
             onStepComplete_();
-            if (!running()) {
+            if (interrupted()) {
                 return;
             }
         }
@@ -147,6 +151,10 @@ void Tween::seek(double time) {
 
 void Tween::kill(bool complete) {
     if (!alive()) {
+        return;
+    }
+    if (targetLost()) {
+        end(false);
         return;
     }
     if (complete) {

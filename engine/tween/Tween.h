@@ -50,7 +50,7 @@ public:
     bool playing() const;
     /// True while inside a sequence, which drives it.
     bool nested() const { return parent_ != nullptr; }
-    /// True once the play head first moved (start values are read then, or after the delay).
+    /// True once the start values were read: when the delay ended (for `from`, on the first step).
     bool started() const { return started_; }
     /// True when the tween plays in real time, ignoring the time scale.
     bool unscaled() const { return unscaled_; }
@@ -66,7 +66,7 @@ public:
     /// there and firing onUpdate, onStepComplete for each loop end passed and onComplete at the end.
     void seek(double time);
     /// Ends the tween: `complete` jumps to the end first (firing what completion fires); onKill runs
-    /// either way.
+    /// either way, unless the target is gone: then it ends silently.
     void kill(bool complete);
     /// Jumps to the end of the last loop (the current one for endless loops) and ends.
     void complete();

@@ -32,12 +32,13 @@ public:
     int kill(const Object* target, bool complete = false);
     /// Ends every tween.
     void killAll(bool complete = false);
-    /// Tweens alive and playing on their own (sequences count once).
+    /// Live tweens this manager steps; a sequence counts once, whatever it holds.
     std::size_t count() const;
 
     /// Hands a tween that has not started over to a sequence.
     std::unique_ptr<Tween> take(Tween& tween);
 
+    /// Steps every live tween: scaled ones by `dt`, unscaled ones by `unscaledDt`.
     void afterUpdate(float dt, float unscaledDt) override;
 
 private:

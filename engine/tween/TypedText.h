@@ -38,6 +38,7 @@ struct TypedTextOptions {
 /// characters up to the new text's length) follows the revealed part.
 class TypedText {
 public:
+    /// Typing `to` over `from`.
     TypedText(const std::string& from, const std::string& to, TypedTextOptions options);
 
     /// The text with the fraction `progress` (0..1) of the new text's characters revealed; scrambled

@@ -29,6 +29,7 @@ public:
     /// Writes the value on every step.
     using Setter = std::function<void(const T&)>;
 
+    /// Tweens from what `get` reads to `end` over `duration` seconds.
     ValueTween(Getter get, Setter set, const T& end, float duration)
         : get_(std::move(get)), set_(std::move(set)), end_(end) {
         setDuration(duration);

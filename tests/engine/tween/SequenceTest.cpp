@@ -136,6 +136,26 @@ TEST_F(SequenceTest, OneLongStepPlaysEverythingInOrder) {
     EXPECT_THAT(log, ElementsAre("a", "between", "b", "last", "sequence"));
 }
 
+TEST_F(SequenceTest, ACallbackInsideMayRestartTheSequence) {
+    float a = 0.0f;
+    float b = 0.0f;
+    int restarts = 0;
+    SequenceHandle seq = tweens::sequence();
+    seq.append(linear(a, 1.0f, 1.0f).onComplete([&] {
+           if (restarts++ == 0) {
+               seq.restart();
+           }
+       }))
+        .append(linear(b, 1.0f, 1.0f));
+    advance(1.5f);
+    EXPECT_EQ(a, 0.0f) << "rewound from inside the step";
+    EXPECT_EQ(b, 0.0f) << "the rest of the interrupted step never reached b";
+    advance(1.5f);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_FLOAT_EQ(b, 0.5f);
+    EXPECT_EQ(restarts, 2);
+}
+
 TEST_F(SequenceTest, EasingBendsTheWholeTimeline) {
     float x = 0.0f;
     tweens::sequence().append(linear(x, 10.0f, 2.0f)).ease(Ease::InQuad);

@@ -347,6 +347,22 @@ TEST_F(TweenTest, CallbacksMayRestartTheirOwnTween) {
     advance(1.0f);
     EXPECT_EQ(completed, 2);
     EXPECT_FALSE(h.isActive());
+
+    // A restart from a loop end in a step that passes several loop ends drops the rest of that step.
+    int steps = 0;
+    TweenHandle looping;
+    looping = linear(value, 1.0f, 0.5f).loops(3).onStepComplete([&] {
+        if (++steps == 1) {
+            looping.restart();
+        }
+    });
+    advance(10.0f);
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(looping.isActive());
+    EXPECT_EQ(looping.completedLoops(), 0);
+    advance(10.0f);
+    EXPECT_EQ(steps, 4);
+    EXPECT_FALSE(looping.isActive());
 }
 
 } // namespace
