@@ -1,6 +1,6 @@
 #include "engine/tween/Tween.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,16 +37,12 @@ double Tween::span() const {
 void Tween::setTarget(const Object* target) {
     target_ = target;
     targetLife_ = target ? target->lifeToken() : nullptr;
-    targetObject_ = dynamic_cast<const GameObject*>(target);
-    if (const auto* c = dynamic_cast<const Component*>(target)) {
-        targetObject_ = &c->gameObject();
-    }
 }
 
 bool Tween::targetLost() const {
-    // An object whose destruction is due at the end of this frame counts as gone already, so nothing
-    // touches it in its last frame. The owner pointer is only read while the target itself is alive.
-    return targetLife_ && (!targetLife_->alive || (targetObject_ && targetObject_->destroyPending()));
+    // A target whose destruction is due at the end of this frame counts as gone already, so nothing
+    // touches it in its last frame.
+    return targetLife_ && (!targetLife_->alive || target_->destroyPending());
 }
 
 bool Tween::playing() const {

@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class GameObject;
-
 /// How a tween with several loops plays each one after the first.
 enum class LoopType {
     /// Every loop starts again from the start.
@@ -108,7 +106,6 @@ private:
     std::shared_ptr<LifeToken> life_;
     const Object* target_ = nullptr;
     std::shared_ptr<LifeToken> targetLife_;
-    const GameObject* targetObject_ = nullptr;
     Tween* parent_ = nullptr;
 
     float duration_ = 0.0f;
