@@ -1,5 +1,7 @@
 #include "engine/platform/Preferences.h"
 
+#include "engine/platform/MemoryPreferences.h"
+
 namespace engine {
 namespace {
 
@@ -13,7 +15,21 @@ T valueOr(const std::optional<PreferenceValue>& stored, T defaultValue) {
     return defaultValue;
 }
 
+Preferences* gCurrent = nullptr;
+
 } // namespace
+
+Preferences& Preferences::current() {
+    if (gCurrent) {
+        return *gCurrent;
+    }
+    static MemoryPreferences fallback;
+    return fallback;
+}
+
+void Preferences::setCurrent(Preferences* store) {
+    gCurrent = store;
+}
 
 int Preferences::getInt(std::string_view key, int defaultValue) const {
     return valueOr(read(key), defaultValue);

@@ -31,6 +31,11 @@ public:
     /// Whether anything is stored under key.
     virtual bool hasKey(std::string_view key) const = 0;
 
+    /// The store the game uses: the one the app set, else a process-wide in-memory store.
+    static Preferences& current();
+    /// Sets the store the game uses (not owned); null goes back to the in-memory store.
+    static void setCurrent(Preferences* store);
+
 protected:
     /// The value under key as stored, nullopt when missing or unreadable.
     virtual std::optional<PreferenceValue> read(std::string_view key) const = 0;

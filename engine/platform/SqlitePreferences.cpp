@@ -58,12 +58,15 @@ std::optional<PreferenceValue> decodeRow(sqlite3_stmt* statement) {
     if (type == kIntType && storage == SQLITE_INTEGER) {
         const sqlite3_int64 value = sqlite3_column_int64(statement, 1);
         if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-            return PreferenceValue(static_cast<int>(value));
+            return std::optional<PreferenceValue>(std::in_place, std::in_place_type<int>,
+                                                  static_cast<int>(value));
         }
     } else if (type == kFloatType && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        return PreferenceValue(static_cast<float>(sqlite3_column_double(statement, 1)));
+        return std::optional<PreferenceValue>(std::in_place, std::in_place_type<float>,
+                                              static_cast<float>(sqlite3_column_double(statement, 1)));
     } else if (type == kStringType && storage == SQLITE_TEXT) {
-        return PreferenceValue(std::string(columnText(statement, 1)));
+        return std::optional<PreferenceValue>(std::in_place, std::in_place_type<std::string>,
+                                              columnText(statement, 1));
     }
     return std::nullopt;
 }

@@ -25,9 +25,12 @@ std::string lastError() {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
+    // Keeps errno, so a failed write is reported with its own reason rather than the close's.
     ~FileDescriptor() {
         if (fd_ >= 0) {
+            const int savedErrno = errno;
             ::close(fd_);
+            errno = savedErrno;
         }
     }
     FileDescriptor(const FileDescriptor&) = delete;
