@@ -19,6 +19,15 @@ struct Options {
     bool reportJson = false;
     std::optional<int> deviceMemoryMB;
     std::string deviceModel;
+    /// Window size in pixels (--window WxH) and whether it covers the screen.
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    /// Picture to write after `screenshotAt` seconds of the run, then quit.
+    std::string screenshotFile;
+    std::optional<double> screenshotAt;
+    /// A test scene to run instead of the game ("look").
+    std::string rig;
 };
 
 /// Result of parsing: the options, or a message saying what was wrong.

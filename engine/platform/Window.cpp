@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/util/Log.h"
 
@@ -93,19 +94,24 @@ void Window::setFullscreen(bool on) {
     }
 }
 
-void Window::addEventListener(std::function<void(const SDL_Event&)> listener) {
-    listeners_.push_back(std::move(listener));
-}
-
 void Window::pollInput() {
     if (window_ == nullptr) {
         return;
     }
+    if (const auto request = Device::current().takeResolutionRequest()) {
+        setFullscreen(request->fullscreen);
+        if (!request->fullscreen) {
+            setSize(request->width, request->height);
+        }
+    }
+    Input* input = Input::current();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         handle(e);
-        for (const auto& listener : listeners_) {
-            listener(e);
+        if (input != nullptr) {
+            if (auto event = translator_.translate(e)) {
+                input->push(*event);
+            }
         }
     }
 }
@@ -149,8 +155,13 @@ void Window::handle(const SDL_Event& e) {
 
 void Window::refreshSize() {
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
-    if (drawableWidth_ > 0 && drawableHeight_ > 0) {
+    int points = 0;
+    int unused = 0;
+    SDL_GetWindowSize(window_, &points, &unused);
+    if (drawableWidth_ > 0 && drawableHeight_ > 0 && points > 0) {
         Device::current().setScreenSize(drawableWidth_, drawableHeight_);
+        translator_.setWindow({static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)},
+                              static_cast<float>(drawableWidth_) / static_cast<float>(points));
     }
 }
 
@@ -161,6 +172,10 @@ void Window::setBackground(bool focusLost, bool minimised) {
     const bool paused = focusLost_ || minimised_;
     if (paused != paused_) {
         paused_ = paused;
+        // Keys and fingers let go while away would otherwise stay down.
+        if (Input* input = Input::current(); paused && input != nullptr) {
+            input->releaseAll();
+        }
         Engine::current().applicationPause(paused);
     }
 }

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "engine/core/EngineModule.h"
+#include "engine/input/SdlInputTranslator.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 union SDL_Event;
 struct SDL_Window;
 
 namespace engine {
 
-/// The desktop window with its OpenGL 3.3 core context. Each frame it pumps the window events:
-/// losing focus or being minimised pauses the app, closing asks the engine to quit, a resize updates
-/// engine::Device's screen size, and every event goes on to the listeners (input).
+/// The desktop window with its OpenGL 3.3 core context. Each frame it applies a resolution request
+/// recorded on engine::Device and pumps the window events: losing focus or being minimised pauses the
+/// app, closing asks the engine to quit, a resize updates the device's screen size, and input events
+/// go to the engine's Input module (add the window before it).
 class Window : public EngineModule {
 public:
     /// How to open the window.
@@ -47,8 +47,6 @@ public:
     void setSize(int width, int height);
     /// Switches between a window and the desktop's full screen.
     void setFullscreen(bool on);
-    /// Adds a receiver for every window event, called in order from pollInput.
-    void addEventListener(std::function<void(const SDL_Event&)> listener);
     /// The SDL window, for services that need it (clipboard, screen saver); null when not open.
     SDL_Window* sdlWindow() const { return window_; }
 
@@ -68,7 +66,7 @@ private:
     bool focusLost_ = false;
     bool minimised_ = false;
     bool paused_ = false;
-    std::vector<std::function<void(const SDL_Event&)>> listeners_;
+    SdlInputTranslator translator_;
 };
 
 } // namespace engine
