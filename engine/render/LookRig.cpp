@@ -6,12 +6,15 @@
 #include "engine/render/CarBuilder.h"
 #include "engine/render/ChaseCamera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/LookCarMotion.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 
 #include <cmath>
 
@@ -81,7 +84,7 @@ void buildWorld(Scene& scene) {
                               .setColor(Color::fromRgba8(250, 110, 20))
                               .cylinder({0.0f, 0.35f, 0.0f}, 0.22f, 0.7f, 10)
                               .setColor(Color::white())
-                              .cylinder({0.0f, 0.45f, 0.0f}, 0.2f, 0.12f, 10)
+                              .cylinder({0.0f, 0.45f, 0.0f}, 0.23f, 0.12f, 10)
                               .build();
     const auto coneMaterial = litMaterial(Color::white());
     for (int i = 0; i < 60; ++i) {
@@ -101,6 +104,48 @@ void buildWorld(Scene& scene) {
         const float z = -10.0f + static_cast<float>(i) * 6.5f;
         staticMesh(scene, "Trunk", trunk, bark, {x, 0.0f, z});
         staticMesh(scene, "Crown", crown, leaves, {x, 0.0f, z});
+    }
+}
+
+// A gantry over the road before the ramp: posts, a banner with 3D text, bunting and two flags.
+void buildGantry(Scene& scene, float z) {
+    const auto steel = litMaterial(Color::fromRgba8(90, 94, 100));
+    const float halfSpan = kRoadWidth * 0.5f + 1.2f;
+    const auto post = MeshBuilder().box({0.0f, 3.5f, 0.0f}, {0.3f, 7.0f, 0.3f}).build();
+    for (const float side : {-1.0f, 1.0f}) {
+        staticMesh(scene, "GantryPost", post, steel, {side * halfSpan, 0.0f, z});
+    }
+    staticMesh(scene, "GantryBeam",
+               MeshBuilder().box({0.0f, 0.0f, 0.0f}, {halfSpan * 2.0f + 0.3f, 1.4f, 0.2f}).build(),
+               litMaterial(Color::fromRgba8(20, 60, 140)), {0.0f, 6.6f, z});
+
+    GameObject& title = scene.createObject("GantryTitle");
+    title.transform().setPosition({0.0f, 6.6f, z - 0.12f});
+    auto& text = title.addComponent<TextMesh>();
+    text.text = "STUNT RAMP";
+    text.fontStyle = FontAtlas::Style::Bold;
+    text.characterSize = 1.1f;
+    text.color = Color::fromRgba8(255, 214, 40);
+
+    GameObject& bunting = scene.createObject("Bunting");
+    auto& line = bunting.addComponent<LineRenderer>();
+    for (int i = 0; i <= 16; ++i) {
+        const float t = static_cast<float>(i) / 16.0f;
+        const float sag = 0.6f * std::sin(t * mathf::kPi);
+        line.positions.push_back({-halfSpan + 2.0f * halfSpan * t, 5.6f - sag, z - 0.2f});
+    }
+    line.startWidth = 0.18f;
+    line.endWidth = 0.18f;
+    line.colorGradient.setKeys({{Color::fromRgba8(230, 40, 40), 0.0f},
+                                {Color::fromRgba8(250, 210, 40), 0.5f},
+                                {Color::fromRgba8(40, 110, 230), 1.0f}},
+                               {});
+
+    const auto flag = Sprite::whole(ProceduralTextures::checker(), 48.0f);
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& f = scene.createObject("Flag");
+        f.transform().setPosition({side * (halfSpan + 0.7f), 7.6f, z});
+        f.addComponent<SpriteRenderer>().sprite = flag;
     }
 }
 
@@ -192,6 +237,7 @@ void LookRig::build(Scene& scene) {
     sun.addComponent<Light>();
 
     buildWorld(scene);
+    buildGantry(scene, 24.0f);
     GameObject& car = buildCar(scene);
 
     GameObject& cam = scene.createObject("Main Camera");
