@@ -58,12 +58,12 @@ std::shared_ptr<Mesh> CarBuilder::body(const Style& s) {
 
     // Bumpers and lights.
     b.setColor(kTrim);
-    b.box({0.0f, s.groundClearance + 0.14f, hl - 0.02f}, {s.width - 0.1f, 0.2f, 0.14f});
-    b.box({0.0f, s.groundClearance + 0.14f, -hl + 0.02f}, {s.width - 0.1f, 0.2f, 0.14f});
+    b.box({0.0f, s.groundClearance + 0.14f, hl - 0.07f}, {s.width - 0.1f, 0.2f, 0.14f});
+    b.box({0.0f, s.groundClearance + 0.14f, -hl + 0.07f}, {s.width - 0.1f, 0.2f, 0.14f});
     for (const float side : {-1.0f, 1.0f}) {
         b.setColor(kHeadlight)
             .box({side * (hw - 0.3f), shellTop - bonnetDrop - 0.1f, hl - 0.12f}, {0.36f, 0.1f, 0.12f});
-        b.setColor(kTaillight).box({side * (hw - 0.28f), shellTop - 0.1f, -hl + 0.02f}, {0.34f, 0.1f, 0.08f});
+        b.setColor(kTaillight).box({side * (hw - 0.28f), shellTop - 0.1f, -hl + 0.04f}, {0.34f, 0.1f, 0.08f});
         // Wheel arches: dark blocks on the flanks read as openings from outside.
         for (const float axle : {s.wheelBase * 0.5f, -s.wheelBase * 0.5f}) {
             b.setColor(kTrim).box({side * (hw - 0.02f), s.groundClearance + s.wheelRadius * 0.55f, axle},

@@ -69,6 +69,11 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
         float y = 0.0f;
         stbtt_aligned_quad q;
         stbtt_GetPackedQuad(packed.data(), kAtlasSize, kAtlasSize, static_cast<int>(i), &x, &y, &q, 0);
+        if (stbtt_IsGlyphEmpty(info_.get(), stbtt_FindGlyphIndex(info_.get(), codepoints[i])) != 0) {
+            // Blank glyphs (spaces) only move the pen.
+            glyphs_[static_cast<char32_t>(codepoints[i])] = {{}, {}, {}, {}, p.xadvance};
+            continue;
+        }
         // The packer's y grows down the bitmap; ours grows up, and v is 0 at the texture's last row.
         glyphs_[static_cast<char32_t>(codepoints[i])] = {
             {q.x0, -q.y1}, {q.x1, -q.y0}, {q.s0, 1.0f - q.t1}, {q.s1, 1.0f - q.t0}, p.xadvance};

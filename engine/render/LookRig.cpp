@@ -206,6 +206,8 @@ GameObject& buildCar(Scene& scene) {
     motion.rampEnd = kRampEnd;
     motion.rampHeight = kRampHeight;
     motion.wheelRadius = style.wheelRadius;
+    // Start where the run starts, so the chase camera snaps behind the right spot.
+    car.transform().setPosition({0.0f, 0.0f, motion.startZ});
     static constexpr const char* kWheelNames[] = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
     const auto positions = CarBuilder::wheelPositions(style);
     for (int i = 0; i < 4; ++i) {

@@ -53,9 +53,11 @@ public:
     /// forward and up; a sweep of 360 degrees closes it into a torus.
     MeshBuilder& torus(Vector3 center, float majorRadius, float minorRadius, float startDeg, float sweepDeg,
                        int segments, int sides);
-    /// Sweeps a 2D profile (x right, y up, counter-clockwise seen looking along the path) along a path.
-    /// A closed profile gets flat caps at open path ends (the caps assume a convex profile); `smooth`
-    /// rounds the normals across the profile's corners. A closed path joins its end to its start.
+    /// Sweeps a 2D profile (x right, y up, seen looking along the path) along a path. Faces look to the
+    /// right of each profile edge as it is walked: outwards for a counter-clockwise profile, and up for
+    /// a flat road walked from right to left. A closed profile gets flat caps at open path ends (the
+    /// caps assume a convex profile); `smooth` rounds the normals across the profile's corners. A
+    /// closed path joins its end to its start.
     MeshBuilder& extrude(const std::vector<Vector2>& profile, bool closedProfile,
                          const std::vector<PathPoint>& path, bool closedPath, bool smooth);
 

@@ -24,9 +24,11 @@ void Renderer::render() {
         SceneLighting lighting = SceneLighting::current();
         const DrawList* shadows = nullptr;
         if (lighting.hasSun && lighting.shadows != Light::Shadows::None && !list_.opaque().empty()) {
-            const RenderView sunView =
+            RenderView sunView =
                 ShadowProjection::fit(list_.view(), lighting.sunDirection,
                                       RenderSettings::current().shadowDistance, backend_->shadowMapSize());
+            // What the camera does not show casts no shadow in its picture either.
+            sunView.cullingMask = list_.view().cullingMask;
             shadowList_.reset(sunView, true);
             collect(shadowList_);
             lighting.shadowViewProjection = sunView.viewProjection;
