@@ -60,7 +60,9 @@ TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
     const std::string game = std::string(STUNTCAR_BINARY) + " --rig look --window 640x360 --screenshot " +
                              shot.string() + " --at 1.5 --data-dir " + (dir / "data").string() + " >" +
                              (dir / "log.txt").string() + " 2>&1";
-    const std::string quiet = "SDL_AUDIODRIVER=dummy ";
+    // The GL driver and D-Bus keep a few allocations until the process ends; the sanitizer build would
+    // report them as the game's. Leaks in our own code are caught by the in-process tests.
+    const std::string quiet = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
 
     int code = run(quiet + "SDL_VIDEODRIVER=offscreen timeout 120 " + game);
     if (code == kExitNoWindow && onPath("xvfb-run")) {
