@@ -36,8 +36,6 @@ public:
     double seconds = 0.0;
 
     bool draws() const override { return true; }
-    int width() const override { return 1280; }
-    int height() const override { return 720; }
     void beginFrame() override { start_ = Clock::now(); }
     void drawView(const engine::DrawList& list, const engine::DrawList*,
                   const engine::SceneLighting&) override {
@@ -62,8 +60,6 @@ public:
     double submitCpuSeconds = 0.0;
 
     bool draws() const override { return true; }
-    int width() const override { return gl_->width(); }
-    int height() const override { return gl_->height(); }
     void beginFrame() override {
         start_ = Clock::now();
         startCpu_ = threadCpuSeconds();

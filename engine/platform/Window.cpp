@@ -53,13 +53,13 @@ Window::Window(const Options& options) {
         Log::error(std::string("Cannot open a window with OpenGL 3.3: ") + SDL_GetError());
         return;
     }
-    vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    const bool vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!options.vsync) {
         SDL_GL_SetSwapInterval(0);
     }
     refreshSize();
     Log::info("Window " + std::to_string(drawableWidth_) + "x" + std::to_string(drawableHeight_) + " on " +
-              SDL_GetCurrentVideoDriver() + (vsync_ ? ", vsync" : ", no vsync"));
+              SDL_GetCurrentVideoDriver() + (vsync ? ", vsync" : ", no vsync"));
 }
 
 Window::~Window() {

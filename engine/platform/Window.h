@@ -18,25 +18,27 @@ class Window : public EngineModule {
 public:
     /// How to open the window.
     struct Options {
+        /// Size in pixels, or the whole screen.
         int width = 1280;
         int height = 720;
         bool fullscreen = false;
+        /// Wait for the display's refresh on every swap.
         bool vsync = true;
         /// Multisampling per pixel; falls back to none when the driver refuses.
         int msaaSamples = 4;
+        /// Shown in the title bar.
         std::string title = "Stunt Car";
     };
 
     /// Opens the window; check isOpen(), which is false (and logged) when the platform has no display
     /// or no OpenGL 3.3.
     explicit Window(const Options& options);
+    /// Closes the window and its context.
     ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
     bool isOpen() const { return context_ != nullptr; }
-    /// True when buffer swaps wait for the display's refresh.
-    bool vsync() const { return vsync_; }
     /// Size of the picture drawn into, in pixels.
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
@@ -47,9 +49,8 @@ public:
     void setSize(int width, int height);
     /// Switches between a window and the desktop's full screen.
     void setFullscreen(bool on);
-    /// The SDL window, for services that need it (clipboard, screen saver); null when not open.
-    SDL_Window* sdlWindow() const { return window_; }
 
+    /// Frame step 1: resolution request, then the window's events.
     void pollInput() override;
 
 private:
@@ -60,7 +61,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoStarted_ = false;
-    bool vsync_ = false;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     bool focusLost_ = false;

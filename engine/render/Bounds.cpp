@@ -17,12 +17,6 @@ bool Bounds::contains(Vector3 p) const {
     return std::fabs(d.x) <= extents.x && std::fabs(d.y) <= extents.y && std::fabs(d.z) <= extents.z;
 }
 
-bool Bounds::intersects(const Bounds& b) const {
-    const Vector3 d = b.center - center;
-    return std::fabs(d.x) <= extents.x + b.extents.x && std::fabs(d.y) <= extents.y + b.extents.y &&
-           std::fabs(d.z) <= extents.z + b.extents.z;
-}
-
 Bounds Bounds::transformed(const Matrix4x4& m) const {
     // Each world half size is the sum of the absolute matrix row times the local half sizes, which is
     // exact for the eight corners without transforming them one by one.

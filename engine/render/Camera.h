@@ -21,11 +21,13 @@ public:
     /// What the camera fills its rectangle with before drawing.
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
+    /// Cameras list themselves for main() and allCameras() while they exist.
     Camera();
     ~Camera() override;
 
     /// Vertical field of view in degrees (perspective only).
     float fieldOfView = 60.0f;
+    /// Nearest and furthest distance drawn.
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     /// Cameras draw from lowest to highest depth, later ones over earlier ones.
@@ -55,11 +57,14 @@ public:
     /// World space to view space (x right, y up, z forward from the camera; scale ignored).
     Matrix4x4 worldToCameraMatrix() const;
 
+    /// World point to viewport point (z the distance in front of the camera) and back.
     Vector3 worldToViewportPoint(Vector3 world) const;
     Vector3 viewportToWorldPoint(Vector3 viewport) const;
+    /// World point to screen point (z the distance in front of the camera).
     Vector3 worldToScreenPoint(Vector3 world) const;
     /// The world point at screen (x, y) and distance z in front of the camera.
     Vector3 screenToWorldPoint(Vector3 screen) const;
+    /// Between screen pixels and the camera's 0..1 rectangle; z passes through.
     Vector3 screenToViewportPoint(Vector3 screen) const;
     Vector3 viewportToScreenPoint(Vector3 viewport) const;
     /// The ray from the near plane through a viewport or screen point, away from the camera.

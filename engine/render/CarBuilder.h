@@ -16,11 +16,14 @@ class CarBuilder {
 public:
     /// Proportions and paint of one car.
     struct Style {
+        /// Outer size of the body in metres.
         float length = 4.2f;
         float width = 1.8f;
         /// Roof height above the ground.
         float height = 1.38f;
+        /// Gap under the body.
         float groundClearance = 0.22f;
+        /// Tyre size.
         float wheelRadius = 0.36f;
         float wheelWidth = 0.26f;
         /// Distance between front and rear axles.
@@ -30,6 +33,7 @@ public:
         Color paint = Color::fromRgba8(210, 40, 36);
         /// Colour of the racing stripe over bonnet and roof.
         Color accent = Color::fromRgba8(245, 245, 240);
+        /// Whether a wing sits on the boot.
         bool spoiler = true;
     };
 

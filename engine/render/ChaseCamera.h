@@ -23,6 +23,7 @@ public:
     /// Jumps to the resting place behind the target at once.
     void snap();
 
+    /// Moves after everything else has moved this frame.
     void LateUpdate() override;
 
 private:

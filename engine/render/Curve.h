@@ -8,6 +8,7 @@ namespace engine {
 /// With no keys it is `constant`.
 class Curve {
 public:
+    /// The value at one time.
     struct Key {
         float time = 0.0f;
         float value = 0.0f;
@@ -20,6 +21,7 @@ public:
     /// A straight line from `start` at 0 to `end` at 1.
     static Curve linear(float start, float end) { return Curve({{0.0f, start}, {1.0f, end}}); }
 
+    /// The keys in time order.
     const std::vector<Key>& keys() const { return keys_; }
     /// The value at t.
     float evaluate(float t) const;

@@ -8,9 +8,11 @@ namespace engine {
 
 /// One mesh drawn with one material at one place; valid for the frame it was collected in.
 struct DrawItem {
+    /// What to draw, with what, and where (object space to world space).
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
     Matrix4x4 model = Matrix4x4::identity();
+    /// The drawable's shadow flags.
     bool castShadows = true;
     bool receiveShadows = true;
     /// Among blended surfaces of one queue, higher draws later.

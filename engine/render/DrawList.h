@@ -14,6 +14,7 @@ class DrawList {
 public:
     /// Empties the list for a new view; a shadow list keeps only opaque shadow casters.
     void reset(const RenderView& view, bool shadowCasters = false);
+    /// The view drawn, and whether this is the sun's list of shadow casters.
     const RenderView& view() const { return view_; }
     bool forShadows() const { return shadowCasters_; }
 
@@ -24,6 +25,7 @@ public:
     /// far first.
     void sort();
 
+    /// The kept draws, sorted once sort() ran.
     const std::vector<DrawItem>& opaque() const { return opaque_; }
     const std::vector<DrawItem>& transparent() const { return transparent_; }
     /// Draws dropped by culling since the last reset.

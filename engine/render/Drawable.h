@@ -12,6 +12,7 @@ class DrawList;
 /// only describe what to draw; headless nothing asks them, so they cost nothing there.
 class Drawable : public Component {
 public:
+    /// Drawables list themselves for the renderer while they exist.
     Drawable();
     ~Drawable() override;
 

@@ -41,6 +41,7 @@ public:
 
     /// Bakes the font file; a missing or broken file leaves the atlas empty, with one log line.
     explicit FontAtlas(const std::filesystem::path& fontFile);
+    /// Keeps the font file's bytes for kerning until it goes.
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
@@ -52,10 +53,9 @@ public:
 
     /// False when the font could not be read: every glyph is missing then.
     bool loaded() const { return !glyphs_.empty(); }
-    /// Above and below the baseline (descent is negative), and the gap between lines.
+    /// Above and below the baseline (descent is negative).
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }
-    float lineGap() const { return lineGap_; }
     /// Baseline to baseline.
     float lineHeight() const { return ascent_ - descent_ + lineGap_; }
     /// The glyph of a code point, or null when it was not baked.
@@ -64,6 +64,7 @@ public:
     float kerning(char32_t left, char32_t right) const;
     /// Width of one line of text; missing glyphs count as '?'.
     float measure(std::u32string_view line) const;
+    /// White with the glyphs' coverage in alpha.
     const std::shared_ptr<Texture>& texture() const { return texture_; }
 
     /// Code points of UTF-8 text; a malformed byte reads as U+FFFD.

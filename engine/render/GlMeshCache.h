@@ -13,14 +13,17 @@ class GlMeshCache {
 public:
     /// What a draw call needs.
     struct Entry {
+        /// GL names of the vertex array and its two buffers.
         unsigned int vao = 0;
         unsigned int vertexBuffer = 0;
         unsigned int indexBuffer = 0;
         int indexCount = 0;
+        /// Mesh version last uploaded, and how many uploads there were.
         std::uint64_t version = 0;
         int uploads = 0;
     };
 
+    /// Frees every copy left when it goes.
     GlMeshCache() = default;
     ~GlMeshCache();
     GlMeshCache(const GlMeshCache&) = delete;

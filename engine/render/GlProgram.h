@@ -43,6 +43,7 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
+    /// False when it failed to build; its GL name otherwise.
     bool valid() const { return program_ != 0; }
     unsigned int id() const { return program_; }
     /// Location of a uniform, or -1 when this program does not use it.

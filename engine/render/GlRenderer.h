@@ -23,6 +23,7 @@ public:
     /// Texels along a side of the sun's shadow map.
     static constexpr int kShadowMapSize = 2048;
 
+    /// Builds the shaders and GPU caches in the window's context; frees them when it goes.
     explicit GlRenderer(Window& window);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
@@ -31,9 +32,8 @@ public:
     /// False when a shader failed to build (logged); nothing is drawn then.
     bool valid() const;
 
+    /// The back end's steps, drawn into the window (see RenderBackend).
     bool draws() const override { return true; }
-    int width() const override;
-    int height() const override;
     void beginFrame() override;
     void drawView(const DrawList& view, const DrawList* shadowCasters,
                   const SceneLighting& lighting) override;
@@ -41,6 +41,9 @@ public:
     void endFrame() override;
     int drawCalls() const override { return drawCalls_; }
     int shadowMapSize() const override { return shadowMap_.usable() ? kShadowMapSize : 0; }
+    /// Size of the window's picture in pixels.
+    int width() const;
+    int height() const;
 
 private:
     void drawShadowMap(const DrawList& casters);

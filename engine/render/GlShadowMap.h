@@ -6,11 +6,13 @@ namespace engine {
 /// context.
 class GlShadowMap {
 public:
+    /// Makes a map of `size` texels square; frees it when it goes.
     explicit GlShadowMap(int size);
     ~GlShadowMap();
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
+    /// Texels along a side, and the GL name of the depth texture.
     int size() const { return size_; }
     unsigned int texture() const { return texture_; }
     /// False when the driver cannot draw into a depth texture; the renderer then draws no shadows.

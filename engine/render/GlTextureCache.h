@@ -11,6 +11,7 @@ class Texture;
 /// texture is gone. Needs a current GL context.
 class GlTextureCache {
 public:
+    /// Makes the plain white texture; frees every copy when it goes.
     GlTextureCache();
     ~GlTextureCache();
     GlTextureCache(const GlTextureCache&) = delete;

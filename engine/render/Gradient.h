@@ -11,21 +11,25 @@ namespace engine {
 /// flat beyond the first and last. With no keys it is opaque white.
 class Gradient {
 public:
+    /// A colour (its alpha unused) at one time.
     struct ColorKey {
         Color color;
         float time = 0.0f;
     };
+    /// An opacity at one time.
     struct AlphaKey {
         float alpha = 1.0f;
         float time = 0.0f;
     };
 
+    /// Opaque white throughout.
     Gradient() = default;
     /// A two-key gradient from `start` to `end`, alpha included.
     Gradient(Color start, Color end);
 
     /// Replaces the keys; each list is sorted by time.
     void setKeys(std::vector<ColorKey> colors, std::vector<AlphaKey> alphas);
+    /// The keys in time order.
     const std::vector<ColorKey>& colorKeys() const { return colors_; }
     const std::vector<AlphaKey>& alphaKeys() const { return alphas_; }
 

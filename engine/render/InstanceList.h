@@ -10,6 +10,7 @@ namespace engine {
 template <class T>
 class InstanceList {
 public:
+    /// Called from T's constructor and destructor.
     static void add(T* t) { items().push_back(t); }
     static void remove(T* t) {
         auto& v = items();

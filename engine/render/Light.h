@@ -13,9 +13,11 @@ public:
     /// Shadow filtering: none, one sample, or a soft filtered edge.
     enum class Shadows { None, Hard, Soft };
 
+    /// Lights list themselves for sun() while they exist.
     Light();
     ~Light() override;
 
+    /// Colour of the sunlight, and a multiplier of it.
     Color color = Color::fromRgba8(255, 244, 214);
     float intensity = 1.0f;
     Shadows shadows = Shadows::Soft;

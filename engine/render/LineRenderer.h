@@ -16,11 +16,13 @@ namespace engine {
 /// colour blended along its length.
 class LineRenderer final : public Drawable {
 public:
+    /// Lines neither cast nor receive shadows.
     LineRenderer();
 
     /// Points in world space, or in the object's space when useWorldSpace is off.
     std::vector<Vector3> positions;
     bool useWorldSpace = true;
+    /// Width at the first and the last point, blended in between.
     float startWidth = 0.1f;
     float endWidth = 0.1f;
     /// Colour from the first point (0) to the last (1).
@@ -28,6 +30,7 @@ public:
     /// Drawn with this; defaults to plain unlit colour blended over the scene.
     std::shared_ptr<Material> material;
 
+    /// Number of points.
     int positionCount() const { return static_cast<int>(positions.size()); }
     /// Keeps the first `count` points, adding points at the origin if it grows.
     void setPositionCount(int count);
@@ -36,6 +39,7 @@ public:
     /// A gradient from one colour to another.
     void setColors(Color start, Color end) { colorGradient = Gradient(start, end); }
 
+    /// A camera-facing strip for the view.
     void collect(DrawList& out) override;
 
 private:

@@ -33,6 +33,7 @@ public:
     /// True between leaving the lip and touching down.
     bool airborne() const { return airborne_; }
 
+    /// Puts the car at the start, then moves it every frame in scaled time.
     void Start() override;
     void Update() override;
 

@@ -31,6 +31,7 @@ public:
     static constexpr int kQueueOpaque = 2000;
     static constexpr int kQueueTransparent = 3000;
 
+    /// A new material with its own id; a copy takes every setting but not the id.
     explicit Material(Shader shader = Shader::Lit, Color color = Color::white());
     Material(const Material& other);
     Material& operator=(const Material&) = delete;
@@ -40,8 +41,10 @@ public:
     /// Unique for the process; draws are grouped by it.
     std::uint64_t id() const { return id_; }
 
+    /// The program it is drawn with.
     Shader shader() const { return shader_; }
     void setShader(Shader s) { shader_ = s; }
+    /// Main colour, multiplied with the texture and the vertex colours; its alpha is the opacity.
     const Color& color() const { return color_; }
     void setColor(Color c) { color_ = c; }
     /// Texture multiplied into the colour; null draws plain colour.
@@ -55,6 +58,7 @@ public:
     /// Light the surface gives off whatever the sun does.
     const Color& emission() const { return emission_; }
     void setEmission(Color c) { emission_ = c; }
+    /// How it meets what is behind it.
     Blend blend() const { return blend_; }
     void setBlend(Blend b) { blend_ = b; }
     /// Draws back faces too (leaves, flags, sprites).

@@ -48,16 +48,6 @@ void Mesh::setTriangles(std::vector<std::uint32_t> t) {
     changed();
 }
 
-void Mesh::clear() {
-    vertices_.clear();
-    normals_.clear();
-    uv_.clear();
-    colors_.clear();
-    triangles_.clear();
-    bounds_ = {};
-    changed();
-}
-
 void Mesh::recalculateNormals() {
     std::vector<Vector3> n(vertices_.size());
     for (std::size_t t = 0; t + 2 < triangles_.size(); t += 3) {

@@ -15,6 +15,7 @@ namespace engine {
 /// coordinates are zero and colours white. Shared between renderers through shared_ptr.
 class Mesh {
 public:
+    /// An empty mesh with a new id; when it goes, GPU back ends hear of it.
     Mesh();
     ~Mesh();
     Mesh(const Mesh&) = delete;
@@ -25,6 +26,7 @@ public:
     /// Grows with every change, so a GPU copy knows when to upload again.
     std::uint64_t version() const { return version_; }
 
+    /// Positions, normals, texture coordinates and colours, one per vertex.
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<Vector3>& normals() const { return normals_; }
     const std::vector<Vector2>& uv() const { return uv_; }
@@ -38,13 +40,12 @@ public:
     void setUv(std::vector<Vector2> uv);
     void setColors(std::vector<Color> c);
     void setTriangles(std::vector<std::uint32_t> t);
-    /// Removes all geometry.
-    void clear();
     /// Vertex normals from the area-weighted normals of the triangles that share each vertex.
     void recalculateNormals();
 
     /// Box around the vertices in the mesh's own space.
     const Bounds& bounds() const { return bounds_; }
+    /// Sizes of the vertex and triangle lists.
     std::size_t vertexCount() const { return vertices_.size(); }
     std::size_t triangleCount() const { return triangles_.size() / 3; }
     /// True when every optional array is empty or matches the vertices and every index is in range.

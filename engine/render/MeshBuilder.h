@@ -20,6 +20,7 @@ class MeshBuilder {
 public:
     /// One point of a path to extrude along: where it is and which way the profile's up points.
     struct PathPoint {
+        /// Where the path passes, and which way is up for the profile there.
         Vector3 position;
         Vector3 up = Vector3::up();
     };
@@ -65,9 +66,6 @@ public:
     /// back down shifted `sideShift` along x so the way out passes beside the way in.
     static std::vector<PathPoint> loopPath(float radius, float sideShift, int segments);
 
-    /// Vertices and triangles so far.
-    std::size_t vertexCount() const { return positions_.size(); }
-    std::size_t triangleCount() const { return indices_.size() / 3; }
     /// A new mesh of everything added.
     std::shared_ptr<Mesh> build() const;
 

@@ -8,9 +8,8 @@ namespace engine {
 /// are missing.
 class NullRenderer final : public RenderBackend {
 public:
+    /// Says it draws nothing; the rest does nothing.
     bool draws() const override { return false; }
-    int width() const override { return 0; }
-    int height() const override { return 0; }
     void beginFrame() override {}
     void drawView(const DrawList&, const DrawList*, const SceneLighting&) override {}
     Image readPixels() override { return {}; }

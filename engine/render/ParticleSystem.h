@@ -22,13 +22,16 @@ class ParticleSystem final : public Drawable {
 public:
     /// A value picked at random between two bounds for each particle.
     struct Range {
+        /// Smallest and largest value picked.
         float min = 0.0f;
         float max = 0.0f;
+        /// Always `v`, or anything from lo to hi.
         Range(float v = 0.0f) : min(v), max(v) {}
         Range(float lo, float hi) : min(lo), max(hi) {}
     };
     /// `count` particles at once, `time` seconds into each cycle.
     struct Burst {
+        /// Seconds into the cycle, and how many.
         float time = 0.0f;
         int count = 0;
     };
@@ -38,17 +41,21 @@ public:
     enum class Space { Local, World };
     /// One live particle.
     struct Particle {
+        /// Where it is and how fast it goes, in the simulation space.
         Vector3 position;
         Vector3 velocity;
+        /// Current size, turn (degrees) and colour, after the over-life curves.
         float size = 1.0f;
         float rotation = 0.0f;
         Color color;
+        /// Seconds lived, and seconds it will live.
         float age = 0.0f;
         float lifetime = 1.0f;
         /// Size at birth, before the size-over-life curve.
         float startSize = 1.0f;
     };
 
+    /// Particles neither cast nor receive shadows; each system draws its own random numbers.
     ParticleSystem();
 
     /// Seconds of one emission cycle; a looping system starts the next one at once.
@@ -56,20 +63,24 @@ public:
     bool looping = true;
     /// Starts playing each time the object becomes active.
     bool playOnAwake = true;
+    /// Seconds each particle lives, its speed and its size at birth.
     Range startLifetime{1.0f};
     Range startSpeed{5.0f};
     Range startSize{0.5f};
     /// Degrees round the view direction.
     Range startRotation{0.0f};
+    /// Colour at birth, multiplied by colorOverLifetime.
     Color startColor = Color::white();
     /// Share of world gravity (9.81 m/s² down) the particles feel.
     float gravityModifier = 0.0f;
     /// Share of speed lost per second.
     float drag = 0.0f;
+    /// Live particles at most; emission waits while full.
     int maxParticles = 1000;
     Space simulationSpace = Space::Local;
     /// Particles per second while playing.
     float rateOverTime = 10.0f;
+    /// Extra particles at set times of each cycle.
     std::vector<Burst> bursts;
     Shape shape = Shape::Cone;
     /// Half angle of the cone in degrees.
@@ -95,17 +106,20 @@ public:
     void emit(int count);
     /// True while emitting or while particles are alive (and not paused).
     bool isPlaying() const;
+    /// True while a cycle emits; true while paused.
     bool isEmitting() const { return emitting_; }
     bool isPaused() const { return paused_; }
-    /// Seconds into the current cycle.
-    float time() const { return cycleTime_; }
+    /// The live particles.
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
     /// Advances by `dt` seconds (Update does this with the scaled frame time).
     void simulate(float dt);
 
+    /// Plays on activation when playOnAwake is set.
     void OnEnable() override;
+    /// Simulates with the frame's scaled time.
     void Update() override;
+    /// Camera-facing quads for the view, far ones first when blended.
     void collect(DrawList& out) override;
 
 private:

@@ -6,6 +6,7 @@ namespace engine {
 
 /// A half-line from `origin` along the unit vector `direction`.
 struct Ray {
+    /// Where it starts and which way it goes.
     Vector3 origin;
     Vector3 direction = Vector3::forward();
 

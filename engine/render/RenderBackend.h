@@ -10,13 +10,11 @@ struct SceneLighting;
 /// Where the renderer's prepared frames go: the GPU, or nowhere.
 class RenderBackend {
 public:
+    /// Back ends are owned through this interface.
     virtual ~RenderBackend() = default;
 
     /// False for a back end that draws nothing: the renderer then prepares nothing either.
     virtual bool draws() const = 0;
-    /// Size of the picture drawn into, in pixels.
-    virtual int width() const = 0;
-    virtual int height() const = 0;
     /// Starts a frame.
     virtual void beginFrame() = 0;
     /// Draws one camera's view; `shadowCasters` is null when the view gets no shadow map.

@@ -19,6 +19,7 @@ struct RenderSettings {
     Color ambientGroundColor = Color::fromRgba8(70, 65, 60);
     float ambientIntensity = 1.0f;
 
+    /// Whether distant surfaces fade into fogColor.
     bool fog = false;
     Color fogColor = Color::fromRgba8(190, 205, 220);
     FogMode fogMode = FogMode::Linear;

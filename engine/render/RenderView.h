@@ -12,21 +12,27 @@ namespace engine {
 /// Everything a frame needs from one camera (or from the sun, for the shadow map), fixed for the
 /// frame so drawing does not go back to the scene.
 struct RenderView {
+    /// World to view space, view to clip space, and both at once.
     Matrix4x4 view = Matrix4x4::identity();
     Matrix4x4 projection = Matrix4x4::identity();
     Matrix4x4 viewProjection = Matrix4x4::identity();
+    /// The view volume, for culling.
     Frustum frustum{Matrix4x4::identity()};
+    /// The eye and its axes in world space.
     Vector3 position;
     Vector3 forward = Vector3::forward();
     Vector3 right = Vector3::right();
     Vector3 up = Vector3::up();
+    /// Layers shown.
     unsigned int cullingMask = 0xffffffffu;
     /// Pixels of the screen drawn into.
     Rect viewport;
+    /// The camera's lens.
     float nearClip = 0.3f;
     float farClip = 1000.0f;
     float fieldOfView = 60.0f;
     bool orthographic = false;
+    /// What the view is cleared to.
     Camera::ClearFlags clearFlags = Camera::ClearFlags::Skybox;
     Color background;
 

@@ -22,16 +22,20 @@ class Renderer : public EngineModule {
 public:
     /// Figures of the last drawn frame.
     struct FrameStats {
+        /// Cameras drawn, their draws kept and dropped, and the shadow casters drawn.
         int views = 0;
         int draws = 0;
         int culled = 0;
         int shadowDraws = 0;
+        /// GPU draw calls, and merged static meshes held.
         int drawCalls = 0;
         std::size_t staticBatches = 0;
     };
 
+    /// A renderer drawing through `backend` (the GL one, or NullRenderer headless).
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
 
+    /// Frame step 5: draws every camera, then hands out captures.
     void render() override;
 
     /// Culls, batches and sorts one camera's draws without drawing them: what each view of a frame
@@ -43,7 +47,7 @@ public:
     /// Writes the next drawn frame to a PNG file; `done`, if given, learns whether it worked.
     void captureScreenshot(std::filesystem::path path, std::function<void(bool)> done = {});
 
-    RenderBackend& backend() { return *backend_; }
+    /// Figures of the last drawn frame.
     const FrameStats& stats() const { return stats_; }
 
 private:

@@ -11,20 +11,24 @@ namespace engine {
 
 /// The sun, ambient light, fog, sky and shadow map state of one frame, as the shaders take them.
 struct SceneLighting {
+    /// Whether a light is on.
     bool hasSun = false;
     /// Direction the sunlight travels.
     Vector3 sunDirection = Vector3::down();
     /// Sun colour times intensity.
     Color sunColor = Color::black();
+    /// The sun's shadow settings.
     Light::Shadows shadows = Light::Shadows::None;
     float shadowStrength = 0.0f;
     /// World space to the shadow map's clip space.
     Matrix4x4 shadowViewProjection = Matrix4x4::identity();
 
+    /// Ambient light from above, the horizon and below, intensity included.
     Color ambientSky;
     Color ambientEquator;
     Color ambientGround;
 
+    /// Fog as the render settings give it.
     bool fog = false;
     RenderSettings::FogMode fogMode = RenderSettings::FogMode::Linear;
     Color fogColor;

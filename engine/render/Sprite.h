@@ -18,6 +18,7 @@ public:
     /// A sprite of the whole texture, held by its centre.
     static std::shared_ptr<Sprite> whole(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);
 
+    /// What the constructor was given.
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     const Rect& rect() const { return rect_; }
     Vector2 pivot() const { return pivot_; }

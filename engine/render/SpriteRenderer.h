@@ -14,14 +14,18 @@ namespace engine {
 /// from either side.
 class SpriteRenderer final : public Drawable {
 public:
+    /// Sprites neither cast nor receive shadows.
     SpriteRenderer();
 
+    /// The picture drawn; nothing is drawn without one.
     std::shared_ptr<Sprite> sprite;
     /// Tint; its alpha fades the whole sprite.
     Color color = Color::white();
+    /// Mirrors the picture left to right, or top to bottom.
     bool flipX = false;
     bool flipY = false;
 
+    /// One quad at the object's pose.
     void collect(DrawList& out) override;
 
 private:

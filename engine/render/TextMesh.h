@@ -29,6 +29,7 @@ public:
     /// How lines line up with each other.
     enum class Alignment { Left, Center, Right };
 
+    /// Text neither casts nor receives shadows.
     TextMesh();
 
     /// UTF-8 text.
@@ -40,11 +41,13 @@ public:
     float lineSpacing = 1.0f;
     Anchor anchor = Anchor::MiddleCenter;
     Alignment alignment = Alignment::Left;
+    /// Colour of the glyphs; its alpha fades them.
     Color color = Color::white();
 
     /// The glyph quads for the current settings, in the object's space.
     const Mesh& mesh();
 
+    /// One draw of the glyph mesh at the object's pose.
     void collect(DrawList& out) override;
 
 private:

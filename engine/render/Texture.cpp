@@ -22,14 +22,4 @@ void Texture::setImage(Image image) {
     ++version_;
 }
 
-void Texture::setFilter(Filter f) {
-    filter_ = f;
-    ++version_;
-}
-
-void Texture::setWrap(Wrap w) {
-    wrap_ = w;
-    ++version_;
-}
-
 } // namespace engine

@@ -14,6 +14,7 @@ public:
     /// What lies beyond the edges: the picture again, or its edge pixels.
     enum class Wrap { Repeat, Clamp };
 
+    /// A texture of the picture with a new id; when it goes, GPU back ends hear of it.
     explicit Texture(Image image, Filter filter = Filter::Trilinear, Wrap wrap = Wrap::Repeat);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -24,16 +25,15 @@ public:
     /// Grows with every change.
     std::uint64_t version() const { return version_; }
 
+    /// The picture and how it is sampled.
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     const Image& image() const { return image_; }
     Filter filter() const { return filter_; }
     Wrap wrap() const { return wrap_; }
 
-    /// Replaces the pixels (the size may change).
+    /// Replaces the pixels (the size may change), e.g. with a captured frame.
     void setImage(Image image);
-    void setFilter(Filter f);
-    void setWrap(Wrap w);
 
 private:
     std::uint64_t id_;

@@ -38,8 +38,6 @@ public:
     int frames = 0;
 
     bool draws() const override { return true; }
-    int width() const override { return 4; }
-    int height() const override { return 2; }
     void beginFrame() override { views.clear(); }
     void drawView(const DrawList& list, const DrawList* casters, const engine::SceneLighting&) override {
         views.push_back({list.view().nearClip, list.opaque().size(), list.transparent().size(),
