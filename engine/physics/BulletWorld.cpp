@@ -3,6 +3,7 @@
 #include "engine/physics/BulletLink.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/SweptDynamicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -64,8 +65,8 @@ BulletWorld::BulletWorld()
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()), filter_(std::make_unique<LayerFilter>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+      world_(std::make_unique<SweptDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                  config_.get())) {
     gContactAddedCallback = &combineMaterials;
     dispatcher_->setNearCallback(&nearCallback);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());

@@ -227,6 +227,9 @@ void PhysicsWorld::prepare() {
         }
     }
     attachmentsDirty_ = false;
+    for (Rigidbody* b : bodies_) {
+        checkBodyScale(*b);
+    }
     for (Collider* c : colliders_) {
         if (c->dirty_) {
             rebuildCollider(*c);
@@ -451,6 +454,20 @@ void PhysicsWorld::placeAttachedTriggers(Rigidbody& b) {
     }
 }
 
+void PhysicsWorld::checkBodyScale(Rigidbody& b) {
+    // The body's own colliders sit on its transform, so only the body sees its scale change.
+    if (b.dirty_ || !b.inWorld_ || poseStamp(b.transform()) == b.stamp_ ||
+        b.transform().lossyScale() == b.scale_) {
+        return;
+    }
+    b.dirty_ = true;
+    for (Collider* c : colliders_) {
+        if (c->body_ == &b) {
+            c->dirty_ = true;
+        }
+    }
+}
+
 void PhysicsWorld::checkBodyPose(Rigidbody& b) {
     if (!b.inWorld_) {
         return;
@@ -458,10 +475,6 @@ void PhysicsWorld::checkBodyPose(Rigidbody& b) {
     const Transform& bt = b.transform();
     const std::uint64_t stamp = poseStamp(bt);
     if (stamp == b.stamp_) {
-        return;
-    }
-    if (bt.lossyScale() != b.scale_) {
-        rebuildBody(b);
         return;
     }
     b.stamp_ = stamp;

@@ -75,6 +75,7 @@ private:
     void rebuildCollider(Collider& c);
     void rebuildBody(Rigidbody& b);
     void placeAttachedTriggers(Rigidbody& b);
+    void checkBodyScale(Rigidbody& b);
     void checkBodyPose(Rigidbody& b);
     void takeOutOfWorld(Collider& c);
     void takeOutOfWorld(Rigidbody& b);
