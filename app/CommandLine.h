@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     std::string dataDir;
+    std::string contentDir;
     std::optional<double> seconds;
     std::optional<long long> frames;
     unsigned long long seed = 1;

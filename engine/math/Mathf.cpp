@@ -1,5 +1,7 @@
 #include "engine/math/Mathf.h"
 
+#include "engine/util/Rounding.h"
+
 namespace engine::mathf {
 
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
@@ -27,16 +29,7 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 
 float roundHalfEven(float value) {
-    const float lower = std::floor(value);
-    // Exact for floats: value and its floor share the leading bits.
-    const float fraction = value - lower;
-    if (fraction > 0.5f) {
-        return lower + 1.0f;
-    }
-    if (fraction < 0.5f) {
-        return lower;
-    }
-    return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
+    return static_cast<float>(engine::roundHalfEven(value));
 }
 
 } // namespace engine::mathf

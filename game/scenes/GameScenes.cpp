@@ -1,12 +1,21 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/data/EconomyManager.h"
+#include "game/data/GameEconomy.h"
 
 namespace game {
 
+namespace {
+void buildStartUp(engine::Scene& scene) {
+    engine::GameObject& economy = scene.createObject("EconomyManager");
+    economy.addComponent<EconomyManager>().Game_Eco = &GameEconomy::shared();
+}
+} // namespace
+
 void registerScenes(engine::SceneManager& scenes) {
-    // The start-up scene gains its objects as the game's systems arrive.
-    scenes.registerScene(0, "StartUp", [](engine::Scene&) {});
+    scenes.registerScene(0, "StartUp", buildStartUp);
 }
 
 } // namespace game

@@ -1,0 +1,124 @@
+#include "app/CommandLine.h"
+
+#include "engine/util/NumberText.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+} // namespace
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--report") {
+            if (!value(v)) {
+                return r;
+            }
+            if (v != "json") {
+                r.error = "--report takes 'json', not '" + v + "'";
+                return r;
+            }
+            o.reportJson = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) {
+                return r;
+            }
+        } else if (a == "--content-dir") {
+            if (!value(o.contentDir)) {
+                return r;
+            }
+        } else if (a == "--log") {
+            if (!value(o.logFile)) {
+                return r;
+            }
+        } else if (a == "--device-model") {
+            if (!value(o.deviceModel)) {
+                return r;
+            }
+        } else if (a == "--seconds") {
+            if (!value(v)) {
+                return r;
+            }
+            auto s = engine::parseFloat(v);
+            if (!s || *s < 0.0f) {
+                r.error = "--seconds needs a number of seconds, not '" + v + "'";
+                return r;
+            }
+            o.seconds = *s;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseNumber(v, n) || n < 0) {
+                r.error = "--frames needs a whole number of frames, not '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            unsigned long long n = 0;
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseNumber(v, n)) {
+                r.error = "--seed needs a whole number, not '" + v + "'";
+                return r;
+            }
+            o.seed = n;
+        } else if (a == "--device-memory") {
+            int mb = 0;
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseNumber(v, mb) || mb <= 0) {
+                r.error = "--device-memory needs megabytes, not '" + v + "'";
+                return r;
+            }
+            o.deviceMemoryMB = mb;
+        } else {
+            r.error = "unknown option '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string usageText() {
+    return "Usage: stuntcar [options]\n"
+           "  --headless            run without a window or sound, with a fixed frame time\n"
+           "  --data-dir DIR        keep saves and settings in DIR\n"
+           "  --content-dir DIR     read the authored content (economy, levels) from DIR\n"
+           "  --seconds S           stop after S simulated seconds\n"
+           "  --frames N            stop after N frames\n"
+           "  --seed N              seed the random source (default 1)\n"
+           "  --log FILE            also write the engine log to FILE\n"
+           "  --report json         print one JSON object with the run's figures at exit\n"
+           "  --device-memory MB    pretend the device has MB megabytes of memory\n"
+           "  --device-model NAME   pretend the device is NAME\n"
+           "  --help                show this text\n";
+}
+
+} // namespace app

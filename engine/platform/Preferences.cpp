@@ -1,0 +1,58 @@
+#include "engine/platform/Preferences.h"
+
+#include "engine/platform/MemoryPreferences.h"
+
+namespace engine {
+namespace {
+
+template <typename T>
+T valueOr(const std::optional<PreferenceValue>& stored, T defaultValue) {
+    if (stored) {
+        if (const T* value = std::get_if<T>(&*stored)) {
+            return *value;
+        }
+    }
+    return defaultValue;
+}
+
+Preferences* gCurrent = nullptr;
+
+} // namespace
+
+Preferences& Preferences::current() {
+    if (gCurrent) {
+        return *gCurrent;
+    }
+    static MemoryPreferences fallback;
+    return fallback;
+}
+
+void Preferences::setCurrent(Preferences* store) {
+    gCurrent = store;
+}
+
+int Preferences::getInt(std::string_view key, int defaultValue) const {
+    return valueOr(read(key), defaultValue);
+}
+
+float Preferences::getFloat(std::string_view key, float defaultValue) const {
+    return valueOr(read(key), defaultValue);
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view defaultValue) const {
+    return valueOr(read(key), std::string(defaultValue));
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    write(key, PreferenceValue(value));
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    write(key, PreferenceValue(value));
+}
+
+void Preferences::setString(std::string_view key, std::string_view value) {
+    write(key, PreferenceValue(std::string(value)));
+}
+
+} // namespace engine

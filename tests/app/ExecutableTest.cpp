@@ -1,0 +1,89 @@
+#include "engine/platform/SqlitePreferences.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+};
+
+/// Runs the built game with `args`, capturing standard output.
+RunResult runGame(const std::string& args) {
+    // A caller that wants the error text redirects it itself ("2>&1"); the last redirection wins.
+    const std::string cmd = std::string(STUNTCAR_BINARY) + " 2>/dev/null " + args;
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return r;
+    }
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), p)) {
+        r.out += buf.data();
+    }
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string freshDataDir(const char* name) {
+    const auto dir = std::filesystem::temp_directory_path() / ("stuntcar-exe-" + std::string(name));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+TEST(Executable, HeadlessRunPrintsTheReport) {
+    const RunResult r = runGame("--headless --frames 120 --report json --data-dir " + freshDataDir("frames"));
+    ASSERT_EQ(r.exitCode, 0);
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["frames"], 120);
+    EXPECT_EQ(j["physics_steps"], 100) << "2 s at 0.02 s a step";
+    EXPECT_NEAR(j["simulated_seconds"].get<double>(), 2.0, 1e-6);
+    EXPECT_EQ(j["exit"], 0);
+    EXPECT_TRUE(j.contains("wall_ms"));
+}
+
+TEST(Executable, SecondsStopTheRun) {
+    const RunResult r = runGame("--headless --seconds 0.5 --report json --data-dir " + freshDataDir("secs"));
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(r.out)["frames"], 30);
+}
+
+TEST(Executable, FirstRunCreatesTheSaveFileAndTheFirstRunKeys) {
+    const std::string dir = freshDataDir("firstrun");
+    ASSERT_EQ(runGame("--headless --seconds 1 --data-dir " + dir).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/GameSave01.dat"));
+    auto prefs = engine::SqlitePreferences::open(dir + "/prefs.db");
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->getInt("LevelsUnlocked"), 1);
+    EXPECT_EQ(prefs->getInt("loadfirsttime"), 1);
+}
+
+TEST(Executable, BrokenContentStopsTheGameWithAClearError) {
+    const std::string dir = freshDataDir("content");
+    std::filesystem::create_directories(dir + "/content");
+    std::ofstream(dir + "/content/economy.json") << "{\"vehicles\": [}";
+    const RunResult r =
+        runGame("--headless --frames 1 --data-dir " + dir + " --content-dir " + dir + "/content 2>&1");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.out.find("economy.json:1: not valid JSON"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/GameSave01.dat")) << "nothing runs on half-read data";
+}
+
+TEST(Executable, BadOptionsExitWithCodeTwo) {
+    for (const char* bad : {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml"}) {
+        EXPECT_EQ(runGame(std::string("--headless ") + bad).exitCode, 2) << bad;
+    }
+    EXPECT_EQ(runGame("--help").exitCode, 0);
+}
+
+} // namespace
