@@ -201,7 +201,7 @@ void ContactTracker::send(Moment m, Kind kind, Collider& self, Collider& other, 
         // By index: a callback may add components to the object it runs on.
         for (std::size_t i = 0; i < go->components().size(); ++i) {
             Component& comp = *go->components()[i];
-            if (!comp.isActiveAndEnabled()) {
+            if (!comp.isActiveAndEnabled() || comp.destroyPending()) {
                 continue;
             }
             if (kind == Kind::Trigger) {
