@@ -10,6 +10,7 @@
 #include "engine/physics/ContactGatherer.h"
 #include "engine/physics/PhysicsListener.h"
 #include "engine/physics/PoseStamp.h"
+#include "engine/physics/RayCaster.h"
 #include "engine/physics/RayHitCollector.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/util/Log.h"
@@ -532,7 +533,7 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const Vector3& origin, const Vec
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + dir * std::min(maxDistance, kMaxRayLength));
     RayHitCollector collector(from, to, layerMask, triggers, false);
-    bullet_->world().rayTest(from, to, collector);
+    RayCaster::cast(bullet_->world(), from, to, collector);
     const std::vector<RaycastHit> hits = collector.sortedHits();
     if (hits.empty()) {
         return std::nullopt;
@@ -551,7 +552,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Ve
     const btVector3 from = toBullet(origin);
     const btVector3 to = toBullet(origin + dir * std::min(maxDistance, kMaxRayLength));
     RayHitCollector collector(from, to, layerMask, triggers, true);
-    bullet_->world().rayTest(from, to, collector);
+    RayCaster::cast(bullet_->world(), from, to, collector);
     return collector.sortedHits();
 }
 
