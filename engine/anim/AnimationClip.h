@@ -26,7 +26,8 @@ public:
         TransformProperty property;
         KeyframeTrack<Vector3> track;
     };
-    /// A float curve written through a setter; `property` names the value for blending and logs.
+    /// A float curve written through a setter; `property` names the value for blending and logs. Curves of
+    /// several clips on one path and property are one value: the first curve's setter writes it.
     struct FloatCurve {
         std::string path;
         std::string property;
@@ -42,6 +43,7 @@ public:
     /// A clip of `length` seconds (positive).
     AnimationClip(std::string name, float length, bool loop);
 
+    /// Name, length in seconds and whether playback wraps round.
     const std::string& name() const { return name_; }
     float length() const { return length_; }
     bool loop() const { return loop_; }
@@ -54,6 +56,7 @@ public:
     /// Adds an event at `time` seconds (0 to length).
     AnimationClip& addEvent(float time, std::string name);
 
+    /// The curves, in the order they were added.
     const std::vector<TransformCurve>& transformCurves() const { return transformCurves_; }
     const std::vector<FloatCurve>& floatCurves() const { return floatCurves_; }
     /// Events in time order.

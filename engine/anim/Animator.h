@@ -104,6 +104,7 @@ public:
     /// Every enabled and active animator, in order of enabling.
     static const std::vector<Animator*>& enabledAnimators();
 
+    /// Joins the stepped animators and restarts the layers; leaves them when disabled.
     void OnEnable() override;
     void OnDisable() override;
 

@@ -19,6 +19,7 @@ public:
     /// Name of the layer every controller starts with.
     static constexpr std::string_view kBaseLayerName = "Base Layer";
 
+    /// A controller with only the (empty) base layer.
     AnimatorController();
     AnimatorController(const AnimatorController&) = delete;
     AnimatorController& operator=(const AnimatorController&) = delete;

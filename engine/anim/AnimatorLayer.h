@@ -15,8 +15,10 @@ class AnimatorController;
 /// them and from any state, a blend weight over the layers below, and whether it runs the IK pass.
 class AnimatorLayer {
 public:
+    /// A layer of `controller`, which resolves the parameters its conditions name.
     AnimatorLayer(const AnimatorController& controller, std::string name, float weight, bool ikPass);
 
+    /// The layer's name.
     const std::string& name() const { return name_; }
     /// Weight every animator starts this layer with (the base layer always counts as 1).
     float defaultWeight() const { return weight_; }

@@ -13,6 +13,7 @@ public:
     /// Starts every parameter from its default.
     void reset(const std::vector<AnimatorParameter>& definitions);
 
+    /// A parameter's value by index (bools and triggers read 0 or 1).
     double value(int index) const { return values_[static_cast<std::size_t>(index)]; }
     void setValue(int index, double value) { values_[static_cast<std::size_t>(index)] = value; }
 

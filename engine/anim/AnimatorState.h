@@ -15,8 +15,10 @@ public:
     /// Length a state without a clip counts as, so exit times still mean something.
     static constexpr float kEmptyLength = 1.0f;
 
+    /// A state playing `clip` (which may be null) at speed 1.
     AnimatorState(std::string name, std::shared_ptr<const AnimationClip> clip);
 
+    /// The state's name, unique in its layer.
     const std::string& name() const { return name_; }
     /// The clip, or null for a state that animates nothing.
     const std::shared_ptr<const AnimationClip>& clip() const { return clip_; }

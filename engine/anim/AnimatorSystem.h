@@ -8,6 +8,7 @@ namespace engine {
 /// delayed calls, before LateUpdate, so LateUpdate and the cameras see this frame's pose.
 class AnimatorSystem : public EngineModule {
 public:
+    /// Steps each animator on the clock its update mode asks for.
     void afterUpdate(float deltaTime, float unscaledDeltaTime) override;
 };
 

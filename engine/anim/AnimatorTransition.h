@@ -14,6 +14,7 @@ class AnimatorController;
 /// over `duration` seconds of animator time.
 class AnimatorTransition {
 public:
+    /// A transition to state `destination` of a layer of `controller`.
     AnimatorTransition(const AnimatorController& controller, int destination);
 
     /// Adds a condition on the parameter `parameter`; it must exist and suit the mode.

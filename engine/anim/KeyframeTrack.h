@@ -19,6 +19,7 @@ public:
         T value;
     };
 
+    /// An empty track; add a key before evaluating it.
     KeyframeTrack() = default;
     /// A track from keys given in any order.
     KeyframeTrack(std::initializer_list<Key> keys) : keys_(keys) {

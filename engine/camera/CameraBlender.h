@@ -22,9 +22,8 @@ public:
     VirtualCameraBase* live() const { return live_.get(); }
     /// True while a blend runs.
     bool isBlending() const { return blending_; }
-    /// The last output; meaningful once `hasOutput`.
+    /// The last output (a default state until a camera was live).
     const CameraState& output() const { return output_; }
-    bool hasOutput() const { return hasOutput_; }
 
 private:
     Ref<VirtualCameraBase> live_;

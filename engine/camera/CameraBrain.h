@@ -45,6 +45,7 @@ public:
     /// Every enabled and active brain, in order of enabling.
     static const std::vector<CameraBrain*>& enabledBrains();
 
+    /// Joins the camera system's brains (cutting on its next update); leaves them when disabled.
     void OnEnable() override;
     void OnDisable() override;
 

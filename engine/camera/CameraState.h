@@ -10,6 +10,7 @@ struct CameraState {
     /// Field of view a camera has until told otherwise.
     static constexpr float kDefaultFieldOfView = 60.0f;
 
+    /// World pose and lens.
     Vector3 position{};
     Quaternion rotation{};
     float fieldOfView = kDefaultFieldOfView;

@@ -8,6 +8,7 @@ namespace engine {
 /// top-level virtual camera works out its state, then each brain picks, blends and moves its camera.
 class CameraSystem : public EngineModule {
 public:
+    /// Updates the cameras, then the brains.
     void afterLateUpdate() override;
 };
 

@@ -15,6 +15,7 @@ public:
     /// What `position` and `speed` count in: path distance, or fractions of the whole path.
     enum class Units { Distance, Normalized };
 
+    /// The path ridden, or null (the cart then stays put).
     CameraPath* path() const { return path_.get(); }
     void setPath(CameraPath* path);
     Units units() const { return units_; }
@@ -27,6 +28,7 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
 
+    /// Moves along the path by this frame's scaled time.
     void Update() override;
 
 private:

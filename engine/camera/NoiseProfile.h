@@ -25,8 +25,10 @@ public:
         std::vector<Wave> z;
     };
 
+    /// A profile from its position and rotation waves.
     NoiseProfile(std::string name, Axes position, Axes rotation);
 
+    /// The profile's name, for logs.
     const std::string& name() const { return name_; }
     /// Offset along the camera's axes at noise time `t` (seconds).
     Vector3 position(float t) const { return evaluate(position_, t); }

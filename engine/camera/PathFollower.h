@@ -11,6 +11,7 @@ class DollyCart;
 /// optionally, its rotation). Stopped, it stays where it is while the cart goes on.
 class PathFollower : public Component {
 public:
+    /// The cart followed, or null.
     DollyCart* cart() const { return cart_.get(); }
     void setCart(DollyCart* cart) { cart_ = cart; }
     /// Whether the follower moves with the cart.
@@ -20,6 +21,7 @@ public:
     bool followRotation() const { return followRotation_; }
     void setFollowRotation(bool on) { followRotation_ = on; }
 
+    /// Takes the cart's pose when it may move.
     void LateUpdate() override;
 
 private:

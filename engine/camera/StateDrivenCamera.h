@@ -32,6 +32,7 @@ public:
     VirtualCameraBase* liveChild() const { return blender_.live(); }
     bool isBlending() const { return blender_.isBlending(); }
 
+    /// Updates the active children, picks one and blends to it.
     void updateState(float deltaTime) override;
     /// Enabling cuts to the mapped child instead of blending from an old one.
     void OnEnable() override;

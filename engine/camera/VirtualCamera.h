@@ -49,6 +49,7 @@ public:
     CameraNoise& noise() { return noise_; }
     const CameraNoise& noise() const { return noise_; }
 
+    /// Moves and turns towards the targets, then adds the shake and the lens.
     void updateState(float deltaTime) override;
     /// Enabling snaps the next update to its targets instead of damping from an old pose.
     void OnEnable() override;

@@ -27,6 +27,7 @@ public:
     /// Every enabled and active camera, in order of enabling.
     static const std::vector<VirtualCameraBase*>& enabledCameras();
 
+    /// Joins the enabled cameras with a new activation rank; leaves them when disabled.
     void OnEnable() override;
     void OnDisable() override;
 
