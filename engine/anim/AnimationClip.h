@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/anim/KeyframeTrack.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 
+#include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,11 +22,21 @@ public:
     /// Writes an animated float into the target object (an image's alpha, a light's intensity...).
     using FloatSetter = std::function<void(GameObject&, float)>;
 
-    /// A transform curve; Euler angles are degrees, so a key span can turn more than half a turn.
+    /// A key of a vector curve given as whole vectors: the curve runs straight from key to key.
+    struct VectorKey {
+        float time;
+        Vector3 value;
+    };
+    /// A transform curve, one curve per axis; Euler angles are degrees, so a span can turn past half a turn.
     struct TransformCurve {
         std::string path;
         TransformProperty property;
-        KeyframeTrack<Vector3> track;
+        std::array<AnimationCurve, 3> axes;
+
+        /// The vector at clip time `t`.
+        Vector3 evaluate(float t) const {
+            return {axes[0].evaluate(t), axes[1].evaluate(t), axes[2].evaluate(t)};
+        }
     };
     /// A float curve written through a setter; `property` names the value for blending and logs. Curves of
     /// several clips on one path and property are one value: the first curve's setter writes it.
@@ -32,7 +44,7 @@ public:
         std::string path;
         std::string property;
         FloatSetter setter;
-        KeyframeTrack<float> track;
+        AnimationCurve curve;
     };
     /// A named moment; handlers bound under the name run each time playback passes it.
     struct Event {
@@ -48,11 +60,15 @@ public:
     float length() const { return length_; }
     bool loop() const { return loop_; }
 
-    /// Adds a curve on a transform property of the object at `path`.
-    AnimationClip& animate(std::string path, TransformProperty property, KeyframeTrack<Vector3> track);
+    /// Adds a curve on a transform property of the object at `path`, straight between the keys.
+    AnimationClip& animate(std::string path, TransformProperty property,
+                           std::initializer_list<VectorKey> keys);
+    /// Adds a curve on a transform property shaped per axis.
+    AnimationClip& animate(std::string path, TransformProperty property, AnimationCurve x, AnimationCurve y,
+                           AnimationCurve z);
     /// Adds a curve on a float property of the object at `path`.
     AnimationClip& animateFloat(std::string path, std::string property, FloatSetter setter,
-                                KeyframeTrack<float> track);
+                                AnimationCurve curve);
     /// Adds an event at `time` seconds (0 to length).
     AnimationClip& addEvent(float time, std::string name);
 

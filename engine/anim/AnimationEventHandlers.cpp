@@ -21,7 +21,7 @@ void AnimationEventHandlers::dispatch(const std::string& name, std::string_view 
     bool handled = false;
     // By index with a copy of the callback: a handler may bind or unbind others while it runs.
     for (std::size_t i = 0; i < handlers_.size(); ++i) {
-        if (handlers_[i].name == name && handlers_[i].owner) {
+        if (handlers_[i].name == name && handlers_[i].owner && !handlers_[i].owner->destroyPending()) {
             handled = true;
             const std::function<void()> fn = handlers_[i].fn;
             fn();

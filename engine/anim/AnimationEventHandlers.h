@@ -12,8 +12,8 @@ namespace engine {
 class AnimatorWarnings;
 class Component;
 
-/// The callbacks clip events reach, by event name. Each handler belongs to a component and is dropped
-/// once that component is destroyed, so a handler never runs on a dead object.
+/// The callbacks clip events reach, by event name. Each handler belongs to a component: it is skipped once
+/// that component is due to be destroyed and dropped when it is, so a handler never runs on a dead object.
 class AnimationEventHandlers {
 public:
     /// Runs `handler` whenever an event named `name` fires; several handlers may share a name.

@@ -310,7 +310,7 @@ void Animator::applyPose() {
 void Animator::runIkPass(int layer) {
     ik_.resetGoals();
     for (Component* c : gameObject().getComponents<Component>()) {
-        if (c->isActiveAndEnabled()) {
+        if (c->isActiveAndEnabled() && !c->destroyPending()) {
             c->OnAnimatorIK(layer);
         }
     }

@@ -66,7 +66,7 @@ void AnimatorBinding::sample(const AnimationClip& clip, float time, float weight
             continue;
         }
         Channel& c = channels_[static_cast<std::size_t>(ch)];
-        const Vector3 v = curve.track.evaluate(time);
+        const Vector3 v = curve.evaluate(time);
         add(c,
             c.kind == Kind::Rotation ? fromQuaternion(Quaternion::euler(v)) : Vector4::fromVector3(v, 0.0f),
             weight);
@@ -75,7 +75,7 @@ void AnimatorBinding::sample(const AnimationClip& clip, float time, float weight
         const int ch = map[i++];
         if (ch >= 0) {
             add(channels_[static_cast<std::size_t>(ch)],
-                Vector4{curve.track.evaluate(time), 0.0f, 0.0f, 0.0f}, weight);
+                Vector4{curve.curve.evaluate(time), 0.0f, 0.0f, 0.0f}, weight);
         }
     }
 }

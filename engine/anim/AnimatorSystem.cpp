@@ -7,10 +7,11 @@
 namespace engine {
 
 void AnimatorSystem::afterUpdate(float deltaTime, float unscaledDeltaTime) {
-    // Handlers and IK callbacks may enable or disable animators; step the ones enabled when the pass began.
+    // Handlers and IK callbacks may enable, disable or destroy animators; step the ones enabled when the pass
+    // began that are still on and not about to go.
     const std::vector<Animator*> animators = Animator::enabledAnimators();
     for (Animator* a : animators) {
-        if (a->isActiveAndEnabled()) {
+        if (a->isActiveAndEnabled() && !a->destroyPending()) {
             a->step(a->updateMode() == Animator::UpdateMode::UnscaledTime ? unscaledDeltaTime : deltaTime);
         }
     }

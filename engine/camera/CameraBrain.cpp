@@ -50,7 +50,8 @@ VirtualCameraBase* CameraBrain::pick() const {
     VirtualCameraBase* best = nullptr;
     for (VirtualCameraBase* c : VirtualCameraBase::enabledCameras()) {
         const int layer = c->gameObject().layer();
-        if (!c->isActiveAndEnabled() || !c->isTopLevel() || (channelMask_ & (1u << layer)) == 0) {
+        if (!c->isActiveAndEnabled() || c->destroyPending() || !c->isTopLevel() ||
+            (channelMask_ & (1u << layer)) == 0) {
             continue;
         }
         if (!best || c->priority() > best->priority() ||

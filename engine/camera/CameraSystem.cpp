@@ -13,13 +13,13 @@ void CameraSystem::afterLateUpdate() {
     // Snapshots: a camera's update may switch cameras or brains on and off.
     const std::vector<VirtualCameraBase*> cameras = VirtualCameraBase::enabledCameras();
     for (VirtualCameraBase* c : cameras) {
-        if (c->isActiveAndEnabled() && c->isTopLevel()) {
+        if (c->isActiveAndEnabled() && !c->destroyPending() && c->isTopLevel()) {
             c->updateState(time.deltaTime());
         }
     }
     const std::vector<CameraBrain*> brains = CameraBrain::enabledBrains();
     for (CameraBrain* b : brains) {
-        if (b->isActiveAndEnabled()) {
+        if (b->isActiveAndEnabled() && !b->destroyPending()) {
             b->updateBrain(time.deltaTime(), time.unscaledDeltaTime());
         }
     }

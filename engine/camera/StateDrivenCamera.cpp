@@ -28,7 +28,8 @@ void StateDrivenCamera::map(std::string state, VirtualCameraBase& child) {
 void StateDrivenCamera::updateState(float deltaTime) {
     std::vector<VirtualCameraBase*> active;
     for (const auto& child : gameObject().children()) {
-        if (auto* cam = child->getComponent<VirtualCameraBase>(); cam && cam->isActiveAndEnabled()) {
+        if (auto* cam = child->getComponent<VirtualCameraBase>();
+            cam && cam->isActiveAndEnabled() && !cam->destroyPending()) {
             cam->updateState(deltaTime);
             active.push_back(cam);
         }
@@ -56,7 +57,7 @@ VirtualCameraBase* StateDrivenCamera::choose(const std::vector<VirtualCameraBase
         const std::string& state = a->currentStateName(layer_);
         for (const Mapping& m : mappings_) {
             VirtualCameraBase* child = m.child.get();
-            if (m.state == state && child && child->isActiveAndEnabled()) {
+            if (m.state == state && child && child->isActiveAndEnabled() && !child->destroyPending()) {
                 return child;
             }
         }

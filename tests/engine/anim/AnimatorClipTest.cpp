@@ -10,7 +10,6 @@
 
 using engine::AnimationClip;
 using engine::GameObject;
-using engine::KeyframeTrack;
 using engine::Vector3;
 using Property = engine::AnimationClip::TransformProperty;
 
@@ -24,20 +23,23 @@ public:
     std::vector<std::string> seen;
 };
 
-TEST(KeyframeTrackTest, HoldsOutsideTheKeysAndBlendsLinearlyBetweenThem) {
-    KeyframeTrack<float> track{{3.0f, 30.0f}, {0.0f, 0.0f}, {1.0f, 10.0f}};
-    track.addKey(2.0f, 12.0f);
+TEST(AnimationClipTest, VectorKeysRunStraightBetweenKeysAndHoldOutsideThem) {
+    AnimationClip clip("Keys", 3.0f, false);
+    clip.animate("", Property::LocalPosition,
+                 {{3.0f, {30, 0, -3}}, {0.0f, {0, 0, 0}}, {1.0f, {10, 5, -1}}, {2.0f, {12, 5, -2}}})
+        .animate("", Property::LocalScale, {{0.4f, {1, 2, 3}}});
+    const auto& curve = clip.transformCurves()[0];
     struct Case {
         float time;
-        float value;
+        Vector3 value;
     };
-    for (const Case c : {Case{-1.0f, 0.0f}, Case{0.5f, 5.0f}, Case{1.0f, 10.0f}, Case{1.5f, 11.0f},
-                         Case{2.5f, 21.0f}, Case{9.0f, 30.0f}}) {
-        EXPECT_FLOAT_EQ(track.evaluate(c.time), c.value) << "at " << c.time;
+    for (const Case c :
+         {Case{-1.0f, {0, 0, 0}}, Case{0.5f, {5, 2.5f, -0.5f}}, Case{1.0f, {10, 5, -1}},
+          Case{1.5f, {11, 5, -1.5f}}, Case{2.5f, {21, 2.5f, -2.5f}}, Case{9.0f, {30, 0, -3}}}) {
+        EXPECT_TRUE(approximately(curve.evaluate(c.time), c.value, 1e-4f)) << "at " << c.time;
     }
-    const KeyframeTrack<Vector3> single{{0.4f, {1.0f, 2.0f, 3.0f}}};
-    EXPECT_EQ(single.evaluate(0.0f), (Vector3{1.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(single.evaluate(5.0f), (Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(clip.transformCurves()[1].evaluate(0.0f), (Vector3{1, 2, 3}));
+    EXPECT_EQ(clip.transformCurves()[1].evaluate(5.0f), (Vector3{1, 2, 3}));
 }
 
 TEST_F(AnimatorClipTest, ClipDrivesTransformAndFloatPropertiesOfNamedChildren) {
@@ -46,8 +48,9 @@ TEST_F(AnimatorClipTest, ClipDrivesTransformAndFloatPropertiesOfNamedChildren) {
     clip->animate("Body/Arm", Property::LocalPosition, {{0.0f, {0, 0, 0}}, {1.0f, {0, 4, 0}}})
         .animate("Body", Property::LocalEulerAngles, {{0.0f, {0, 0, 0}}, {1.0f, {0, 90, 0}}})
         .animate("", Property::LocalScale, {{0.0f, {1, 1, 1}}, {1.0f, {3, 3, 3}}})
-        .animateFloat("Body", "alpha", [&alpha](GameObject&, float v) { alpha = v; },
-                      {{0.0f, 0.0f}, {1.0f, 1.0f}})
+        .animateFloat(
+            "Body", "alpha", [&alpha](GameObject&, float v) { alpha = v; },
+            engine::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f))
         .animate("Missing", Property::LocalPosition, {{0.0f, {1, 1, 1}}});
     auto c = std::make_shared<Controller>();
     c->baseLayer().addState("Pop", clip);

@@ -47,7 +47,13 @@ TEST_F(CameraBrainTest, LiveCameraIsTheHighestPriorityActiveOneAndTheLastEnabled
     later.setEnabled(true);
     step();
     EXPECT_TRUE(b.isLive(later)) << "enabled again, it is the newest of the equals";
-    later.gameObject().setActive(false);
+    engine::destroy(&later.gameObject());
+    step();
+    EXPECT_TRUE(b.isLive(high)) << "a camera due to be destroyed this frame is passed over";
+    auto& newest = camera("Newest", {2, 0, 0}, 20);
+    step();
+    EXPECT_TRUE(b.isLive(newest));
+    newest.gameObject().setActive(false);
     high.gameObject().setActive(false);
     step();
     EXPECT_TRUE(b.isLive(low));
