@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorSystem.h"
 #include "engine/util/Log.h"
 #include "support/EngineFixture.h"
 
@@ -16,11 +15,6 @@ class AnimatorFixture : public EngineFixture {
 protected:
     using Controller = engine::AnimatorController;
     using Mode = engine::AnimatorConditionMode;
-
-    void SetUp() override {
-        EngineFixture::SetUp();
-        eng().addModule<engine::AnimatorSystem>();
-    }
 
     /// An object in the scene with an animator playing `controller`.
     engine::Animator& animated(std::shared_ptr<Controller> controller, const std::string& name = "Animated") {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/anim/AnimatorSystem.h"
 #include "engine/camera/CameraBrain.h"
-#include "engine/camera/CameraSystem.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "support/EngineFixture.h"
@@ -11,15 +9,9 @@
 
 namespace testing_support {
 
-/// An engine with the animator and camera modules, and builders for cameras.
+/// An engine (which has the animator and camera modules) and builders for cameras.
 class CameraFixture : public EngineFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        eng().addModule<engine::AnimatorSystem>();
-        eng().addModule<engine::CameraSystem>();
-    }
-
     /// A virtual camera standing at `position` with a priority and lens.
     engine::VirtualCamera& camera(const std::string& name, engine::Vector3 position, int priority = 10,
                                   float fieldOfView = 60.0f, engine::GameObject* parent = nullptr) {
