@@ -52,6 +52,7 @@ protected:
     void onLayerChanged() override;
 
 private:
+    friend class BodyBuilder;
     friend class BulletLink;
     friend class ContactTracker;
     friend class PhysicsWorld;

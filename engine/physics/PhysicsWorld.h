@@ -16,6 +16,7 @@ class btDiscreteDynamicsWorld;
 
 namespace engine {
 
+class BodyBuilder;
 class BulletWorld;
 class Collider;
 class PhysicsListener;
@@ -69,17 +70,12 @@ private:
     void removeBody(Rigidbody& b);
     void bodyChanged(Rigidbody& b);
 
+    BodyBuilder builder();
     void replaceWorld();
     void resolveAttachment(Collider& c);
     void checkColliderPose(Collider& c);
-    void rebuildCollider(Collider& c);
-    void rebuildBody(Rigidbody& b);
-    void placeAttachedTriggers(Rigidbody& b);
     void checkBodyScale(Rigidbody& b);
     void checkBodyPose(Rigidbody& b);
-    void takeOutOfWorld(Collider& c);
-    void takeOutOfWorld(Rigidbody& b);
-    int groupOf(int layer) const;
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     LayerMatrix layers_;

@@ -66,7 +66,9 @@ void Rigidbody::setAngularDrag(float d) {
 
 void Rigidbody::setUseGravity(bool on) {
     useGravity_ = on;
-    markDirty();
+    if (body_) {
+        body_->setGravity(on ? toBullet(PhysicsWorld::current().gravity()) : btVector3(0.0f, 0.0f, 0.0f));
+    }
 }
 
 void Rigidbody::setIsKinematic(bool on) {
@@ -94,7 +96,9 @@ void Rigidbody::applyConstraintFactors() {
 
 void Rigidbody::setCanSleep(bool on) {
     canSleep_ = on;
-    markDirty();
+    if (inWorld_ && !isKinematic_) {
+        body_->forceActivationState(on ? ACTIVE_TAG : DISABLE_DEACTIVATION);
+    }
 }
 
 void Rigidbody::setMaxAngularVelocity(float radiansPerSecond) {
