@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Physics.h"
 
 #include <gmock/gmock.h>
 
@@ -131,6 +132,11 @@ TEST_F(PhysicsTest, GravityFlagDecidesWhetherABodyFalls) {
     EXPECT_NEAR(falling.velocity().y, -9.81f, 1e-3f);
     EXPECT_EQ(floating.velocity(), Vector3::zero());
     EXPECT_EQ(floating.transform().position().y, 100.0f);
+    floating.setUseGravity(true);
+    Physics::setGravity({0, -2, 0});
+    physicsSteps(50);
+    EXPECT_NEAR(floating.velocity().y, -2.0f, 1e-3f) << "switched on at run time, under the new gravity";
+    EXPECT_NEAR(falling.velocity().y, -11.81f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, KinematicChildFollowsItsMovingParentAndPushes) {
