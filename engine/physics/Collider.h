@@ -37,7 +37,9 @@ public:
     /// The enabled rigid body on this object or the nearest parent, or null for a static collider.
     Rigidbody* attachedRigidbody() const;
 
+    /// Joins the physics world.
     void OnEnable() override;
+    /// Leaves it; the colliders it touched get their exits at once.
     void OnDisable() override;
 
 protected:

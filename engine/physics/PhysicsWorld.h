@@ -39,6 +39,7 @@ public:
     void setGravity(const Vector3& g);
     /// Which layers collide.
     const LayerMatrix& layers() const { return layers_; }
+    /// Stops (or restores) collisions between layers a and b; applies before the next step.
     void setIgnoreLayers(int a, int b, bool ignore);
 
     /// Closest hit along a ray within `maxDistance`, on colliders whose layer is in `layerMask`.
@@ -56,7 +57,9 @@ public:
     void addListener(PhysicsListener& l);
     void removeListener(PhysicsListener& l);
 
+    /// One physics step: bring Bullet up to date, step it once, write poses back, send the events.
     void fixedStep(float dt) override;
+    /// The next step starts a fresh Bullet world for the new scene.
     void sceneUnloading(Scene& scene) override;
 
 private:

@@ -25,6 +25,7 @@ public:
     /// The closest hit's fraction of the ray, 1 when nothing was hit.
     float closestFraction() const { return m_closestHitFraction; }
 
+    /// Bullet's hooks: whether to test an object at all, and one hit on it.
     bool needsCollision(btBroadphaseProxy* proxy) const override;
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 

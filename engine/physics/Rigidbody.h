@@ -97,7 +97,9 @@ public:
     /// Engine internal: grows every time the Bullet body is rebuilt or re-added.
     std::uint64_t buildCount() const { return buildCount_; }
 
+    /// Joins the physics world.
     void OnEnable() override;
+    /// Leaves it, dropping its velocity; its colliders turn static or join a body further up.
     void OnDisable() override;
 
 protected:

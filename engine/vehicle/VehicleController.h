@@ -93,7 +93,9 @@ public:
 
     VehicleController();
     ~VehicleController() override;
+    /// Starts driving the rigid body on this object, which from now on never sleeps.
     void OnEnable() override;
+    /// Stops driving: the car becomes a plain rigid body and its wheels leave the ground.
     void OnDisable() override;
     /// Mixes the engine and wind sounds for the frame.
     void Update() override;

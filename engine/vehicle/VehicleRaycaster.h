@@ -19,6 +19,7 @@ class VehicleRaycaster : public btVehicleRaycaster {
 public:
     VehicleRaycaster(btCollisionWorld& world, const Rigidbody& chassis, std::uint32_t layerMask);
 
+    /// Bullet's hook: one wheel's ray; returns the ground hit, or null.
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
     /// Forgets the last step's hits; call before each step.
