@@ -5,6 +5,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Component.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ Engine::Engine()
     gCurrent = this;
     ClassState::resetAll();
     // Logic-only subsystems every engine has; back ends (input, audio, window, renderer) are the app's.
+    addModule<PhysicsWorld>();
     addModule<TweenManager>();
     addModule<AnimatorSystem>();
     addModule<CameraSystem>();

@@ -45,11 +45,9 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 PhysicsWorld& PhysicsWorld::current() {
-    Engine& e = Engine::current();
-    if (PhysicsWorld* w = e.module<PhysicsWorld>()) {
-        return *w;
-    }
-    return e.addModule<PhysicsWorld>();
+    PhysicsWorld* w = Engine::current().module<PhysicsWorld>();
+    ENGINE_ASSERT(w != nullptr, "every engine has a physics world");
+    return *w;
 }
 
 void PhysicsWorld::setGravity(const Vector3& g) {
