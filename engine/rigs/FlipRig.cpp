@@ -66,6 +66,8 @@ nlohmann::json FlipRig::run() {
         pitch = now;
         watch.observe(rig, RigRun::kFrameSeconds);
     }
+    // The turn is measured while airborne; the last few degrees happen as the wheels settle on landing,
+    // so a rotation counts when the car came down upright.
     return {{"full_rotations", static_cast<int>(std::lround(std::fabs(turned) / (2.0f * mathf::kPi)))},
             {"landed", watch.landed()},
             {"turned_degrees", turned * mathf::kRad2Deg},
