@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "engine/rigs/Rigs.h"
 #include "engine/util/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -63,6 +65,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--device-model") {
             if (!value(o.deviceModel)) {
+                return r;
+            }
+        } else if (a == "--rig") {
+            if (!value(o.rig)) {
+                return r;
+            }
+            const auto names = engine::Rigs::names();
+            if (o.rig != "look" && std::find(names.begin(), names.end(), o.rig) == names.end()) {
+                r.error = "--rig takes 'ramp', 'flip' or 'look', not '" + o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -129,14 +140,6 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.screenshotAt = *s;
-        } else if (a == "--rig") {
-            if (!value(o.rig)) {
-                return r;
-            }
-            if (o.rig != "look") {
-                r.error = "unknown rig '" + o.rig + "'";
-                return r;
-            }
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
@@ -146,6 +149,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
+    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look") {
+        r.error = "--screenshot needs a window; the physics rigs run headless";
     }
     return r;
 }
@@ -166,7 +171,9 @@ std::string usageText() {
            "  --fullscreen          cover the whole screen\n"
            "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
-           "  --rig look            show the renderer's look rig instead of the game\n"
+           "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
+           "                        go into the report under \"rig\"\n"
+           "  --rig look            show the renderer's look rig in the window instead of the game\n"
            "  --help                show this text\n";
 }
 

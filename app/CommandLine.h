@@ -26,7 +26,8 @@ struct Options {
     /// Picture to write after `screenshotAt` seconds of the run, then quit.
     std::string screenshotFile;
     std::optional<double> screenshotAt;
-    /// A test scene to run instead of the game ("look").
+    /// A rig to run instead of the game: a physics rig ("ramp", "flip", headless), or the renderer's
+    /// "look" rig in the window; empty for the game.
     std::string rig;
 };
 
