@@ -1,0 +1,241 @@
+#include "game/scenes/cars/CarAssembly.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/vehicle/DefaultCar.h"
+#include "engine/vehicle/VehicleCamera.h"
+#include "engine/vehicle/WheelCollider.h"
+#include "game/scenes/cars/CarLooks.h"
+#include "game/scenes/cars/CarMaterials.h"
+
+#include <array>
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+constexpr std::array<const char*, 4> kWheelNames{"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
+
+// Where the wheel hangs below its mount at rest: full travel less the static sag.
+float restDrop(const CarDesign& d) {
+    return d.suspensionDistance - 9.81f / (4.0f * CarAssembly::kSpring);
+}
+
+void renderer(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+              std::shared_ptr<engine::Material> material) {
+    parent.createChild(name).addComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
+}
+
+engine::BoxCollider& box(GameObject& go, const std::string& tag, Vector3 center, Vector3 size, bool trigger) {
+    go.setTag(tag);
+    auto& c = go.addComponent<engine::BoxCollider>();
+    c.setCenter(center);
+    c.setSize(size);
+    c.setIsTrigger(trigger);
+    return c;
+}
+
+engine::ParticleSystem& dust(GameObject& go) {
+    auto& ps = go.addComponent<engine::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.simulationSpace = engine::ParticleSystem::Space::World;
+    ps.startLifetime = {0.8f, 1.4f};
+    ps.startSpeed = {1.0f, 2.5f};
+    ps.startSize = {0.5f, 0.9f};
+    ps.startColor = Color::fromRgba8(196, 180, 150, 200);
+    ps.shapeAngle = 35.0f;
+    ps.drag = 0.8f;
+    ps.sizeOverLifetime = engine::Curve::linear(1.0f, 3.0f);
+    ps.colorOverLifetime.setKeys({{Color::white(), 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    ps.material = CarMaterials::puff();
+    return ps;
+}
+
+void smoke(GameObject& go) {
+    auto& ps = go.addComponent<engine::ParticleSystem>();
+    ps.simulationSpace = engine::ParticleSystem::Space::World;
+    ps.rateOverTime = 24.0f;
+    ps.startLifetime = {1.5f, 2.5f};
+    ps.startSpeed = {1.0f, 2.0f};
+    ps.startSize = {0.6f, 1.0f};
+    ps.startColor = Color::fromRgba8(60, 60, 64, 190);
+    ps.shapeAngle = 15.0f;
+    ps.gravityModifier = -0.1f;
+    ps.sizeOverLifetime = engine::Curve::linear(1.0f, 4.0f);
+    ps.colorOverLifetime.setKeys({{Color::white(), 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    ps.material = CarMaterials::puff();
+}
+
+void fire(GameObject& go) {
+    auto& ps = go.addComponent<engine::ParticleSystem>();
+    ps.simulationSpace = engine::ParticleSystem::Space::World;
+    ps.rateOverTime = 60.0f;
+    ps.startLifetime = {0.3f, 0.6f};
+    ps.startSpeed = {1.5f, 3.0f};
+    ps.startSize = {0.4f, 0.8f};
+    ps.startColor = Color::fromRgba8(255, 190, 70);
+    ps.shapeAngle = 12.0f;
+    ps.shapeRadius = 0.4f;
+    ps.sizeOverLifetime = engine::Curve::linear(1.0f, 0.3f);
+    ps.colorOverLifetime.setKeys({{Color::white(), 0.0f}, {Color::fromRgba8(255, 80, 20), 1.0f}},
+                                 {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    ps.material = CarMaterials::flame();
+}
+
+engine::AudioSource& loop(GameObject& parent, const char* name, const char* clip) {
+    auto& source = parent.createChild(name).addComponent<engine::AudioSource>();
+    source.setClip(engine::ClipLibrary::get(clip));
+    source.setLoop(true);
+    source.setPlayOnAwake(true);
+    source.setVolume(0.0f);
+    return source;
+}
+
+void buildBody(GameObject& root, const CarDesign& d, const std::string& tag, float ground) {
+    const auto& s = d.style;
+    GameObject& body = root.createChild("Body");
+    // The chassis box covers the lower shell, lifted with the body so off-roaders keep their clearance.
+    const float shell = (s.height - s.groundClearance) * 0.55f + 0.1f;
+    box(body, tag, {0.0f, ground + s.groundClearance + 0.05f + shell * 0.5f, 0.0f},
+        {s.width, shell, s.length * 0.92f}, false);
+
+    for (const float side : {-1.0f, 1.0f}) {
+        GameObject& go = body.createChild(side < 0.0f ? "DustLeft" : "DustRight");
+        go.transform().setLocalPosition(
+            {side * s.track * 0.5f, ground + 0.15f, -s.wheelBase * 0.5f - s.wheelRadius});
+        go.transform().setLocalRotation(engine::Quaternion::euler(-20.0f, 180.0f, 0.0f));
+        dust(go);
+    }
+
+    GameObject& intact = body.createChild("Intact");
+    intact.transform().setLocalPosition({0.0f, ground, 0.0f});
+    renderer(intact, "Shell", engine::CarBuilder::body(s), CarMaterials::paint());
+    renderer(intact, "Trim", CarLooks::trim(d), CarMaterials::chrome());
+    renderer(intact, "Decals", CarLooks::decals(d), CarMaterials::decal());
+    renderer(intact, "Lamps", CarLooks::lamps(d), CarMaterials::lamp());
+
+    GameObject& wreck = body.createChild("Wreck");
+    wreck.transform().setLocalPosition({0.0f, ground, 0.0f});
+    wreck.transform().setLocalRotation(engine::Quaternion::euler(3.0f, 0.0f, -4.0f));
+    renderer(wreck, "Shell", CarLooks::wreck(d), CarMaterials::soot());
+    // The follow cameras turn to the wreck's child 1 when the car blows up.
+    wreck.createChild("CameraTarget").transform().setLocalPosition({0.0f, s.height, 0.0f});
+    wreck.setActive(false);
+}
+
+void buildFlipZones(GameObject& root, const std::string& tag) {
+    // The sensor rides on the nose; the four zones keep still around the car's origin (the flip counter's
+    // follower detaches them), ringed top, front, bottom, back. At rest the sensor sits in zone 2, so a
+    // nose-down flip runs 3, 4, 1 and a nose-up flip 1, 4, 3.
+    GameObject& sensor = root.createChild("FlipSensor");
+    sensor.setTag(tag);
+    sensor.transform().setLocalPosition({0.0f, 0.0f, CarAssembly::kFlipRadius});
+    auto& sphere = sensor.addComponent<engine::SphereCollider>();
+    sphere.setRadius(0.1f);
+    sphere.setIsTrigger(true);
+
+    GameObject& zones = root.createChild("FlipZones");
+    const float r = CarAssembly::kFlipRadius;
+    const std::array<Vector3, 4> centers{
+        {{0.0f, r, 0.0f}, {0.0f, 0.0f, r}, {0.0f, -r, 0.0f}, {0.0f, 0.0f, -r}}};
+    for (std::size_t i = 0; i < centers.size(); ++i) {
+        GameObject& zone = zones.createChild("checkSt" + std::to_string(i + 1));
+        zone.transform().setLocalPosition(centers[i]);
+        box(zone, "", Vector3::zero(), {1.0f, r * 0.7f, r * 0.7f}, true);
+    }
+}
+
+} // namespace
+
+float CarAssembly::rideHeight(const CarDesign& d) {
+    return -kMountHeight + restDrop(d) + d.style.wheelRadius;
+}
+
+std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::string& tag) {
+    const auto& s = d.style;
+    const float ground = -rideHeight(d);
+    auto root = GameObject::create(d.name);
+    root->setTag(tag);
+
+    buildBody(*root, d, tag, ground);
+    GameObject& cameraTarget = root->createChild("CameraTarget");
+    cameraTarget.transform().setLocalPosition({0.0f, ground + s.height + 0.1f, 0.0f});
+
+    GameObject& audio = root->createChild("All Audio Sources");
+    GameObject& roof = root->createChild("CheckCarDestroy");
+    box(roof, tag, {0.0f, ground + s.height + 0.05f, 0.0f}, {s.width * 0.8f, 0.25f, s.length * 0.4f}, true);
+    buildFlipZones(*root, tag);
+
+    auto& rb = root->addComponent<engine::Rigidbody>();
+    rb.setMass(engine::DefaultCar::kMass);
+    // Low and central like the default car's, measured from the ground so tall cars stay planted too.
+    rb.setCenterOfMass({0.0f, ground + 0.52f, 0.0f});
+    rb.setCanSleep(false);
+
+    auto& car = root->addComponent<engine::VehicleController>();
+    car.maxSpeed = d.maxSpeedKmh;
+    car.engineTorque = d.engineTorque;
+    car.boostForce = d.boostForce;
+    car.drive = d.drive;
+    const auto centers = engine::CarBuilder::wheelPositions(s);
+    for (std::size_t i = 0; i < kWheelNames.size(); ++i) {
+        GameObject& mount = root->createChild(std::string(kWheelNames[i]) + "Wheel");
+        mount.transform().setLocalPosition({centers[i].x, kMountHeight, centers[i].z});
+        auto& wheel = mount.addComponent<engine::WheelCollider>();
+        wheel.radius = s.wheelRadius;
+        wheel.suspensionDistance = d.suspensionDistance;
+        wheel.suspensionSpring = kSpring;
+        wheel.suspensionDamper = 5.0f;
+        wheel.grip = d.grip;
+        car.wheels[i] = &wheel;
+    }
+    const auto wheelMesh = engine::CarBuilder::wheel(s);
+    for (std::size_t i = 0; i < kWheelNames.size(); ++i) {
+        GameObject& model = root->createChild(std::string(kWheelNames[i]) + "Model");
+        model.transform().setLocalPosition({centers[i].x, kMountHeight - restDrop(d), centers[i].z});
+        // The controller poses the model; the mesh sits on a child so left rims can face outwards.
+        GameObject& rim = model.createChild("Rim");
+        if (centers[i].x < 0.0f) {
+            rim.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
+        }
+        rim.addComponent<engine::MeshRenderer>(wheelMesh, CarMaterials::wheel());
+        car.wheelModels[i] = &model;
+    }
+
+    car.idleEngineSound = &loop(audio, "EngineIdle", "EngineIdle");
+    car.highEngineSound = &loop(audio, "EngineHigh", "EngineHigh");
+    car.highEngineOffSound = &loop(audio, "EngineHighOff", "EngineHighOff");
+    car.windSound = &loop(audio, "Wind", "Wind");
+    audio.setActive(false);
+    roof.setActive(false);
+
+    const float bonnet = ground + s.groundClearance + (s.height - s.groundClearance) * 0.52f;
+    GameObject& smokeGo = root->createChild("Smoke");
+    smokeGo.transform().setLocalPosition({0.0f, bonnet, s.length * 0.3f});
+    smokeGo.transform().setLocalRotation(engine::Quaternion::euler(-90.0f, 0.0f, 0.0f));
+    smoke(smokeGo);
+    smokeGo.setActive(false);
+    GameObject& fireGo = root->createChild("Fire");
+    fireGo.transform().setLocalPosition({0.0f, bonnet, s.length * 0.32f});
+    fireGo.transform().setLocalRotation(engine::Quaternion::euler(-90.0f, 0.0f, 0.0f));
+    fire(fireGo);
+    fireGo.setActive(false);
+
+    GameObject& seat = root->createChild("DriverSeat");
+    seat.transform().setLocalPosition({-s.width * 0.2f, bonnet - 0.1f, -s.length * 0.08f});
+
+    root->addComponent<engine::VehicleCamera>().target = &cameraTarget;
+    return root;
+}
+
+} // namespace game

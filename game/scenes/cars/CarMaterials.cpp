@@ -1,0 +1,65 @@
+#include "game/scenes/cars/CarMaterials.h"
+
+#include "engine/render/ProceduralTextures.h"
+
+namespace game {
+
+namespace {
+
+std::shared_ptr<engine::Material> lit(float glossiness) {
+    auto m = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
+    m->setFloat("_Glossiness", glossiness);
+    return m;
+}
+
+std::shared_ptr<engine::Material> particles(engine::Material::Blend blend) {
+    auto m = std::make_shared<engine::Material>(engine::Material::Shader::Particle);
+    m->setMainTexture(engine::ProceduralTextures::softDot());
+    m->setBlend(blend);
+    m->setDoubleSided(true);
+    return m;
+}
+
+} // namespace
+
+std::shared_ptr<engine::Material> CarMaterials::paint() {
+    static const auto m = lit(0.85f);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::chrome() {
+    static const auto m = lit(0.95f);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::decal() {
+    static const auto m = lit(0.6f);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::lamp() {
+    static const auto m = std::make_shared<engine::Material>(engine::Material::Shader::Unlit);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::wheel() {
+    static const auto m = lit(0.35f);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::soot() {
+    static const auto m = lit(0.05f);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::puff() {
+    static const auto m = particles(engine::Material::Blend::Alpha);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::flame() {
+    static const auto m = particles(engine::Material::Blend::Additive);
+    return m;
+}
+
+} // namespace game

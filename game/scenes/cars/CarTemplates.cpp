@@ -1,0 +1,28 @@
+#include "game/scenes/cars/CarTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+#include "game/scenes/cars/CarAssembly.h"
+#include "game/scenes/cars/CarDesigns.h"
+
+namespace game {
+
+std::string CarTemplates::prefabName(int index) {
+    return "Car" + std::to_string(index);
+}
+
+std::unique_ptr<engine::GameObject> CarTemplates::build(int index) {
+    return CarAssembly::build(CarDesigns::get(index), "Player");
+}
+
+std::unique_ptr<engine::GameObject> CarTemplates::buildOpponent(int index) {
+    return CarAssembly::build(CarDesigns::get(index), "Enemy");
+}
+
+void CarTemplates::registerAll() {
+    for (int i = 0; i < CarDesigns::kCount; ++i) {
+        engine::PrefabRegistry::add(prefabName(i), [i] { return build(i); });
+    }
+}
+
+} // namespace game

@@ -1,0 +1,85 @@
+#include "engine/core/Prefab.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rigs/RigTrack.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/WheelCollider.h"
+#include "game/scenes/cars/CarAssembly.h"
+#include "game/scenes/cars/CarDesigns.h"
+#include "game/scenes/cars/CarTemplates.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::GameObject;
+using game::CarDesigns;
+
+// One car on its own, driving in its vertical plane at full throttle as on a track.
+class CarDrivingTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
+protected:
+    GameObject& spawn(float z = 0.0f) {
+        const float ride = game::CarAssembly::rideHeight(CarDesigns::get(GetParam()));
+        GameObject* car = engine::instantiate(game::CarTemplates::build(GetParam()));
+        car->transform().setPosition({0.0f, ride + 0.1f, z});
+        body_ = car->getComponent<engine::Rigidbody>();
+        controller_ = car->getComponent<engine::VehicleController>();
+        body_->setConstraints(engine::RigidbodyConstraints(98));
+        controller_->setThrottle(1.0f);
+        return *car;
+    }
+    int grounded() const {
+        int n = 0;
+        for (const auto& w : controller_->wheels) {
+            n += w->isGrounded() ? 1 : 0;
+        }
+        return n;
+    }
+
+    engine::Rigidbody* body_ = nullptr;
+    engine::VehicleController* controller_ = nullptr;
+};
+
+TEST_P(CarDrivingTest, ReachesAHundredWithinEightSecondsOnTheFlat) {
+    GameObject& strip = scene().createObject("Strip");
+    auto& ground = strip.addComponent<engine::BoxCollider>();
+    ground.setSize({30.0f, 1.0f, 2000.0f});
+    ground.setCenter({0.0f, -0.5f, 900.0f});
+    spawn();
+    double seconds = 0.0;
+    while (controller_->speedKmh() < 100.0f && seconds < 8.0) {
+        step();
+        seconds += 1.0 / 60.0;
+    }
+    EXPECT_GE(controller_->speedKmh(), 100.0f)
+        << CarDesigns::get(GetParam()).name << " after " << seconds << " s";
+    EXPECT_EQ(grounded(), 4);
+}
+
+// Over the rigs' ramp and gap: the car must fly, come down on all four wheels the right way up and stay so.
+TEST_P(CarDrivingTest, LandsUprightFromTheRampJump) {
+    engine::RigTrack().build(scene());
+    GameObject& car = spawn();
+    double flight = 0.0;
+    double longest = 0.0;
+    double settled = 0.0;
+    for (int frame = 0; frame < 20 * 60 && settled < 0.5; ++frame) {
+        step();
+        const double dt = 1.0 / 60.0;
+        flight = grounded() == 0 ? flight + dt : 0.0;
+        longest = std::max(longest, flight);
+        const bool upright = car.transform().up().y >= std::cos(30.0f * engine::mathf::kDeg2Rad);
+        settled = longest >= 0.3 && grounded() == 4 && upright ? settled + dt : 0.0;
+        ASSERT_GT(car.transform().position().y, engine::RigTrack::kFloor * 0.5f) << "fell short";
+    }
+    EXPECT_GE(longest, 0.3) << "never left the ground";
+    EXPECT_GE(settled, 0.5) << CarDesigns::get(GetParam()).name << " did not land upright";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCar, CarDrivingTest, ::testing::Range(0, CarDesigns::kCount));
+
+} // namespace
