@@ -2,6 +2,7 @@
 
 #include "engine/rigs/Rigs.h"
 #include "engine/util/NumberText.h"
+#include "game/scenes/cars/CarLookRig.h"
 
 #include <algorithm>
 #include <charconv>
@@ -72,8 +73,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             const auto names = engine::Rigs::names();
-            if (o.rig != "look" && std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error = "--rig takes 'ramp', 'flip' or 'look', not '" + o.rig + "'";
+            if (o.rig != "look" && !game::CarLookRig::handles(o.rig) &&
+                std::find(names.begin(), names.end(), o.rig) == names.end()) {
+                r.error =
+                    "--rig takes 'ramp', 'flip', 'look', 'car:0'..'car:9' or 'garage', not '" + o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -149,7 +152,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
-    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look") {
+    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look" &&
+               !game::CarLookRig::handles(o.rig)) {
         r.error = "--screenshot needs a window; the physics rigs run headless";
     }
     return r;
@@ -174,6 +178,8 @@ std::string usageText() {
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\"\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
+           "  --rig car:N           show player car N (0-9) turning on a podium in the window\n"
+           "  --rig garage          show all ten player cars side by side in the window\n"
            "  --help                show this text\n";
 }
 

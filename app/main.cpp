@@ -20,6 +20,7 @@
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/cars/CarLookRig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -85,7 +86,7 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    if (!o.rig.empty() && o.rig != "look") {
+    if (!o.rig.empty() && o.rig != "look" && !game::CarLookRig::handles(o.rig)) {
         return runRig(o);
     }
     engine::Random::global().seed(o.seed);
@@ -125,6 +126,9 @@ int run(const app::Options& o) {
         }
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
+        } else if (game::CarLookRig::handles(o.rig)) {
+            eng.scenes().registerScene(0, "Cars",
+                                       [rig = o.rig](engine::Scene& s) { game::CarLookRig::build(rig, s); });
         } else {
             game::registerScenes(eng.scenes());
         }
