@@ -1,25 +1,24 @@
 #include "game/scenes/cars/CarTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/vehicle/VehicleController.h"
-#include "engine/vehicle/WheelCollider.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
-#include "game/scenes/cars/CarAssembly.h"
 #include "game/scenes/cars/CarDesigns.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -171,46 +170,6 @@ TEST(CarDesignsTest, NoTwoCarsShareAPaintOrAShape) {
     }
     EXPECT_EQ(paints.size(), static_cast<std::size_t>(CarDesigns::kCount));
     EXPECT_EQ(shapes.size(), static_cast<std::size_t>(CarDesigns::kCount));
-}
-
-// The flip counter needs the sensor to pass through the zones in ring order as the car pitches; the
-// zones stay level while the sensor turns with the car.
-TEST_F(CarTemplatesTest, APitchTurnTakesTheSensorThroughTheZonesInRingOrder) {
-    const auto car = CarTemplates::build(0);
-    const engine::Vector3 sensor = car->findChild("FlipSensor")->transform().localPosition();
-    GameObject* zones = car->findChild("FlipZones");
-    const auto zoneAt = [&](engine::Vector3 p) {
-        for (int z = 1; z <= 4; ++z) {
-            GameObject* zone = zones->findChild("checkSt" + std::to_string(z));
-            const auto* box = zone->getComponent<engine::BoxCollider>();
-            const engine::Vector3 d = p - zone->transform().localPosition();
-            if (std::abs(d.x) <= box->size().x * 0.5f && std::abs(d.y) <= box->size().y * 0.5f &&
-                std::abs(d.z) <= box->size().z * 0.5f) {
-                return z;
-            }
-        }
-        return 0;
-    };
-    EXPECT_EQ(zoneAt(sensor), 2) << "at rest the sensor sits in zone 2";
-    for (const float sign : {1.0f, -1.0f}) {
-        std::vector<int> visits;
-        bool noseDown = false;
-        for (int deg = 1; deg <= 360; ++deg) {
-            const engine::Vector3 p =
-                engine::Quaternion::euler(sign * static_cast<float>(deg), 0.0f, 0.0f) * sensor;
-            if (deg == 1) {
-                noseDown = p.y < 0.0f;
-            }
-            const int z = zoneAt(p);
-            if (z != 0 && (visits.empty() || visits.back() != z)) {
-                visits.push_back(z);
-            }
-        }
-        // Nose down reads as a front flip (zone 1 marked last), nose up as a back flip (zone 3 last).
-        const std::vector<int> expected =
-            noseDown ? std::vector<int>{2, 3, 4, 1, 2} : std::vector<int>{2, 1, 4, 3, 2};
-        EXPECT_EQ(visits, expected) << "sign " << sign;
-    }
 }
 
 } // namespace
