@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -81,5 +82,29 @@ TEST_P(CarDrivingTest, LandsUprightFromTheRampJump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCar, CarDrivingTest, ::testing::Range(0, CarDesigns::kCount));
+
+using CarTopSpeedTest = testing_support::EngineFixture;
+
+// All ten side by side on one wide strip: given time, each settles at its own top speed rather than one
+// the gearbox or drag would impose.
+TEST_F(CarTopSpeedTest, EachCarHoldsItsOwnTopSpeedOnTheFlat) {
+    auto& strip = scene().createObject("Strip").addComponent<engine::BoxCollider>();
+    strip.setSize({200.0f, 1.0f, 6000.0f});
+    strip.setCenter({0.0f, -0.5f, 2900.0f});
+    std::vector<engine::VehicleController*> cars;
+    for (int i = 0; i < CarDesigns::kCount; ++i) {
+        GameObject* car = engine::instantiate(game::CarTemplates::build(i));
+        const float ride = game::CarAssembly::rideHeight(CarDesigns::get(i));
+        car->transform().setPosition({static_cast<float>(i) * 12.0f - 60.0f, ride + 0.1f, 0.0f});
+        car->getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(98));
+        cars.push_back(car->getComponent<engine::VehicleController>());
+        cars.back()->setThrottle(1.0f);
+    }
+    simulate(25.0);
+    for (int i = 0; i < CarDesigns::kCount; ++i) {
+        EXPECT_NEAR(cars[static_cast<std::size_t>(i)]->speedKmh(), CarDesigns::get(i).maxSpeedKmh, 2.0f)
+            << CarDesigns::get(i).name;
+    }
+}
 
 } // namespace
