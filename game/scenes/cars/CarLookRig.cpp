@@ -115,7 +115,7 @@ void CarLookRig::build(std::string_view rig, engine::Scene& scene) {
         const int row = i / 5;
         const int col = i % 5;
         showCar(scene, i,
-                {(static_cast<float>(col) - 2.0f) * kSpacing, 0.0f, -static_cast<float>(row) * 9.0f});
+                {(2.0f - static_cast<float>(col)) * kSpacing, 0.0f, -static_cast<float>(row) * 9.0f});
     }
     camera(scene, {0.0f, 11.0f, 24.0f}, {0.0f, 0.5f, -4.5f}, 50.0f);
 }

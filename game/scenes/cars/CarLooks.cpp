@@ -56,7 +56,7 @@ void digit(MeshBuilder& b, int n, Vector3 c, float side, float h) {
                                                    0x6d, 0x7d, 0x07, 0x7f, 0x6f};
     const float w = h * 0.5f;
     const float t = h * 0.14f;
-    const float dz = -side; // keep the digit reading left to right from its own side
+    const float dz = side; // so the digit reads the right way round from its own side
     struct Seg {
         float z;
         float y;
@@ -201,8 +201,8 @@ std::shared_ptr<engine::Mesh> CarLooks::lamps(const CarDesign& d) {
 
 std::shared_ptr<engine::Mesh> CarLooks::wreck(const CarDesign& d) {
     engine::CarBuilder::Style burnt = d.style;
-    burnt.paint = Color::fromRgba8(52, 44, 40);
-    burnt.accent = Color::fromRgba8(30, 27, 25);
+    burnt.paint = Color::fromRgba8(104, 86, 74);
+    burnt.accent = Color::fromRgba8(60, 54, 50);
     burnt.height = burnt.groundClearance + (burnt.height - burnt.groundClearance) * 0.8f;
     burnt.spoiler = false;
     return engine::CarBuilder::body(burnt);

@@ -48,7 +48,12 @@ std::shared_ptr<engine::Material> CarMaterials::wheel() {
 }
 
 std::shared_ptr<engine::Material> CarMaterials::soot() {
-    static const auto m = lit(0.05f);
+    // The tint dims the body builder's fixed glass and lamp colours along with the paint.
+    static const auto m = [] {
+        auto s = lit(0.05f);
+        s->setColor(engine::Color::fromRgba8(112, 106, 100));
+        return s;
+    }();
     return m;
 }
 
