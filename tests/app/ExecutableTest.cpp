@@ -99,4 +99,13 @@ TEST(Executable, BadOptionsExitWithCodeTwo) {
     EXPECT_EQ(runGame("--help").exitCode, 0);
 }
 
+TEST(Executable, CarRigsShowTheCarsAndRefuseUnknownOnes) {
+    for (const char* rig : {"garage", "car:0", "car:9"}) {
+        const RunResult r = runGame(std::string("--headless --frames 30 --report json --rig ") + rig);
+        ASSERT_EQ(r.exitCode, 0) << rig;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["scene"], "Cars") << rig;
+    }
+    EXPECT_EQ(runGame("--headless --rig car:10").exitCode, 2);
+}
+
 } // namespace
