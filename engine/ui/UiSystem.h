@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/EngineModule.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiMesh.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Canvas;
+
+/// The UI's part of the frame: it feeds pointers to the event system when input is polled, lays out
+/// every canvas after LateUpdate, and builds the draw list when the renderer asks for it. The first
+/// canvas of an engine adds it when the app has not.
+class UiSystem : public EngineModule {
+public:
+    /// Reads this frame's pointers and text into the event system (the input module's bridge).
+    using InputSource = std::function<void(EventSystem&)>;
+
+    /// The running engine's UI system, added to it on first use.
+    static UiSystem& current();
+
+    /// Pointer and keyboard dispatch.
+    EventSystem& events() { return events_; }
+    /// Sets where pointers come from each frame; tests feed the event system directly instead.
+    void setInputSource(InputSource source) { input_ = std::move(source); }
+
+    /// Canvases register while enabled.
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+    /// The live canvases, in the order they were enabled.
+    std::vector<Canvas*> canvases() const;
+
+    /// Lays out every canvas and batches what they draw, once per frame however often it is asked.
+    const UiDrawList& drawList();
+
+    void pollInput() override;
+    void afterLateUpdate() override;
+    void sceneUnloading(Scene&) override;
+
+private:
+    void build();
+    void addCanvasDraws(Canvas& canvas);
+
+    EventSystem events_;
+    InputSource input_;
+    std::vector<Ref<Canvas>> canvases_;
+    UiDrawList list_;
+    UiMesh scratch_;
+    long long builtFrame_ = -1;
+};
+
+} // namespace engine
