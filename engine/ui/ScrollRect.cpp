@@ -192,7 +192,8 @@ bool ScrollRect::pointerLocal(Vector2 screen, Vector2& local) const {
 
 void ScrollRect::onBeginDrag(const PointerEventData& e) {
     RectTransform* c = content.get();
-    if (!c || !pointerLocal(e.position, pointerStart_)) {
+    // Measured from where the finger went down, so the content keeps up with it from the first move.
+    if (!c || !pointerLocal(e.pressPosition, pointerStart_)) {
         return;
     }
     contentStart_ = c->anchoredPosition();

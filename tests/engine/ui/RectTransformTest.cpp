@@ -3,7 +3,7 @@
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "tests/engine/ui/UiFixture.h"
+#include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
