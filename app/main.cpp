@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Report.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
@@ -66,6 +69,11 @@ int run(const app::Options& o) {
     app::RunReport report;
     {
         engine::Engine eng;
+        eng.addModule<engine::Input>();
+        eng.addModule<engine::Audio>(o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
+        if (!o.headless) {
+            engine::ClipLibrary::warmUp();
+        }
         game::registerScenes(eng.scenes());
         eng.scenes().loadNow(0);
         const double frameTime = engine::Engine::kHeadlessFrameTime;

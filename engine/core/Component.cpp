@@ -21,6 +21,10 @@ bool Component::compareTag(std::string_view tag) const {
     return owner_->compareTag(tag);
 }
 
+bool Component::destroyPending() const {
+    return destroyPending_ || (owner_ && owner_->destroyPending());
+}
+
 void Component::setEnabled(bool on) {
     if (on == enabled_) {
         return;

@@ -37,6 +37,8 @@ public:
     void setEnabled(bool on);
     /// Enabled and the object active in the hierarchy.
     bool isActiveAndEnabled() const { return enableDelivered_; }
+    /// True once this component or its object is due to be destroyed at the end of the frame.
+    bool destroyPending() const override;
 
     /// Starts a routine owned by this component: runs it now up to its first wait. Refused (logged)
     /// when the object is inactive.
@@ -103,6 +105,7 @@ private:
     bool started_ = false;
     bool enableDelivered_ = false;
     bool destroyed_ = false;
+    bool destroyPending_ = false;
     int routineCount_ = 0;
     std::size_t liveIndex_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Assert.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Component.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ Engine::Engine()
     ENGINE_ASSERT(gCurrent == nullptr, "one engine runs at a time");
     gCurrent = this;
     ClassState::resetAll();
+    addModule<TweenManager>();
     scenes_.onUnloading = [this](Scene& s) {
         for (auto& m : modules_) {
             m->sceneUnloading(s);

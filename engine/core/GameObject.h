@@ -69,7 +69,7 @@ public:
     /// The scene holding this tree, or null for a detached tree.
     Scene* scene() const;
     /// True once destruction of this object was requested and is due at the end of the frame.
-    bool destroyPending() const { return destroyPending_; }
+    bool destroyPending() const override { return destroyPending_; }
 
     /// Adds a component; on an active object its Awake and OnEnable run inside this call.
     template <class T, class... Args>

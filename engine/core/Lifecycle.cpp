@@ -88,7 +88,7 @@ void Lifecycle::runPendingStarts() {
     // Start may enable further components; they start in this same pass.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i].get();
-        if (c && !c->started_ && c->enableDelivered_ && !c->owner_->destroyPending_) {
+        if (c && !c->started_ && c->enableDelivered_ && !c->destroyPending()) {
             c->started_ = true;
             c->Start();
         }
@@ -100,7 +100,7 @@ void Lifecycle::forEachLive(const std::function<void(Component&)>& moment) {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && c->enableDelivered_ && !c->owner_->destroyPending_) {
+        if (c && c->started_ && c->enableDelivered_ && !c->destroyPending()) {
             moment(*c);
         }
     }
@@ -114,6 +114,9 @@ void Lifecycle::requestDestroy(GameObject& go, float delay) {
 }
 
 void Lifecycle::requestDestroy(Component& c, float delay) {
+    if (delay <= 0.0f) {
+        c.destroyPending_ = true;
+    }
     pendingDestroys_.push_back(Pending{nullptr, Ref<Component>(&c), time_.time() + std::max(delay, 0.0f)});
 }
 

@@ -19,6 +19,8 @@ public:
 
     /// The token handed to weak handles; it reads dead once this object is destroyed.
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    /// True once destruction is due at the end of this frame (the object still exists until then).
+    virtual bool destroyPending() const { return false; }
 
 private:
     std::shared_ptr<LifeToken> token_;

@@ -55,6 +55,11 @@ void Device::setScreenSize(int width, int height) {
     screenHeight_ = height;
 }
 
+void Device::requestResolution(int width, int height, bool fullscreen) {
+    assert(width > 0 && height > 0);
+    resolutionRequest_ = ResolutionRequest{width, height, fullscreen};
+}
+
 Device& Device::current() {
     static Device device;
     return device;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +32,21 @@ public:
     /// Set by the window layer when the window is made or resized.
     void setScreenSize(int width, int height);
 
+    /// A screen-size change the game asked for.
+    struct ResolutionRequest {
+        /// Size in pixels.
+        int width;
+        int height;
+        /// Whether the window should cover the screen.
+        bool fullscreen;
+    };
+    /// Records a change of screen size for the window layer to apply (the latest request wins).
+    void requestResolution(int width, int height, bool fullscreen);
+    /// The pending request, which taking clears; empty when there is none.
+    std::optional<ResolutionRequest> takeResolutionRequest() {
+        return std::exchange(resolutionRequest_, std::nullopt);
+    }
+
     /// Graphics quality level chosen by the game.
     int qualityLevel() const { return qualityLevel_; }
     /// Sets the graphics quality level.
@@ -51,6 +67,7 @@ private:
     int screenHeight_ = 720;
     int qualityLevel_ = 0;
     int sleepTimeout_ = kSleepNever;
+    std::optional<ResolutionRequest> resolutionRequest_;
 };
 
 } // namespace engine

@@ -226,7 +226,11 @@ std::string EconomyManager::PathForDocumentsFile(const std::string& filename) co
 void EconomyManager::createFirstRunFile() {
     Save();
     firstRun = true;
+    // The full save right after writes every first-run value, so the setters' single-attribute writes
+    // (hundreds of file rewrites) would only cost time.
+    fillingFirstRun_ = true;
     LoadDataFirstTime();
+    fillingFirstRun_ = false;
     Save();
 }
 
@@ -367,7 +371,7 @@ void EconomyManager::LoadDataFirstTime() {
 
 void EconomyManager::SaveAttributeValue(const std::string& parent, const std::string& element,
                                         const std::string& attribute, const std::string& text) {
-    if (inLoading) {
+    if (writeDeferred()) {
         return;
     }
     const std::string path = PathForDocumentsFile(saveFileName);
@@ -416,7 +420,7 @@ bool EconomyManager::updateById(const std::string& parent, const std::string& el
 
 void EconomyManager::SaveAttributeValueById(const std::string& parent, const std::string& element, int id,
                                             const std::string& attribute, const std::string& text) {
-    if (inLoading) {
+    if (writeDeferred()) {
         return;
     }
     if (updateById(parent, element, id, attribute, text)) {

@@ -47,8 +47,11 @@ private:
     bool updateById(const std::string& parent, const std::string& element, int id,
                     const std::string& attribute, const std::string& text);
     void createFirstRunFile();
+    bool writeDeferred() const { return inLoading || fillingFirstRun_; }
     void apply(const pugi::xml_node& root);
     pugi::xml_document build() const;
+
+    bool fillingFirstRun_ = false;
 };
 
 } // namespace game

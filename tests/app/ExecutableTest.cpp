@@ -1,9 +1,12 @@
+#include "engine/platform/SqlitePreferences.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -16,7 +19,8 @@ struct RunResult {
 
 /// Runs the built game with `args`, capturing standard output.
 RunResult runGame(const std::string& args) {
-    const std::string cmd = std::string(STUNTCAR_BINARY) + " " + args + " 2>/dev/null";
+    // A caller that wants the error text redirects it itself ("2>&1"); the last redirection wins.
+    const std::string cmd = std::string(STUNTCAR_BINARY) + " 2>/dev/null " + args;
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) {
@@ -52,6 +56,27 @@ TEST(Executable, SecondsStopTheRun) {
     const RunResult r = runGame("--headless --seconds 0.5 --report json --data-dir " + freshDataDir("secs"));
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(r.out)["frames"], 30);
+}
+
+TEST(Executable, FirstRunCreatesTheSaveFileAndTheFirstRunKeys) {
+    const std::string dir = freshDataDir("firstrun");
+    ASSERT_EQ(runGame("--headless --seconds 1 --data-dir " + dir).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::exists(dir + "/GameSave01.dat"));
+    auto prefs = engine::SqlitePreferences::open(dir + "/prefs.db");
+    ASSERT_TRUE(prefs);
+    EXPECT_EQ(prefs->getInt("LevelsUnlocked"), 1);
+    EXPECT_EQ(prefs->getInt("loadfirsttime"), 1);
+}
+
+TEST(Executable, BrokenContentStopsTheGameWithAClearError) {
+    const std::string dir = freshDataDir("content");
+    std::filesystem::create_directories(dir + "/content");
+    std::ofstream(dir + "/content/economy.json") << "{\"vehicles\": [}";
+    const RunResult r =
+        runGame("--headless --frames 1 --data-dir " + dir + " --content-dir " + dir + "/content 2>&1");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.out.find("economy.json:1: not valid JSON"), std::string::npos) << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/GameSave01.dat")) << "nothing runs on half-read data";
 }
 
 TEST(Executable, BadOptionsExitWithCodeTwo) {

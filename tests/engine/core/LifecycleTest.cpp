@@ -163,6 +163,24 @@ public:
     void Update() override { engine::destroy(victim.get()); }
 };
 
+/// Destroys a neighbouring component from inside Update.
+class ComponentKiller : public engine::Component {
+public:
+    engine::Ref<engine::Component> victim;
+    void Update() override { engine::destroy(victim.get()); }
+};
+
+TEST_F(LifecycleTest, ComponentDestroyedInUpdateGetsNoMoreMomentsThisFrame) {
+    GameObject& a = scene().createObject("A");
+    auto& killer = a.addComponent<ComponentKiller>();
+    auto& rec = a.addComponent<Recorder>("R", true);
+    killer.victim = &rec;
+    EXPECT_FALSE(rec.destroyPending());
+    journal().clear();
+    step();
+    EXPECT_THAT(journal(), ElementsAre("R:Start", "R:OnDisable", "R:OnDestroy"));
+}
+
 TEST_F(LifecycleTest, DestroyingAnotherObjectInsideUpdateIsSafe) {
     GameObject& v = scene().createObject("Victim");
     v.addComponent<Recorder>("V", true);

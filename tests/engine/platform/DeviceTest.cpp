@@ -58,3 +58,16 @@ TEST(Device, OverridesReplaceWhatTheMachineSays) {
     EXPECT_EQ(device.sleepTimeout(), Device::kSleepNever);
     EXPECT_EQ(device.qualityLevel(), 2);
 }
+
+TEST(Device, ResolutionRequestsWaitForTheWindowLayer) {
+    Device device;
+    EXPECT_FALSE(device.takeResolutionRequest().has_value());
+    device.requestResolution(800, 600, false);
+    device.requestResolution(1920, 1080, true);
+    const auto request = device.takeResolutionRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->width, 1920);
+    EXPECT_EQ(request->height, 1080);
+    EXPECT_TRUE(request->fullscreen);
+    EXPECT_FALSE(device.takeResolutionRequest().has_value()) << "taking clears it";
+}
