@@ -2,10 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiInputBridge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +54,8 @@ const UiDrawList& UiSystem::drawList() {
 void UiSystem::pollInput() {
     if (input_) {
         input_(events_);
+    } else if (const Input* in = Input::current()) {
+        UiInputBridge::feed(*in, events_, static_cast<float>(Device::current().screenHeight()));
     }
 }
 

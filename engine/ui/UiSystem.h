@@ -13,9 +13,9 @@ namespace engine {
 
 class Canvas;
 
-/// The UI's part of the frame: it feeds pointers to the event system when input is polled, lays out
-/// every canvas after LateUpdate, and builds the draw list when the renderer asks for it. The first
-/// canvas of an engine adds it when the app has not.
+/// The UI's part of the frame: it feeds pointers (from the input module unless told otherwise) to the
+/// event system when input is polled, lays out every canvas after LateUpdate, and builds the draw list
+/// when the renderer asks for it. The first canvas of an engine adds it when the app has not.
 class UiSystem : public EngineModule {
 public:
     /// Reads this frame's pointers and text into the event system (the input module's bridge).
@@ -26,7 +26,8 @@ public:
 
     /// Pointer and keyboard dispatch.
     EventSystem& events() { return events_; }
-    /// Sets where pointers come from each frame; tests feed the event system directly instead.
+    /// Sets where pointers come from each frame instead of the input module (tests may also feed the
+    /// event system directly).
     void setInputSource(InputSource source) { input_ = std::move(source); }
 
     /// Canvases register while enabled.
