@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Vector4.h"
+#include "engine/ui/Sprite.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Bitmap;
+class Texture;
+
+/// Named pictures packed into one texture, so the whole UI draws from a single atlas. Pictures are added
+/// while painting, then packed once; each gets a sprite cut from the packed picture.
+class SpriteAtlas {
+public:
+    /// Pixels kept between pictures (filled with each picture's edge) so filtering never bleeds.
+    static constexpr int kPadding = 2;
+
+    /// Adds a picture; `border` (left, bottom, right, top pixels) is kept unstretched when sliced.
+    void add(std::string name, const Bitmap& picture, Vector4 border = {});
+    /// Packs every picture into rows of a picture `width` pixels wide, as tall as they need.
+    void pack(int width);
+
+    /// The packed picture: straight-alpha RGBA, top row first.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+    /// The sprite of that name, or null (logged once per name) when there is none.
+    std::shared_ptr<const Sprite> sprite(std::string_view name) const;
+    /// True when a sprite of that name exists.
+    bool has(std::string_view name) const;
+    /// Every sprite name, sorted.
+    std::vector<std::string> names() const;
+    /// Points every sprite at the texture made from the packed picture.
+    void bindTexture(std::shared_ptr<Texture> texture);
+
+private:
+    struct Pending {
+        std::string name;
+        int width;
+        int height;
+        std::vector<std::uint8_t> rgba;
+        Vector4 border;
+    };
+
+    std::vector<Pending> pending_;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+    mutable std::vector<std::string> missingLogged_;
+    std::vector<std::uint8_t> pixels_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+} // namespace engine
