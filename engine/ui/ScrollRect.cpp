@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -237,6 +238,10 @@ void ScrollRect::LateUpdate() {
     RectTransform* c = content.get();
     if (!c) {
         return;
+    }
+    // Edges are measured against this frame's layout (content that grew this frame must not spring).
+    if (Canvas* canvas = c->canvas()) {
+        canvas->refreshLayout();
     }
     // Scrolling follows the finger, so it runs in real time even while the game is paused.
     const float dt = Engine::current().time().unscaledDeltaTime();
