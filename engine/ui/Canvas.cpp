@@ -2,9 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -31,15 +33,36 @@ void layoutTree(GameObject& go) {
     }
 }
 
-void collectGraphics(const GameObject& go, std::vector<Graphic*>& out) {
-    for (Graphic* g : go.getComponents<Graphic>()) {
-        if (g->isActiveAndEnabled()) {
-            out.push_back(g);
+Rect overlap(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    return {x0, y0, std::max(0.0f, std::min(a.xMax(), b.xMax()) - x0),
+            std::max(0.0f, std::min(a.yMax(), b.yMax()) - y0)};
+}
+
+// Groups, masks and world matrices are gathered on the way down, so no element walks up its parents.
+void visitTree(const GameObject& go, Canvas::GraphicContext ctx, const UiNodeRegistry& nodes,
+               const std::function<void(Graphic&, const Canvas::GraphicContext&)>& fn) {
+    if (const UiNodeRegistry::Node* node = nodes.find(go)) {
+        if (const CanvasGroup* group = node->group) {
+            ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+            ctx.blocksRaycasts = (group->ignoreParentGroups || ctx.blocksRaycasts) && group->blocksRaycasts;
+        }
+        if (const RectMask2D* mask = node->mask) {
+            const Rect r = mask->screenRect();
+            ctx.clip = ctx.clipped ? overlap(ctx.clip, r) : r;
+            ctx.clipped = true;
+        }
+        for (Graphic* g : node->graphics) {
+            fn(*g, ctx);
         }
     }
+    const Matrix4x4 parent = ctx.localToWorld;
     for (const auto& child : go.children()) {
         if (child->activeInHierarchy()) {
-            collectGraphics(*child, out);
+            const Transform& t = child->transform();
+            ctx.localToWorld = parent * Matrix4x4::trs(t.localPosition(), t.localRotation(), t.localScale());
+            visitTree(*child, ctx, nodes, fn);
         }
     }
 }
@@ -127,10 +150,10 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-std::vector<Graphic*> Canvas::graphicsInDrawOrder() const {
-    std::vector<Graphic*> out;
-    collectGraphics(gameObject(), out);
-    return out;
+void Canvas::visitGraphics(const std::function<void(Graphic&, const GraphicContext&)>& fn) const {
+    GraphicContext root;
+    root.localToWorld = transform().localToWorldMatrix();
+    visitTree(gameObject(), root, UiSystem::current().nodes(), fn);
 }
 
 void Canvas::Awake() {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Rect.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -52,9 +56,21 @@ public:
     static std::vector<Canvas*> rootCanvases();
     /// True when no canvas sits above this one.
     bool isRootCanvas() const;
-    /// The enabled graphics of active elements below the canvas, in drawing order (parents before
-    /// children, siblings in order).
-    std::vector<Graphic*> graphicsInDrawOrder() const;
+    /// What the elements above a graphic do to it.
+    struct GraphicContext {
+        /// Product of the canvas groups' alphas.
+        float alpha = 1.0f;
+        /// False when a canvas group lets pointers through.
+        bool blocksRaycasts = true;
+        /// Whether masks clip it, and to what screen rectangle.
+        bool clipped = false;
+        Rect clip;
+        /// The element's local-to-world matrix.
+        Matrix4x4 localToWorld = Matrix4x4::identity();
+    };
+    /// Calls `fn` for every enabled graphic of an active element below the canvas, in drawing order
+    /// (parents before children, siblings in order), with what groups and masks above it do to it.
+    void visitGraphics(const std::function<void(Graphic&, const GraphicContext&)>& fn) const;
 
     void Awake() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -18,21 +19,17 @@ void forGroupsAbove(const GameObject& go, Fn fn) {
 }
 } // namespace
 
-float CanvasGroup::alphaFor(const GameObject& go) {
-    float a = 1.0f;
-    forGroupsAbove(go, [&](const CanvasGroup& g) { a *= g.alpha; });
-    return a;
+void CanvasGroup::OnEnable() {
+    UiSystem::current().nodes().add(*this);
+}
+
+void CanvasGroup::OnDisable() {
+    UiSystem::current().nodes().remove(*this);
 }
 
 bool CanvasGroup::interactableFor(const GameObject& go) {
     bool on = true;
     forGroupsAbove(go, [&](const CanvasGroup& g) { on = on && g.interactable; });
-    return on;
-}
-
-bool CanvasGroup::blocksRaycastsFor(const GameObject& go) {
-    bool on = true;
-    forGroupsAbove(go, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
     return on;
 }
 

@@ -19,12 +19,11 @@ public:
     /// Stops the walk up: groups above this one do not apply below it.
     bool ignoreParentGroups = false;
 
-    /// The product of the enabled groups' alphas from `go` up.
-    static float alphaFor(const GameObject& go);
     /// False when an enabled group from `go` up forbids interaction.
     static bool interactableFor(const GameObject& go);
-    /// False when an enabled group from `go` up lets pointers through.
-    static bool blocksRaycastsFor(const GameObject& go);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -16,13 +16,8 @@ PointerHandler* liveHandler(const Ref<Component>& c) {
     return comp && comp->isActiveAndEnabled() ? dynamic_cast<PointerHandler*>(comp) : nullptr;
 }
 
-bool hitsGraphic(const Graphic& g, Vector2 screen) {
-    if (!g.raycastTarget || !g.isActiveAndEnabled() || !CanvasGroup::blocksRaycastsFor(g.gameObject())) {
-        return false;
-    }
-    Vector2 local;
-    return g.rectTransform().screenPointToLocalPoint(screen, local) && g.hitsLocalPoint(local) &&
-           RectMask2D::visibleAt(g.gameObject(), screen);
+bool within(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.xMax() && p.y >= r.y && p.y <= r.yMax();
 }
 
 } // namespace
@@ -79,12 +74,24 @@ std::vector<UiRaycastHit> EventSystem::raycastAll(Vector2 screen) const {
     std::vector<UiRaycastHit> hits;
     const std::vector<Canvas*> canvases = Canvas::rootCanvases();
     for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
-        const std::vector<Graphic*> graphics = (*c)->graphicsInDrawOrder();
-        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-            if (hitsGraphic(**g, screen)) {
-                hits.push_back({*g, *c});
-            }
+        Vector3 origin;
+        Vector3 direction;
+        if (!(*c)->screenPointToRay(screen, origin, direction)) {
+            continue;
         }
+        // Collected in drawing order, so the top-most graphic of this canvas comes last.
+        const std::size_t first = hits.size();
+        (*c)->visitGraphics([&](Graphic& g, const Canvas::GraphicContext& ctx) {
+            if (!g.raycastTarget || !ctx.blocksRaycasts || (ctx.clipped && !within(ctx.clip, screen))) {
+                return;
+            }
+            Vector2 local;
+            if (RectTransform::rayToPlanePoint(ctx.localToWorld.inverse(), origin, direction, local) &&
+                g.hitsLocalPoint(local)) {
+                hits.push_back({&g, *c});
+            }
+        });
+        std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end());
     }
     return hits;
 }

@@ -2,12 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 RectTransform& Graphic::rectTransform() const {
+    if (RectTransform* cached = rect_.get()) {
+        return *cached;
+    }
     RectTransform* rt = gameObject().getComponent<RectTransform>();
-    return rt ? *rt : gameObject().addComponent<RectTransform>();
+    rect_ = rt ? rt : &gameObject().addComponent<RectTransform>();
+    return *rect_;
 }
 
 bool Graphic::hitsLocalPoint(Vector2 local) const {
@@ -17,6 +22,14 @@ bool Graphic::hitsLocalPoint(Vector2 local) const {
 
 void Graphic::Awake() {
     rectTransform();
+}
+
+void Graphic::OnEnable() {
+    UiSystem::current().nodes().add(*this);
+}
+
+void Graphic::OnDisable() {
+    UiSystem::current().nodes().remove(*this);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -34,9 +35,12 @@ public:
     virtual bool hitsLocalPoint(Vector2 local) const;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Color tint_ = Color::white();
+    mutable Ref<RectTransform> rect_;
 };
 
 } // namespace engine

@@ -154,11 +154,14 @@ bool RectTransform::screenPointToLocalPoint(Vector2 screen, Vector2& local) cons
     if (!c->screenPointToRay(screen, origin, direction)) {
         return false;
     }
-    // Intersect the ray with the element's own plane (local z = 0), working in local space so rotated
-    // and scaled elements need no special case.
-    const Transform& t = transform();
-    const Vector3 o = t.inverseTransformPoint(origin);
-    const Vector3 d = t.inverseTransformPoint(origin + direction) - o;
+    return rayToPlanePoint(transform().worldToLocalMatrix(), origin, direction, local);
+}
+
+bool RectTransform::rayToPlanePoint(const Matrix4x4& toLocal, Vector3 origin, Vector3 direction,
+                                    Vector2& local) {
+    // Intersect in the element's own space, so rotated and scaled elements need no special case.
+    const Vector3 o = toLocal.multiplyPoint3x4(origin);
+    const Vector3 d = toLocal.multiplyPoint3x4(origin + direction) - o;
     if (std::fabs(d.z) < 1e-9f) {
         return false;
     }
@@ -190,8 +193,13 @@ Canvas* RectTransform::canvas() const {
 }
 
 RectTransform* RectTransform::parentRect() const {
+    // Looked up again only when the parent changed or had none, since layout asks for it constantly.
     const GameObject* p = gameObject().parent();
-    return p ? p->getComponent<RectTransform>() : nullptr;
+    if (p != parentRectOf_ || !parentRect_) {
+        parentRectOf_ = p;
+        parentRect_ = p ? p->getComponent<RectTransform>() : nullptr;
+    }
+    return parentRect_.get();
 }
 
 void RectTransform::refreshLayout() {

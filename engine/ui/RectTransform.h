@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Rect.h"
@@ -70,6 +72,10 @@ public:
     /// The point of the element's plane under a screen point, in its own space; false when the plane is
     /// edge-on or behind the view, or no canvas draws the element.
     bool screenPointToLocalPoint(Vector2 screen, Vector2& local) const;
+    /// The point where a world-space ray meets the plane z = 0 of the space `worldToLocal` leads into, in
+    /// that space; false when the ray runs along the plane or meets it behind its origin.
+    static bool rayToPlanePoint(const Matrix4x4& worldToLocal, Vector3 origin, Vector3 direction,
+                                Vector2& local);
     /// True when the screen point falls inside the rectangle.
     bool containsScreenPoint(Vector2 screen) const;
     /// The root canvas that draws this element, or null.
@@ -96,6 +102,8 @@ private:
     mutable Vector2 written_{};
     mutable Vector2 reference_{};
     mutable const GameObject* parentSeen_ = nullptr;
+    mutable const GameObject* parentRectOf_ = nullptr;
+    mutable Ref<RectTransform> parentRect_;
     mutable bool placed_ = false;
 };
 

@@ -38,12 +38,6 @@ void UiMesh::addQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, co
     addTriangle(first, first + 2, first + 3);
 }
 
-void UiMesh::transformVertices(const std::function<void(UiVertex&)>& fn) {
-    for (UiVertex& v : vertices_) {
-        fn(v);
-    }
-}
-
 void UiMesh::addRect(const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color) {
     addQuad({{r.x, r.y}, uvMin, color}, {{r.x, r.yMax()}, {uvMin.x, uvMax.y}, color},
             {{r.xMax(), r.yMax()}, uvMax, color}, {{r.xMax(), r.y}, {uvMax.x, uvMin.y}, color});

@@ -5,7 +5,6 @@
 #include "engine/render/Rect.h"
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace engine {
@@ -39,7 +38,12 @@ public:
     /// Adds a quad from its corners in order around it (lower-left, upper-left, upper-right, lower-right).
     void addQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
     /// Rewrites every vertex in place (e.g. to move them onto the screen).
-    void transformVertices(const std::function<void(UiVertex&)>& fn);
+    template <class Fn>
+    void transformVertices(Fn fn) {
+        for (UiVertex& v : vertices_) {
+            fn(v);
+        }
+    }
     /// Adds an axis-aligned rectangle; `uvMin` and `uvMax` are the texture coordinates at its lower-left
     /// and upper-right corners.
     void addRect(const Rect& r, Vector2 uvMin, Vector2 uvMax, Color color);

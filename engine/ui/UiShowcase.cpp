@@ -126,7 +126,10 @@ void menuColumn(const UiBuilder& root) {
 
     UiBuilder hand = root.child("Hand");
     hand.anchor({0, 0.5f}).pos({380, 190}).size({96, 120}).image("hand").rotate(25);
-    tweens::anchorPos(hand.rect(), {-18, 22}, 0.6f).relative().loops(-1, LoopType::Yoyo).ease(Ease::InOutSine);
+    tweens::anchorPos(hand.rect(), {-18, 22}, 0.6f)
+        .relative()
+        .loops(-1, LoopType::Yoyo)
+        .ease(Ease::InOutSine);
 }
 
 void rewardPopup(const UiBuilder& root) {

@@ -5,9 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiInputBridge.h"
 
 #include <algorithm>
@@ -61,6 +59,7 @@ void UiSystem::pollInput() {
 
 void UiSystem::afterLateUpdate() {
     Canvas::forceUpdateCanvases();
+    laidOutFrame_ = Engine::current().time().frameCount();
 }
 
 void UiSystem::sceneUnloading(Scene&) {
@@ -68,35 +67,32 @@ void UiSystem::sceneUnloading(Scene&) {
 }
 
 void UiSystem::build() {
+    // Asked for outside the frame's render step, the layout may be older than the frame.
+    if (laidOutFrame_ != Engine::current().time().frameCount()) {
+        Canvas::forceUpdateCanvases();
+    }
     list_.clear();
     for (Canvas* c : Canvas::rootCanvases()) {
-        c->refreshLayout();
         addCanvasDraws(*c);
     }
 }
 
 void UiSystem::addCanvasDraws(Canvas& canvas) {
     list_.beginLayer(canvas);
-    for (const Graphic* g : canvas.graphicsInDrawOrder()) {
-        const float alpha = CanvasGroup::alphaFor(g->gameObject());
-        if (alpha <= 0.0f) {
-            continue;
-        }
-        Rect clip;
-        const bool clipped = RectMask2D::clipFor(g->gameObject(), clip);
-        if (clipped && (clip.width <= 0.0f || clip.height <= 0.0f)) {
-            continue;
+    const bool snap = canvas.pixelPerfect;
+    canvas.visitGraphics([&](Graphic& g, const Canvas::GraphicContext& ctx) {
+        if (ctx.alpha <= 0.0f || (ctx.clipped && (ctx.clip.width <= 0.0f || ctx.clip.height <= 0.0f))) {
+            return;
         }
         scratch_.clear();
-        g->populateMesh(scratch_);
+        g.populateMesh(scratch_);
         if (scratch_.empty()) {
-            continue;
+            return;
         }
         // Bring the element's triangles onto the screen: through its world matrix, then the canvas.
-        const Matrix4x4 toWorld = g->transform().localToWorldMatrix();
-        Color tint = g->tint();
-        tint.a *= alpha;
-        const bool snap = canvas.pixelPerfect;
+        const Matrix4x4& toWorld = ctx.localToWorld;
+        Color tint = g.tint();
+        tint.a *= ctx.alpha;
         scratch_.transformVertices([&](UiVertex& v) {
             const Vector3 w = toWorld.multiplyPoint3x4({v.position.x, v.position.y, 0.0f});
             v.position = canvas.worldToScreenPoint(w);
@@ -105,8 +101,8 @@ void UiSystem::addCanvasDraws(Canvas& canvas) {
             }
             v.color *= tint;
         });
-        list_.add(scratch_, clipped, clip);
-    }
+        list_.add(scratch_, ctx.clipped, ctx.clip);
+    });
 }
 
 } // namespace engine

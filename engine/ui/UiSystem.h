@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiNodeRegistry.h"
 
 #include <functional>
 #include <vector>
@@ -26,6 +27,8 @@ public:
 
     /// Pointer and keyboard dispatch.
     EventSystem& events() { return events_; }
+    /// The live graphics, groups and masks by object.
+    UiNodeRegistry& nodes() { return nodes_; }
     /// Sets where pointers come from each frame instead of the input module (tests may also feed the
     /// event system directly).
     void setInputSource(InputSource source) { input_ = std::move(source); }
@@ -48,11 +51,13 @@ private:
     void addCanvasDraws(Canvas& canvas);
 
     EventSystem events_;
+    UiNodeRegistry nodes_;
     InputSource input_;
     std::vector<Ref<Canvas>> canvases_;
     UiDrawList list_;
     UiMesh scratch_;
     long long builtFrame_ = -1;
+    long long laidOutFrame_ = -1;
 };
 
 } // namespace engine
