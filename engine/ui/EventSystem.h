@@ -22,6 +22,7 @@ enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// One graphic under a screen point.
 struct UiRaycastHit {
+    /// The graphic hit and the root canvas that draws it.
     Graphic* graphic = nullptr;
     Canvas* canvas = nullptr;
 };

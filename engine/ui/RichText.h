@@ -9,6 +9,7 @@ namespace engine {
 
 /// One character of a text with the style its markup gives it.
 struct StyledChar {
+    /// The code point, its face, colour and size (canvas units per em).
     char32_t code = 0;
     bool bold = false;
     bool italic = false;

@@ -18,6 +18,7 @@ public:
 
     /// Tints per state, multiplied over the target graphic's colour.
     struct ColorBlock {
+        /// Tints at rest, held down, and non-interactable.
         Color normalColor = Color::white();
         Color pressedColor = Color::fromRgba8(200, 200, 200);
         Color disabledColor = Color::fromRgba8(200, 200, 200, 128);

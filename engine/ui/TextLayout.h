@@ -44,6 +44,7 @@ struct TextSettings {
 
 /// One placed glyph: its box in the rectangle's space and where it is in its texture.
 struct LaidGlyph {
+    /// Box in the rectangle's space, texture corners (lower-left, upper-right), colour and texture.
     Rect box;
     Vector2 uvMin;
     Vector2 uvMax;
@@ -54,6 +55,7 @@ struct LaidGlyph {
 
 /// A text set into a rectangle.
 struct TextLayoutResult {
+    /// The glyphs to draw, in reading order.
     std::vector<LaidGlyph> glyphs;
     /// The size used (the best fit's choice, or the settings' size).
     float fontSize = 0.0f;

@@ -18,6 +18,7 @@ struct UiDrawBatch {
     /// Whether to scissor to `clip` (screen pixels from the bottom-left).
     bool clipped = false;
     Rect clip;
+    /// The batch's run of the draw list's indices.
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
 };
@@ -25,7 +26,9 @@ struct UiDrawBatch {
 /// The batches of one canvas, which is drawn as a whole (an overlay on top of everything, or a
 /// camera-space canvas after its camera's scene).
 struct UiDrawLayer {
+    /// The canvas drawn.
     const Canvas* canvas = nullptr;
+    /// Its run of the draw list's batches.
     std::size_t firstBatch = 0;
     std::size_t batchCount = 0;
 };

@@ -14,6 +14,7 @@ struct NamedColor {
     Color color;
 };
 
+/// Base colours, and the gold and ink the props share.
 inline constexpr Color kBlue = Color::fromHex(0x2E8BFFFF);
 inline constexpr Color kGreen = Color::fromHex(0x3DC43AFF);
 inline constexpr Color kOrange = Color::fromHex(0xFF9418FF);
