@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "engine/rigs/Rigs.h"
 #include "engine/util/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -56,6 +58,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--device-model") {
             if (!value(o.deviceModel)) {
+                return r;
+            }
+        } else if (a == "--rig") {
+            if (!value(o.rig)) {
+                return r;
+            }
+            const auto names = engine::Rigs::names();
+            if (std::find(names.begin(), names.end(), o.rig) == names.end()) {
+                r.error = "--rig takes 'ramp' or 'flip', not '" + o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -118,6 +129,8 @@ std::string usageText() {
            "  --report json         print one JSON object with the run's figures at exit\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
            "  --device-model NAME   pretend the device is NAME\n"
+           "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
+           "                        go into the report under \"rig\"\n"
            "  --help                show this text\n";
 }
 

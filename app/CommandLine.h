@@ -19,6 +19,8 @@ struct Options {
     bool reportJson = false;
     std::optional<int> deviceMemoryMB;
     std::string deviceModel;
+    /// A physics rig to run instead of the game ("ramp", "flip"); empty for the game.
+    std::string rig;
 };
 
 /// Result of parsing: the options, or a message saying what was wrong.

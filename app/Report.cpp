@@ -12,6 +12,9 @@ std::string reportJson(const RunReport& r) {
     j["wall_ms"] = r.wallMs;
     j["exit"] = r.exitCode;
     j["scene"] = r.scene;
+    if (!r.rig.is_null()) {
+        j["rig"] = r.rig;
+    }
     return j.dump();
 }
 

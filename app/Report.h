@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 namespace app {
@@ -12,6 +14,8 @@ struct RunReport {
     double wallMs = 0.0;
     int exitCode = 0;
     std::string scene;
+    /// A rig's own figures, when a rig ran instead of the game.
+    nlohmann::json rig;
 };
 
 /// The report as one line of JSON.

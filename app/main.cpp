@@ -9,6 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferences.h"
+#include "engine/rigs/Rigs.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "game/data/EconomyContent.h"
@@ -38,10 +39,30 @@ std::unique_ptr<engine::Preferences> openPreferences(const engine::Paths& paths)
     return std::make_unique<engine::MemoryPreferences>();
 }
 
+// A rig builds its own engine and scene and knows nothing of the game, so none of the game is set up.
+int runRig(const app::Options& o) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    app::RunReport report;
+    report.rig = *engine::Rigs::run(o.rig);
+    report.physicsSteps = report.rig["physics_steps"].get<unsigned long long>();
+    report.frames = static_cast<long long>(report.physicsSteps);
+    report.simulatedSeconds = report.rig["seconds"].get<double>();
+    report.scene = "Rig";
+    report.wallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    if (o.reportJson) {
+        std::cout << app::reportJson(report) << std::endl;
+    }
+    return report.exitCode;
+}
+
 int run(const app::Options& o) {
     if (!o.logFile.empty() && !engine::Log::openFile(o.logFile)) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
+    }
+    if (!o.rig.empty()) {
+        return runRig(o);
     }
     engine::Random::global().seed(o.seed);
     engine::Paths::setCurrent(engine::Paths::fromProcessEnvironment(

@@ -1,8 +1,11 @@
 #include "engine/core/Engine.h"
 
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/camera/CameraSystem.h"
 #include "engine/core/Assert.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Component.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -16,7 +19,11 @@ Engine::Engine()
     ENGINE_ASSERT(gCurrent == nullptr, "one engine runs at a time");
     gCurrent = this;
     ClassState::resetAll();
+    // Logic-only subsystems every engine has; back ends (input, audio, window, renderer) are the app's.
+    addModule<PhysicsWorld>();
     addModule<TweenManager>();
+    addModule<AnimatorSystem>();
+    addModule<CameraSystem>();
     scenes_.onUnloading = [this](Scene& s) {
         for (auto& m : modules_) {
             m->sceneUnloading(s);

@@ -153,6 +153,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         transform_.setLocalScale(
             {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
     }
+    transform_.touch();
     Lifecycle::refresh(*this);
 }
 
@@ -171,6 +172,7 @@ GameObject& GameObject::addChild(std::unique_ptr<GameObject> child, bool worldPo
         c.transform_.setPosition(pos);
         c.transform_.setRotation(rot);
     }
+    c.transform_.touch();
     Lifecycle::refresh(c);
     return c;
 }

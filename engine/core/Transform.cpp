@@ -4,6 +4,15 @@
 
 namespace engine {
 
+namespace {
+// One clock for all transforms, so a changed parent always carries a newer stamp than its children.
+std::uint64_t gStampClock = 0;
+} // namespace
+
+void Transform::touch() {
+    stamp_ = ++gStampClock;
+}
+
 Transform* Transform::parent() const {
     GameObject* p = owner_.parent();
     return p ? &p->transform() : nullptr;
@@ -11,6 +20,7 @@ Transform* Transform::parent() const {
 
 void Transform::setLocalRotation(const Quaternion& q) {
     localRotation_ = q.normalized();
+    touch();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -19,6 +29,7 @@ Vector3 Transform::localEulerAngles() const {
 
 void Transform::setLocalEulerAngles(const Vector3& degrees) {
     localRotation_ = Quaternion::euler(degrees);
+    touch();
 }
 
 Vector3 Transform::position() const {
@@ -34,11 +45,13 @@ Quaternion Transform::rotation() const {
 void Transform::setPosition(const Vector3& pos) {
     const Transform* p = parent();
     localPosition_ = p ? p->inverseTransformPoint(pos) : pos;
+    touch();
 }
 
 void Transform::setRotation(const Quaternion& q) {
     const Transform* p = parent();
     localRotation_ = (p ? Quaternion::inverse(p->rotation()) * q : q).normalized();
+    touch();
 }
 
 Vector3 Transform::eulerAngles() const {

@@ -4,6 +4,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class GameObject;
@@ -23,9 +25,15 @@ public:
     const Vector3& localPosition() const { return localPosition_; }
     const Quaternion& localRotation() const { return localRotation_; }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        touch();
+    }
     void setLocalRotation(const Quaternion& q);
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        localScale_ = s;
+        touch();
+    }
     /// Local rotation as Euler angles in degrees (each in [0, 360)).
     Vector3 localEulerAngles() const;
     void setLocalEulerAngles(const Vector3& degrees);
@@ -68,11 +76,20 @@ public:
     /// Turns forward towards a world point, keeping `up` as close as possible.
     void lookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
 
+    /// Process-wide increasing number taken at this transform's last local change or re-parenting; the
+    /// largest stamp along the parent chain grows whenever the world pose may have changed.
+    std::uint64_t changeStamp() const { return stamp_; }
+
 private:
+    friend class GameObject;
+
+    void touch();
+
     GameObject& owner_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
+    std::uint64_t stamp_ = 0;
 };
 
 } // namespace engine

@@ -79,8 +79,21 @@ TEST(Executable, BrokenContentStopsTheGameWithAClearError) {
     EXPECT_FALSE(std::filesystem::exists(dir + "/GameSave01.dat")) << "nothing runs on half-read data";
 }
 
+TEST(Executable, RigRunsInsteadOfTheGameAndFoldsItsFiguresIntoTheReport) {
+    const RunResult r = runGame("--headless --rig ramp --report json");
+    ASSERT_EQ(r.exitCode, 0);
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["scene"], "Rig");
+    EXPECT_EQ(j["physics_steps"], j["rig"]["physics_steps"]);
+    EXPECT_TRUE(j["rig"]["landed"].get<bool>());
+    for (const char* key : {"max_height", "airborne_seconds", "top_speed_kmh"}) {
+        EXPECT_TRUE(j["rig"].contains(key)) << key;
+    }
+}
+
 TEST(Executable, BadOptionsExitWithCodeTwo) {
-    for (const char* bad : {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml"}) {
+    for (const char* bad :
+         {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml", "--rig loop"}) {
         EXPECT_EQ(runGame(std::string("--headless ") + bad).exitCode, 2) << bad;
     }
     EXPECT_EQ(runGame("--help").exitCode, 0);

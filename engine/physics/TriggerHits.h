@@ -1,0 +1,11 @@
+#pragma once
+
+namespace engine {
+
+/// Whether a ray cast stops at trigger volumes.
+enum class TriggerHits {
+    Collide,
+    Ignore,
+};
+
+} // namespace engine
