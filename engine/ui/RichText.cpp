@@ -125,6 +125,7 @@ bool applyTag(std::string_view s, std::size_t& i, std::vector<StyledChar>& stack
         }
         // The tag picks the hue; the text's own alpha still applies, so fading a text fades its tags.
         next.color = {c->r, c->g, c->b, c->a * next.color.a};
+        next.colorTagged = true;
         name = "color";
     } else if (body.starts_with("size=")) {
         const auto size = parseFloat(body.substr(5));

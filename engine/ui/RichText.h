@@ -15,6 +15,8 @@ struct StyledChar {
     bool italic = false;
     Color color;
     float size = 0.0f;
+    /// True when a colour tag set the colour (the text's own colour then only lends its alpha).
+    bool colorTagged = false;
 };
 
 /// Reads UTF-8 text into styled characters. With markup on, `<b>`, `<i>`, `<color=#RRGGBB[AA]>` (or a

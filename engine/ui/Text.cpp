@@ -24,7 +24,7 @@ void addGlyph(UiMesh& mesh, const LaidGlyph& g, Vector2 offset, Color color) {
 }
 
 Color withAlpha(Color c, float alpha) {
-    c.a *= alpha;
+    c.a = alpha;
     return c;
 }
 } // namespace
@@ -42,7 +42,8 @@ TextSettings Text::settings() const {
     s.bestFit = resizeTextForBestFit;
     s.minSize = resizeTextMinSize;
     s.maxSize = resizeTextMaxSize;
-    s.color = color;
+    // Laid out in white and tinted when drawn, so a fading label is not set again every frame.
+    s.color = Color::white();
     return s;
 }
 
@@ -69,9 +70,12 @@ Vector2 Text::preferredSize() const {
 
 void Text::populateMesh(UiMesh& mesh) const {
     const TextLayoutResult& l = layout();
+    auto tinted = [this](const LaidGlyph& g) {
+        return g.colorTagged ? withAlpha(g.color, g.color.a * color.a) : g.color * color;
+    };
     if (shadowOffset != Vector2{}) {
         for (const LaidGlyph& g : l.glyphs) {
-            addGlyph(mesh, g, shadowOffset, withAlpha(shadowColor, g.color.a));
+            addGlyph(mesh, g, shadowOffset, withAlpha(shadowColor, shadowColor.a * tinted(g).a));
         }
     }
     if (outlineWidth > 0.0f) {
@@ -81,12 +85,12 @@ void Text::populateMesh(UiMesh& mesh) const {
             {{d, 0}, {-d, 0}, {0, d}, {0, -d}, {e, e}, {-e, e}, {e, -e}, {-e, -e}}};
         for (Vector2 o : around) {
             for (const LaidGlyph& g : l.glyphs) {
-                addGlyph(mesh, g, o, withAlpha(outlineColor, g.color.a));
+                addGlyph(mesh, g, o, withAlpha(outlineColor, outlineColor.a * tinted(g).a));
             }
         }
     }
     for (const LaidGlyph& g : l.glyphs) {
-        addGlyph(mesh, g, {}, g.color);
+        addGlyph(mesh, g, {}, tinted(g));
     }
 }
 

@@ -136,7 +136,8 @@ TextLayoutResult layoutAtSize(std::string_view text, const TextSettings& s, cons
                                       p.glyph.uvMax,
                                       p.ch.color,
                                       p.glyph.texture,
-                                      p.ch.italic});
+                                      p.ch.italic,
+                                      p.ch.colorTagged});
             }
         }
         out.caret = {x0 + (l.items.empty()

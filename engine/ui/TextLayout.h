@@ -51,6 +51,8 @@ struct LaidGlyph {
     Color color;
     const Texture* texture = nullptr;
     bool italic = false;
+    /// The colour came from a colour tag.
+    bool colorTagged = false;
 };
 
 /// A text set into a rectangle.
