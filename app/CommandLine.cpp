@@ -15,6 +15,13 @@ bool parseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
+
+// "1280x720" into its two positive sizes.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && parseNumber(text.substr(0, x), width) &&
+           parseNumber(text.substr(x + 1), height) && width > 0 && height > 0;
+}
 } // namespace
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -65,8 +72,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             const auto names = engine::Rigs::names();
-            if (std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error = "--rig takes 'ramp' or 'flip', not '" + o.rig + "'";
+            if (o.rig != "look" && std::find(names.begin(), names.end(), o.rig) == names.end()) {
+                r.error = "--rig takes 'ramp', 'flip' or 'look', not '" + o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -109,10 +116,41 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.deviceMemoryMB = mb;
+        } else if (a == "--window") {
+            if (!value(v)) {
+                return r;
+            }
+            if (!parseSize(v, o.windowWidth, o.windowHeight)) {
+                r.error = "--window needs a size like 1280x720, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotFile)) {
+                return r;
+            }
+        } else if (a == "--at") {
+            if (!value(v)) {
+                return r;
+            }
+            auto s = engine::parseFloat(v);
+            if (!s || *s < 0.0f) {
+                r.error = "--at needs a number of seconds, not '" + v + "'";
+                return r;
+            }
+            o.screenshotAt = *s;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
         }
+    }
+    if (o.screenshotFile.empty() != !o.screenshotAt) {
+        r.error = "--screenshot FILE and --at SECONDS go together";
+    } else if (!o.screenshotFile.empty() && o.headless) {
+        r.error = "--screenshot needs a window; nothing is drawn with --headless";
+    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look") {
+        r.error = "--screenshot needs a window; the physics rigs run headless";
     }
     return r;
 }
@@ -129,8 +167,13 @@ std::string usageText() {
            "  --report json         print one JSON object with the run's figures at exit\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
            "  --device-model NAME   pretend the device is NAME\n"
+           "  --window WxH          open the window at W by H pixels (default 1280x720)\n"
+           "  --fullscreen          cover the whole screen\n"
+           "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
+           "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\"\n"
+           "  --rig look            show the renderer's look rig in the window instead of the game\n"
            "  --help                show this text\n";
 }
 

@@ -19,7 +19,15 @@ struct Options {
     bool reportJson = false;
     std::optional<int> deviceMemoryMB;
     std::string deviceModel;
-    /// A physics rig to run instead of the game ("ramp", "flip"); empty for the game.
+    /// Window size in pixels (--window WxH) and whether it covers the screen.
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    /// Picture to write after `screenshotAt` seconds of the run, then quit.
+    std::string screenshotFile;
+    std::optional<double> screenshotAt;
+    /// A rig to run instead of the game: a physics rig ("ramp", "flip", headless), or the renderer's
+    /// "look" rig in the window; empty for the game.
     std::string rig;
 };
 

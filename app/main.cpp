@@ -9,6 +9,11 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferences.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/LookRig.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/rigs/Rigs.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -30,6 +35,25 @@ namespace {
 
 constexpr int kExitBadOptions = 2;
 constexpr int kExitBadContent = 3;
+constexpr int kExitNoWindow = 4;
+constexpr int kExitNoScreenshot = 5;
+
+// The window and its GL back end, or the null back end headless; null when the window cannot be made.
+std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, const app::Options& o) {
+    if (o.headless) {
+        return std::make_unique<engine::NullRenderer>();
+    }
+    engine::Window::Options wo;
+    wo.width = o.windowWidth;
+    wo.height = o.windowHeight;
+    wo.fullscreen = o.fullscreen;
+    auto& window = eng.addModule<engine::Window>(wo);
+    if (!window.isOpen()) {
+        return nullptr;
+    }
+    auto gl = std::make_unique<engine::GlRenderer>(window);
+    return gl->valid() ? std::move(gl) : nullptr;
+}
 
 std::unique_ptr<engine::Preferences> openPreferences(const engine::Paths& paths) {
     if (auto prefs = engine::SqlitePreferences::open(paths.preferencesFile())) {
@@ -61,7 +85,7 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    if (!o.rig.empty()) {
+    if (!o.rig.empty() && o.rig != "look") {
         return runRig(o);
     }
     engine::Random::global().seed(o.seed);
@@ -82,31 +106,56 @@ int run(const app::Options& o) {
     auto prefs = openPreferences(engine::Paths::current());
     engine::Preferences::setCurrent(prefs.get());
 
-    if (!o.headless) {
-        engine::Log::info("No window back end in this build yet; running headless");
-    }
-
     const auto wallStart = std::chrono::steady_clock::now();
     app::RunReport report;
     {
         engine::Engine eng;
+        // The window goes first: it feeds the input module in the same frame step.
+        auto backend = openPresentation(eng, o);
+        if (!backend) {
+            std::cerr << "stuntcar: cannot open a window with OpenGL 3.3 (try --headless)\n";
+            report.exitCode = kExitNoWindow;
+        }
         eng.addModule<engine::Input>();
         eng.addModule<engine::Audio>(o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
+        auto& renderer = eng.addModule<engine::Renderer>(backend ? std::move(backend)
+                                                                 : std::make_unique<engine::NullRenderer>());
         if (!o.headless) {
             engine::ClipLibrary::warmUp();
         }
-        game::registerScenes(eng.scenes());
+        if (o.rig == "look") {
+            eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
+        } else {
+            game::registerScenes(eng.scenes());
+        }
         eng.scenes().loadNow(0);
-        const double frameTime = engine::Engine::kHeadlessFrameTime;
-        for (;;) {
+        bool shotAsked = false;
+        bool shotDone = false;
+        auto lastFrame = std::chrono::steady_clock::now();
+        while (report.exitCode == 0) {
             if (o.frames && report.frames >= *o.frames) {
                 break;
             }
             if (o.seconds && eng.time().realtimeSinceStartup() + 1e-9 >= *o.seconds) {
                 break;
             }
-            if (eng.quitRequested()) {
+            if (eng.quitRequested() || shotDone) {
                 break;
+            }
+            if (o.screenshotAt && !shotAsked && eng.time().realtimeSinceStartup() + 1e-9 >= *o.screenshotAt) {
+                shotAsked = true;
+                renderer.captureScreenshot(o.screenshotFile, [&](bool ok) {
+                    shotDone = true;
+                    report.exitCode = ok ? 0 : kExitNoScreenshot;
+                });
+            }
+            // Headless frames all last the same; a window's last as long as they really took (vsync
+            // paces them).
+            double frameTime = engine::Engine::kHeadlessFrameTime;
+            if (!o.headless) {
+                const auto now = std::chrono::steady_clock::now();
+                frameTime = std::chrono::duration<double>(now - lastFrame).count();
+                lastFrame = now;
             }
             eng.frame(frameTime);
             ++report.frames;
@@ -137,12 +186,6 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::cout << app::usageText();
         return 0;
-    }
-    if (!parsed.options.headless && !parsed.options.frames && !parsed.options.seconds) {
-        // Without a window there is nothing to close, so an open-ended run stops by itself.
-        app::Options o = parsed.options;
-        o.seconds = 10.0;
-        return run(o);
     }
     return run(parsed.options);
 }

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <stb_image.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kExitNoWindow = 4;
+
+int run(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool onPath(const std::string& tool) {
+    return run("command -v " + tool + " >/dev/null 2>&1") == 0;
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    // Mean colour of the rows from `top` to `bottom` (fractions of the height, 0 is the top).
+    std::array<double, 3> mean(double top, double bottom) const {
+        std::array<double, 3> sum{};
+        long count = 0;
+        for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] += p[c] / 255.0;
+                }
+                ++count;
+            }
+        }
+        for (double& s : sum) {
+            s /= static_cast<double>(count);
+        }
+        return sum;
+    }
+};
+
+// The look rig in a real window with the GL renderer, a picture taken through the game's own
+// --screenshot option. Runs without any display through SDL's offscreen driver (EGL) when it can,
+// else under Xvfb, else on the desktop's display; with none of them it is skipped.
+TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
+    const fs::path dir = fs::temp_directory_path() / "stuntcar-window-smoke";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path shot = dir / "shot.png";
+    const std::string game = std::string(STUNTCAR_BINARY) + " --rig look --window 640x360 --screenshot " +
+                             shot.string() + " --at 1.5 --data-dir " + (dir / "data").string() + " >" +
+                             (dir / "log.txt").string() + " 2>&1";
+    // The GL driver and D-Bus keep a few allocations until the process ends; the sanitizer build would
+    // report them as the game's. Leaks in our own code are caught by the in-process tests.
+    const std::string quiet = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+
+    int code = run(quiet + "SDL_VIDEODRIVER=offscreen timeout 120 " + game);
+    if (code == kExitNoWindow && onPath("xvfb-run")) {
+        code = run(quiet + "timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' " + game);
+    } else if (code == kExitNoWindow && std::getenv("DISPLAY") != nullptr) {
+        code = run(quiet + "timeout 120 " + game);
+    }
+    if (code == kExitNoWindow) {
+        GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
+    }
+    ASSERT_EQ(code, 0) << "see " << (dir / "log.txt");
+    ASSERT_TRUE(fs::exists(shot));
+
+    Picture pic;
+    int channels = 0;
+    unsigned char* data = stbi_load(shot.c_str(), &pic.width, &pic.height, &channels, 4);
+    ASSERT_NE(data, nullptr);
+    pic.rgba.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 4);
+    stbi_image_free(data);
+    EXPECT_EQ(pic.width, 640);
+    EXPECT_EQ(pic.height, 360);
+
+    std::set<int> colours;
+    for (std::size_t i = 0; i < pic.rgba.size(); i += 4) {
+        colours.insert((pic.rgba[i] >> 4) << 8 | (pic.rgba[i + 1] >> 4) << 4 | (pic.rgba[i + 2] >> 4));
+    }
+    EXPECT_GE(colours.size(), 40u) << "a lit, textured scene, not a flat fill";
+
+    const auto sky = pic.mean(0.0, 0.15);
+    const auto ground = pic.mean(0.8, 1.0);
+    EXPECT_GT(sky[2], sky[0]) << "the top is sky blue";
+    EXPECT_GT(sky[2], 0.5);
+    EXPECT_LT(ground[2], sky[2] - 0.15) << "the bottom is ground, not sky";
+    EXPECT_GT(ground[0] + ground[1] + ground[2], 0.3) << "and lit, not black";
+}
+
+} // namespace
