@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -67,9 +68,6 @@ void visitTree(const GameObject& go, Canvas::GraphicContext ctx, const UiNodeReg
     }
 }
 
-int modeRank(Canvas::RenderMode mode) {
-    return mode == Canvas::RenderMode::ScreenSpaceCamera ? 0 : 1;
-}
 } // namespace
 
 void Canvas::setScaleFactor(float s) {
@@ -77,8 +75,16 @@ void Canvas::setScaleFactor(float s) {
 }
 
 Vector2 Canvas::screenSize() const {
+    if (const Camera* cam = drawingCamera()) {
+        const Rect r = cam->pixelRect();
+        return {r.width, r.height};
+    }
     const Device& d = Device::current();
     return {static_cast<float>(d.screenWidth()), static_cast<float>(d.screenHeight())};
+}
+
+Camera* Canvas::drawingCamera() const {
+    return renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
 }
 
 RectTransform& Canvas::rectTransform() const {
@@ -87,10 +93,20 @@ RectTransform& Canvas::rectTransform() const {
 }
 
 Vector2 Canvas::worldToScreenPoint(Vector3 world) const {
+    if (const Camera* cam = drawingCamera()) {
+        const Vector3 s = cam->worldToScreenPoint(world);
+        return {s.x, s.y};
+    }
     return {world.x, world.y};
 }
 
 bool Canvas::screenPointToRay(Vector2 screen, Vector3& origin, Vector3& direction) const {
+    if (const Camera* cam = drawingCamera()) {
+        const Ray ray = cam->screenPointToRay(screen);
+        origin = ray.origin;
+        direction = ray.direction;
+        return true;
+    }
     origin = {screen.x, screen.y, -kOverlayRayDepth};
     direction = {0.0f, 0.0f, 1.0f};
     return true;
@@ -109,14 +125,29 @@ void Canvas::refreshLayout() {
     rt.setAnchors({}, {});
     rt.setPivot({0.5f, 0.5f});
     rt.setSizeDelta(screen / scaleFactor_);
-    // The overlay's world space is the screen in pixels, so drawing needs no projection at all.
-    rt.setAnchoredPosition3D({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    transform().setLocalRotation(Quaternion::identity());
-    transform().setLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    if (const Camera* cam = drawingCamera()) {
+        placeInFrontOf(*cam, screen);
+    } else {
+        // The overlay's world space is the screen in pixels, so drawing needs no projection at all.
+        rt.setAnchoredPosition3D({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
+        transform().setLocalRotation(Quaternion::identity());
+        transform().setLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+    }
     if (auto* group = gameObject().getComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
         group->arrange();
     }
     layoutTree(gameObject());
+}
+
+void Canvas::placeInFrontOf(const Camera& cam, Vector2 screen) {
+    // Stand where the camera looks, facing it, scaled so the canvas just fills the view at that distance.
+    const Transform& eye = cam.transform();
+    const float viewHeight = cam.orthographic
+                                 ? 2.0f * cam.orthographicSize
+                                 : 2.0f * planeDistance * std::tan(cam.fieldOfView * 0.5f * mathf::kDeg2Rad);
+    const float unit = viewHeight / screen.y * scaleFactor_;
+    transform().setPositionAndRotation(eye.position() + eye.forward() * planeDistance, eye.rotation());
+    transform().setLocalScale({unit, unit, unit});
 }
 
 void Canvas::forceUpdateCanvases() {
@@ -133,8 +164,13 @@ std::vector<Canvas*> Canvas::rootCanvases() {
         }
     }
     std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        if (modeRank(a->renderMode) != modeRank(b->renderMode)) {
-            return modeRank(a->renderMode) < modeRank(b->renderMode);
+        const Camera* ca = a->drawingCamera();
+        const Camera* cb = b->drawingCamera();
+        if ((ca != nullptr) != (cb != nullptr)) {
+            return ca != nullptr;
+        }
+        if (ca && cb && ca->depth != cb->depth) {
+            return ca->depth < cb->depth;
         }
         return a->sortingOrder < b->sortingOrder;
     });

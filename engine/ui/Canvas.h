@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Rect.h"
 
 #include <functional>
@@ -17,8 +19,9 @@ class RectTransform;
 
 /// The root of a UI tree: it sizes its rectangle to the screen (divided by the scale factor), lays out
 /// its elements and is drawn and hit-tested as one layer. Screen-space overlay canvases cover
-/// everything; camera-space ones belong to a world camera at `planeDistance` in front of it (without a
-/// camera they act as overlays).
+/// everything. Camera-space ones stand `planeDistance` in front of their world camera, fill its view,
+/// and are drawn over that camera's picture, under later cameras and overlays; without a camera they
+/// act as overlays.
 class Canvas : public Component {
 public:
     /// Where the canvas is drawn.
@@ -28,6 +31,8 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     /// Among canvases of the same kind, higher draws later (on top) and is hit first.
     int sortingOrder = 0;
+    /// The camera a camera-space canvas belongs to.
+    Ref<Camera> worldCamera;
     /// Distance of a camera-space canvas in front of its camera, in world units.
     float planeDistance = 100.0f;
     /// Snaps drawn vertices to whole pixels.
@@ -37,8 +42,10 @@ public:
     float scaleFactor() const { return scaleFactor_; }
     /// Sets the scale factor (a canvas scaler does this every layout pass).
     void setScaleFactor(float s);
-    /// Screen size in pixels that the canvas covers.
+    /// Screen size in pixels that the canvas covers (a camera-space canvas: its camera's rectangle).
     Vector2 screenSize() const;
+    /// The world camera when the canvas is camera-space and has one, else null (an overlay).
+    Camera* drawingCamera() const;
     /// The canvas's own rect transform.
     RectTransform& rectTransform() const;
 
@@ -51,8 +58,9 @@ public:
     void refreshLayout();
     /// Lays out every canvas now, e.g. before measuring elements that were just moved or resized.
     static void forceUpdateCanvases();
-    /// The live root canvases in drawing order: camera-space ones first, then overlays; within each, by
-    /// sorting order, then by when they were enabled. Hit tests walk this backwards.
+    /// The live root canvases in drawing order: camera-space ones first (by their camera's depth), then
+    /// overlays; within each, by sorting order, then by when they were enabled. Hit tests walk this
+    /// backwards.
     static std::vector<Canvas*> rootCanvases();
     /// True when no canvas sits above this one.
     bool isRootCanvas() const;
@@ -77,6 +85,8 @@ public:
     void OnDisable() override;
 
 private:
+    void placeInFrontOf(const Camera& cam, Vector2 screen);
+
     float scaleFactor_ = 1.0f;
 };
 

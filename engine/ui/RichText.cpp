@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include "engine/render/FontAtlas.h"
 #include "engine/util/NumberText.h"
 
 #include <optional>
@@ -8,44 +9,6 @@
 namespace engine {
 
 namespace {
-
-// Decodes one code point; malformed bytes read as U+FFFD and advance by one.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    int extra = 0;
-    char32_t cp = 0;
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= s.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return cp;
-}
 
 std::optional<Color> parseColor(std::string_view v) {
     if (!v.empty() && v.front() == '#' && (v.size() == 7 || v.size() == 9)) {
@@ -91,18 +54,25 @@ std::optional<Color> parseColor(std::string_view v) {
     return std::nullopt;
 }
 
-// Applies the tag at s[i] (which is '<') to the style stack; false when it is not a known tag, so it is
-// shown as text.
-bool applyTag(std::string_view s, std::size_t& i, std::vector<StyledChar>& stack,
+// Applies the tag at text[i] (which is '<') to the style stack; false when it is not a known tag, so it
+// is shown as text.
+bool applyTag(std::u32string_view text, std::size_t& i, std::vector<StyledChar>& stack,
               std::vector<std::string>& open) {
-    const std::size_t close = s.find('>', i);
-    if (close == std::string_view::npos) {
+    const std::size_t close = text.find(U'>', i);
+    if (close == std::u32string_view::npos) {
         return false;
     }
-    const std::string_view body = s.substr(i + 1, close - i - 1);
-    if (!body.empty() && body.front() == '/') {
-        const std::string_view name = body.substr(1);
-        if (open.empty() || open.back() != name) {
+    // Tags are plain ASCII; anything else inside the brackets makes it text.
+    std::string body;
+    for (char32_t c : text.substr(i + 1, close - i - 1)) {
+        if (c >= 0x80) {
+            return false;
+        }
+        body += static_cast<char>(c);
+    }
+    const std::string_view b(body);
+    if (!b.empty() && b.front() == '/') {
+        if (open.empty() || open.back() != b.substr(1)) {
             return false;
         }
         open.pop_back();
@@ -112,14 +82,14 @@ bool applyTag(std::string_view s, std::size_t& i, std::vector<StyledChar>& stack
     }
     StyledChar next = stack.back();
     std::string name;
-    if (body == "b") {
+    if (b == "b") {
         next.bold = true;
         name = "b";
-    } else if (body == "i") {
+    } else if (b == "i") {
         next.italic = true;
         name = "i";
-    } else if (body.starts_with("color=")) {
-        const auto c = parseColor(body.substr(6));
+    } else if (b.starts_with("color=")) {
+        const auto c = parseColor(b.substr(6));
         if (!c) {
             return false;
         }
@@ -127,8 +97,8 @@ bool applyTag(std::string_view s, std::size_t& i, std::vector<StyledChar>& stack
         next.color = {c->r, c->g, c->b, c->a * next.color.a};
         next.colorTagged = true;
         name = "color";
-    } else if (body.starts_with("size=")) {
-        const auto size = parseFloat(body.substr(5));
+    } else if (b.starts_with("size=")) {
+        const auto size = parseFloat(b.substr(5));
         if (!size || *size <= 0.0f) {
             return false;
         }
@@ -146,16 +116,17 @@ bool applyTag(std::string_view s, std::size_t& i, std::vector<StyledChar>& stack
 } // namespace
 
 std::vector<StyledChar> RichText::parse(std::string_view text, bool markup, const StyledChar& base) {
+    const std::u32string codes = FontAtlas::decodeUtf8(text);
     std::vector<StyledChar> out;
     std::vector<StyledChar> stack{base};
     std::vector<std::string> open;
     std::size_t i = 0;
-    while (i < text.size()) {
-        if (markup && text[i] == '<' && applyTag(text, i, stack, open)) {
+    while (i < codes.size()) {
+        if (markup && codes[i] == U'<' && applyTag(codes, i, stack, open)) {
             continue;
         }
         StyledChar c = stack.back();
-        c.code = nextCodePoint(text, i);
+        c.code = codes[i++];
         out.push_back(c);
     }
     return out;

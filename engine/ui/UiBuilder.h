@@ -17,7 +17,6 @@ class RectTransform;
 class Scene;
 class Text;
 class UiImage;
-struct Sprite;
 
 /// A short way to build UI trees in scene builders: each call configures the element and returns the
 /// builder, `child` starts a builder for a new element below it.

@@ -61,21 +61,32 @@ std::vector<Vector2> wedge(Vector2 c, float start, float sweep) {
     return fan;
 }
 
+// Texture coordinate at a fraction of the sprite (0, 0 lower-left; 1, 1 upper-right); the whole
+// texture without a sprite.
+Vector2 uvAt(const Sprite* s, Vector2 f) {
+    const Rect uv = s ? s->uvRect() : Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    return {uv.x + uv.width * f.x, uv.y + uv.height * f.y};
+}
+
+Vector2 pixelSize(const Sprite& s) {
+    return {s.rect().width, s.rect().height};
+}
+
 } // namespace
 
 void UiImage::setNativeSize() {
     if (sprite) {
-        rectTransform().setSize(sprite->size);
+        rectTransform().setSize(pixelSize(*sprite));
     }
 }
 
 Rect UiImage::drawnRect() const {
     Rect r = rectTransform().rect();
-    if (!preserveAspect || !sprite || type == Type::Sliced || sprite->size.x <= 0.0f ||
-        sprite->size.y <= 0.0f) {
+    if (!preserveAspect || !sprite || type == Type::Sliced || sprite->rect().width <= 0.0f ||
+        sprite->rect().height <= 0.0f) {
         return r;
     }
-    const float spriteAspect = sprite->size.x / sprite->size.y;
+    const float spriteAspect = sprite->rect().width / sprite->rect().height;
     if (r.width / std::max(r.height, 1e-6f) > spriteAspect) {
         const float w = r.height * spriteAspect;
         r.x += (r.width - w) * 0.5f;
@@ -89,25 +100,25 @@ Rect UiImage::drawnRect() const {
 }
 
 void UiImage::populateMesh(UiMesh& mesh) const {
-    mesh.useTexture(sprite ? sprite->texture.get() : nullptr);
+    mesh.useTexture(sprite ? sprite->texture().get() : nullptr);
     const Rect r = drawnRect();
     if (type == Type::Sliced && sprite) {
         addSliced(mesh, r);
     } else if (type == Type::Filled) {
         addFilled(mesh, r);
     } else {
-        const Sprite fallback;
-        const Sprite& s = sprite ? *sprite : fallback;
-        mesh.addRect(r, s.uvMin, s.uvMax, color);
+        mesh.addRect(r, uvAt(sprite.get(), {0.0f, 0.0f}), uvAt(sprite.get(), {1.0f, 1.0f}), color);
     }
 }
 
 void UiImage::addSliced(UiMesh& mesh, const Rect& r) const {
     const Sprite& s = *sprite;
-    float left = s.border.x * pixelsPerUnitMultiplier;
-    float bottom = s.border.y * pixelsPerUnitMultiplier;
-    float right = s.border.z * pixelsPerUnitMultiplier;
-    float top = s.border.w * pixelsPerUnitMultiplier;
+    const Vector4& border = s.border();
+    const Vector2 size = pixelSize(s);
+    float left = border.x * pixelsPerUnitMultiplier;
+    float bottom = border.y * pixelsPerUnitMultiplier;
+    float right = border.z * pixelsPerUnitMultiplier;
+    float top = border.w * pixelsPerUnitMultiplier;
     // A rectangle smaller than its borders shrinks them in proportion instead of folding over.
     if (left + right > r.width && left + right > 0.0f) {
         const float k = r.width / (left + right);
@@ -121,17 +132,17 @@ void UiImage::addSliced(UiMesh& mesh, const Rect& r) const {
     }
     const std::array<float, 4> xs{r.x, r.x + left, r.xMax() - right, r.xMax()};
     const std::array<float, 4> ys{r.y, r.y + bottom, r.yMax() - top, r.yMax()};
-    const std::array<float, 4> us{0.0f, s.size.x > 0.0f ? s.border.x / s.size.x : 0.0f,
-                                  s.size.x > 0.0f ? 1.0f - s.border.z / s.size.x : 1.0f, 1.0f};
-    const std::array<float, 4> vs{0.0f, s.size.y > 0.0f ? s.border.y / s.size.y : 0.0f,
-                                  s.size.y > 0.0f ? 1.0f - s.border.w / s.size.y : 1.0f, 1.0f};
+    const std::array<float, 4> us{0.0f, size.x > 0.0f ? border.x / size.x : 0.0f,
+                                  size.x > 0.0f ? 1.0f - border.z / size.x : 1.0f, 1.0f};
+    const std::array<float, 4> vs{0.0f, size.y > 0.0f ? border.y / size.y : 0.0f,
+                                  size.y > 0.0f ? 1.0f - border.w / size.y : 1.0f, 1.0f};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             if ((i == 1 && j == 1 && !fillCenter) || xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) {
                 continue;
             }
-            mesh.addRect({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, s.uvAt({us[i], vs[j]}),
-                         s.uvAt({us[i + 1], vs[j + 1]}), color);
+            mesh.addRect({xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, uvAt(&s, {us[i], vs[j]}),
+                         uvAt(&s, {us[i + 1], vs[j + 1]}), color);
         }
     }
 }
@@ -141,10 +152,8 @@ void UiImage::addFilled(UiMesh& mesh, const Rect& r) const {
     if (amount <= 0.0f) {
         return;
     }
-    const Sprite fallback;
-    const Sprite& s = sprite ? *sprite : fallback;
     auto vertexAt = [&](Vector2 f) {
-        return UiVertex{{r.x + r.width * f.x, r.y + r.height * f.y}, s.uvAt(f), color};
+        return UiVertex{{r.x + r.width * f.x, r.y + r.height * f.y}, uvAt(sprite.get(), f), color};
     };
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
         Vector2 lo{0.0f, 0.0f};

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Sprite.h"
 
 #include <memory>
 
@@ -22,7 +22,7 @@ public:
     static constexpr int kOriginTop = 1;
 
     /// The picture; null draws the colour alone.
-    std::shared_ptr<const Sprite> sprite;
+    std::shared_ptr<Sprite> sprite;
     /// How the sprite covers the rectangle.
     Type type = Type::Simple;
     /// How a filled image grows.

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DejaVuFont.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiInputBridge.h"
 
@@ -12,6 +13,18 @@
 #include <cmath>
 
 namespace engine {
+
+UiSystem::UiSystem() {
+    if (!UiFont::defaultFont()) {
+        UiFont::setDefaultFont(&DejaVuFont::shared());
+    }
+}
+
+UiSystem::~UiSystem() {
+    if (UiFont::defaultFont() == &DejaVuFont::shared()) {
+        UiFont::setDefaultFont(nullptr);
+    }
+}
 
 UiSystem& UiSystem::current() {
     Engine& e = Engine::current();

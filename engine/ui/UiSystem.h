@@ -22,6 +22,12 @@ public:
     /// Reads this frame's pointers and text into the event system (the input module's bridge).
     using InputSource = std::function<void(EventSystem&)>;
 
+    /// Installs the shipped font as the default unless another one is set.
+    UiSystem();
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
     /// The running engine's UI system, added to it on first use.
     static UiSystem& current();
 

@@ -41,13 +41,13 @@ void SpriteAtlas::pack(int width) {
         x += w;
         shelf = std::max(shelf, h);
     }
-    width_ = width;
-    height_ = std::max(1, y + shelf);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
-    auto at = [this](int px, int py) {
-        return pixels_.data() + (static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) +
-                                 static_cast<std::size_t>(px)) *
-                                    4;
+    const int height = std::max(1, y + shelf);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
+                                     0);
+    auto at = [&](int px, int py) {
+        return pixels.data() + (static_cast<std::size_t>(py) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(px)) *
+                                   4;
     };
     for (const Place& pl : places) {
         const Pending& p = *pl.p;
@@ -64,21 +64,23 @@ void SpriteAtlas::pack(int width) {
                             4);
             }
         }
-        auto s = std::make_shared<Sprite>();
-        s->name = p.name;
-        s->size = {static_cast<float>(p.width), static_cast<float>(p.height)};
-        s->border = p.border;
-        // Rows run top first, so the sprite's bottom edge is its larger v.
-        const float w = static_cast<float>(width_);
-        const float h = static_cast<float>(height_);
-        s->uvMin = {static_cast<float>(pl.x) / w, static_cast<float>(pl.y + p.height) / h};
-        s->uvMax = {static_cast<float>(pl.x + p.width) / w, static_cast<float>(pl.y) / h};
+    }
+    // Bilinear without mipmaps: smaller mip levels would blend neighbours across the padding.
+    texture_ = std::make_shared<Texture>(Image(width, height, std::move(pixels)), Texture::Filter::Bilinear,
+                                         Texture::Wrap::Clamp);
+    for (const Place& pl : places) {
+        const Pending& p = *pl.p;
+        // Sprite rectangles count rows from the bottom; the packed picture's rows run from the top.
+        const Rect rect{static_cast<float>(pl.x), static_cast<float>(height - pl.y - p.height),
+                        static_cast<float>(p.width), static_cast<float>(p.height)};
+        auto s = std::make_shared<Sprite>(texture_, rect);
+        s->setBorder(p.border);
         sprites_[p.name] = std::move(s);
     }
     pending_.clear();
 }
 
-std::shared_ptr<const Sprite> SpriteAtlas::sprite(std::string_view name) const {
+std::shared_ptr<Sprite> SpriteAtlas::sprite(std::string_view name) const {
     if (auto it = sprites_.find(name); it != sprites_.end()) {
         return it->second;
     }
@@ -99,12 +101,6 @@ std::vector<std::string> SpriteAtlas::names() const {
         out.push_back(name);
     }
     return out;
-}
-
-void SpriteAtlas::bindTexture(std::shared_ptr<Texture> texture) {
-    for (auto& [name, s] : sprites_) {
-        s->texture = texture;
-    }
 }
 
 } // namespace engine

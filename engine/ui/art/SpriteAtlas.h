@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/math/Vector4.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <map>
@@ -13,7 +14,6 @@
 namespace engine {
 
 class Bitmap;
-class Texture;
 
 /// Named pictures packed into one texture, so the whole UI draws from a single atlas. Pictures are added
 /// while painting, then packed once; each gets a sprite cut from the packed picture.
@@ -24,22 +24,19 @@ public:
 
     /// Adds a picture; `border` (left, bottom, right, top pixels) is kept unstretched when sliced.
     void add(std::string name, const Bitmap& picture, Vector4 border = {});
-    /// Packs every picture into rows of a picture `width` pixels wide, as tall as they need.
+    /// Packs every picture into rows of a texture `width` pixels wide, as tall as they need, and cuts a
+    /// sprite for each from it.
     void pack(int width);
 
-    /// The packed picture: straight-alpha RGBA, top row first.
-    int width() const { return width_; }
-    int height() const { return height_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    /// The packed texture (straight-alpha RGBA), or null before `pack`.
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
 
     /// The sprite of that name, or null (logged once per name) when there is none.
-    std::shared_ptr<const Sprite> sprite(std::string_view name) const;
+    std::shared_ptr<Sprite> sprite(std::string_view name) const;
     /// True when a sprite of that name exists.
     bool has(std::string_view name) const;
     /// Every sprite name, sorted.
     std::vector<std::string> names() const;
-    /// Points every sprite at the texture made from the packed picture.
-    void bindTexture(std::shared_ptr<Texture> texture);
 
 private:
     struct Pending {
@@ -53,9 +50,7 @@ private:
     std::vector<Pending> pending_;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
     mutable std::vector<std::string> missingLogged_;
-    std::vector<std::uint8_t> pixels_;
-    int width_ = 0;
-    int height_ = 0;
+    std::shared_ptr<Texture> texture_;
 };
 
 } // namespace engine

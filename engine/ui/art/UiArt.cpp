@@ -24,7 +24,7 @@ const SpriteAtlas& UiArt::atlas() {
     return shared;
 }
 
-std::shared_ptr<const Sprite> UiArt::sprite(std::string_view name) {
+std::shared_ptr<Sprite> UiArt::sprite(std::string_view name) {
     return atlas().sprite(name);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <string_view>
@@ -20,7 +20,7 @@ public:
     /// The shared atlas; painted on the first call (a few tens of milliseconds), then kept for the run.
     static const SpriteAtlas& atlas();
     /// A sprite of the shared atlas by name; null (logged once) when there is none.
-    static std::shared_ptr<const Sprite> sprite(std::string_view name);
+    static std::shared_ptr<Sprite> sprite(std::string_view name);
 };
 
 } // namespace engine

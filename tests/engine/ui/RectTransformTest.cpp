@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/UiFixture.h"
@@ -197,6 +198,28 @@ TEST_F(RectTransformTest, ReparentingKeepsTheElementWhereItWas) {
     engine::Canvas::forceUpdateCanvases();
     EXPECT_NEAR(b.worldPosition().x, before.x, 0.01f);
     EXPECT_NEAR(b.anchoredPosition().x, 600.0f, 0.01f);
+}
+
+TEST_F(RectTransformTest, CameraSpaceCanvasFillsItsCameraViewAndHitsThroughIt) {
+    engine::GameObject& eye = scene().createObject("Eye");
+    eye.transform().setPosition({5, 2, -3});
+    eye.transform().setEulerAngles({10, 30, 0});
+    auto& cam = eye.addComponent<engine::Camera>();
+    engine::Canvas& canvas = makeCanvas();
+    canvas.renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &cam;
+    canvas.planeDistance = 10.0f;
+    canvas.gameObject().addComponent<engine::CanvasScaler>().matchWidthOrHeight = 0.5f;
+    RectTransform& rt = makeElement(canvas.gameObject(), "e", {100, -50}, {200, 100});
+    engine::Canvas::forceUpdateCanvases();
+    // Same place on the screen as on an overlay, however the camera stands.
+    expectRect(screenRect(rt), {960, 440, 200, 100});
+    EXPECT_NEAR(engine::Vector3::distance(canvas.transform().position(), eye.transform().position()), 10.0f,
+                1e-3f);
+    Vector2 local;
+    ASSERT_TRUE(rt.screenPointToLocalPoint({1000, 470}, local));
+    EXPECT_NEAR(local.x, -60.0f, 0.05f);
+    EXPECT_NEAR(local.y, -20.0f, 0.05f);
 }
 
 TEST(CanvasScalerTest, MatchBlendsWidthAndHeightRatiosLogarithmically) {

@@ -16,14 +16,16 @@ using engine::Sprite;
 using engine::SpriteAtlas;
 using engine::UiArt;
 
-// The sprite's pixels, read back out of the atlas through its texture coordinates.
+// The sprite's pixels, read back out of the atlas picture (whose rows run from the top).
 std::vector<std::uint8_t> pixelsOf(const SpriteAtlas& atlas, const Sprite& s) {
-    const int x0 = static_cast<int>(std::lround(s.uvMin.x * static_cast<float>(atlas.width())));
-    const int y0 = static_cast<int>(std::lround(s.uvMax.y * static_cast<float>(atlas.height())));
+    const engine::Image& image = atlas.texture()->image();
+    const engine::Rect r = s.rect();
+    const int x0 = static_cast<int>(r.x);
+    const int top = image.height() - static_cast<int>(r.y + r.height);
     std::vector<std::uint8_t> out;
-    for (int y = y0; y < y0 + static_cast<int>(s.size.y); ++y) {
-        for (int x = x0; x < x0 + static_cast<int>(s.size.x); ++x) {
-            const auto* p = atlas.pixels().data() + (static_cast<std::size_t>(y) * atlas.width() + x) * 4;
+    for (int y = top; y < top + static_cast<int>(r.height); ++y) {
+        for (int x = x0; x < x0 + static_cast<int>(r.width); ++x) {
+            const auto* p = image.pixels().data() + (static_cast<std::size_t>(y) * image.width() + x) * 4;
             out.insert(out.end(), p, p + 4);
         }
     }
@@ -44,8 +46,8 @@ TEST(UiArtTest, EveryNamedPictureIsPaintedAndFitsItsSlice) {
         SCOPED_TRACE(name);
         auto s = UiArt::sprite(name);
         ASSERT_TRUE(s);
-        EXPECT_LT(s->border.x + s->border.z, s->size.x);
-        EXPECT_LT(s->border.y + s->border.w, s->size.y);
+        EXPECT_LT(s->border().x + s->border().z, s->rect().width);
+        EXPECT_LT(s->border().y + s->border().w, s->rect().height);
         // Mostly solid somewhere, see-through somewhere (nothing is a plain box).
         const auto px = pixelsOf(atlas, *s);
         int solid = 0;
@@ -83,7 +85,8 @@ TEST(UiArtTest, SpritesDoNotOverlapAndUnknownNamesAreLogged) {
     std::vector<Box> boxes;
     for (const std::string& n : atlas.names()) {
         auto s = atlas.sprite(n);
-        boxes.push_back({s->uvMin.x, s->uvMax.y, s->uvMax.x, s->uvMin.y});
+        const engine::Rect r = s->rect();
+        boxes.push_back({r.x, r.y, r.xMax(), r.yMax()});
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {

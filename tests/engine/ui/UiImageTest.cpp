@@ -1,5 +1,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiMesh.h"
 
@@ -44,6 +46,12 @@ bool meshCovers(const UiMesh& m, Vector2 p) {
 
 class UiImageTest : public testing_support::UiFixture {
 protected:
+    // A sprite covering a whole texture of that size.
+    static std::shared_ptr<engine::Sprite> spriteOf(Vector2 size) {
+        return engine::Sprite::whole(std::make_shared<engine::Texture>(
+            engine::Image(static_cast<int>(size.x), static_cast<int>(size.y))));
+    }
+
     UiImage& makeImage(Vector2 size) {
         engine::Canvas& canvas = makeCanvas();
         engine::RectTransform& rt = makeElement(canvas.gameObject(), "img", {}, size);
@@ -102,9 +110,8 @@ TEST_F(UiImageTest, FilledImagesCoverTheRightShare) {
 }
 
 TEST_F(UiImageTest, SlicedSpritesKeepTheirBorderAndShrinkItWhenTooSmall) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->size = {100, 100};
-    sprite->border = {20, 20, 20, 20};
+    auto sprite = spriteOf({100, 100});
+    sprite->setBorder({20, 20, 20, 20});
     UiImage& img = makeImage({300, 60});
     img.sprite = sprite;
     img.type = UiImage::Type::Sliced;
@@ -130,8 +137,7 @@ TEST_F(UiImageTest, SlicedSpritesKeepTheirBorderAndShrinkItWhenTooSmall) {
 }
 
 TEST_F(UiImageTest, NativeSizeAndPreservedAspectFollowTheSprite) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->size = {200, 100};
+    auto sprite = spriteOf({200, 100});
     UiImage& img = makeImage({100, 100});
     img.sprite = sprite;
     img.preserveAspect = true;
