@@ -24,6 +24,10 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 } // namespace
 
+bool isWindowRig(const std::string& rig) {
+    return rig == "look" || rig == "ui";
+}
+
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
@@ -72,8 +76,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             const auto names = engine::Rigs::names();
-            if (o.rig != "look" && std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error = "--rig takes 'ramp', 'flip' or 'look', not '" + o.rig + "'";
+            if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
+                r.error = "--rig takes 'ramp', 'flip', 'look' or 'ui', not '" + o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -149,7 +153,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
-    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look") {
+    } else if (!o.screenshotFile.empty() && !o.rig.empty() && !isWindowRig(o.rig)) {
         r.error = "--screenshot needs a window; the physics rigs run headless";
     }
     return r;
@@ -174,6 +178,7 @@ std::string usageText() {
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\"\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
+           "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --help                show this text\n";
 }
 

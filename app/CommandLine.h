@@ -38,6 +38,8 @@ struct ParseResult {
     bool ok() const { return error.empty(); }
 };
 
+/// True for the rigs shown in the window (look, ui) rather than run headless like the physics rigs.
+bool isWindowRig(const std::string& rig);
 /// Parses `args` (without the program name); unknown options and bad values are errors.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 /// The --help text.

@@ -15,6 +15,8 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/rigs/Rigs.h"
+#include "engine/ui/UiShowcase.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "game/data/EconomyContent.h"
@@ -85,7 +87,7 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    if (!o.rig.empty() && o.rig != "look") {
+    if (!o.rig.empty() && !app::isWindowRig(o.rig)) {
         return runRig(o);
     }
     engine::Random::global().seed(o.seed);
@@ -123,8 +125,13 @@ int run(const app::Options& o) {
         if (!o.headless) {
             engine::ClipLibrary::warmUp();
         }
+        // After the renderer, so it draws the UI over every camera.
+        eng.addModule<engine::UiSystem>();
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
+        } else if (o.rig == "ui") {
+            eng.scenes().registerScene(0, "UiShowcase",
+                                       [](engine::Scene& s) { engine::UiShowcase::build(s); });
         } else {
             game::registerScenes(eng.scenes());
         }

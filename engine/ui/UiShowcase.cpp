@@ -84,7 +84,7 @@ void topBar(const UiBuilder& root) {
     counter(root, "Coins", "coin", 70, 12500);
     counter(root, "Diamonds", "diamond", 450, 250);
     UiBuilder fuel = root.child("Fuel");
-    fuel.anchor(kTopLeft).pos({850, -44}).size({250, 64}).sliced("bar_back");
+    fuel.anchor(kTopRight).pos({-300, -44}).size({250, 64}).sliced("bar_back");
     UiBuilder fill = fuel.child("Fill");
     fill.stretch(6, 6, 6, 6).sliced("bar_fill", Color::fromHex(0xFF9418FF));
     UiImage& level = *fill.lastImage();
@@ -95,8 +95,8 @@ void topBar(const UiBuilder& root) {
     fuel.child("Can").anchor({0, 0.5f}).pos({-40, 4}).size({72, 86}).image("fuel");
 
     UiBuilder title = root.child("Title");
-    title.anchor({0.5f, 1.0f}).pos({0, -150}).size({900, 110});
-    outlined(title, "LEVEL 7", 96);
+    title.anchor({0.5f, 1.0f}).pos({40, -22}).size({520, 110});
+    outlined(title, "LEVEL 7", 84);
     title.lastText()->color = kGold;
 
     roundButton(root, "Settings", "blue", "settings", kTopRight, {-40, -28}, 100);

@@ -4,10 +4,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DejaVuFont.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiInputBridge.h"
+#include "engine/ui/UiRenderPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +20,19 @@ UiSystem::UiSystem() {
     if (!UiFont::defaultFont()) {
         UiFont::setDefaultFont(&DejaVuFont::shared());
     }
+    if (Renderer* renderer = Engine::current().module<Renderer>(); renderer && renderer->backend().draws()) {
+        pass_ = std::make_unique<UiRenderPass>(*this);
+        renderer->addOverlay(*pass_);
+    }
 }
 
 UiSystem::~UiSystem() {
+    // Modules go in reverse order, so the renderer added before us is still there.
+    if (pass_) {
+        if (Renderer* renderer = Engine::current().module<Renderer>()) {
+            renderer->removeOverlay(*pass_);
+        }
+    }
     if (UiFont::defaultFont() == &DejaVuFont::shared()) {
         UiFont::setDefaultFont(nullptr);
     }

@@ -8,11 +8,13 @@
 #include "engine/ui/UiNodeRegistry.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
+class UiRenderPass;
 
 /// The UI's part of the frame: it feeds pointers (from the input module unless told otherwise) to the
 /// event system when input is polled, lays out every canvas after LateUpdate, and builds the draw list
@@ -22,7 +24,8 @@ public:
     /// Reads this frame's pointers and text into the event system (the input module's bridge).
     using InputSource = std::function<void(EventSystem&)>;
 
-    /// Installs the shipped font as the default unless another one is set.
+    /// Installs the shipped font as the default unless another one is set, and draws through the
+    /// engine's renderer when it has one that draws.
     UiSystem();
     ~UiSystem() override;
     UiSystem(const UiSystem&) = delete;
@@ -62,6 +65,7 @@ private:
     std::vector<Ref<Canvas>> canvases_;
     UiDrawList list_;
     UiMesh scratch_;
+    std::unique_ptr<UiRenderPass> pass_;
     long long builtFrame_ = -1;
     long long laidOutFrame_ = -1;
 };
