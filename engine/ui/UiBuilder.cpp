@@ -87,6 +87,11 @@ UiBuilder& UiBuilder::image(std::string_view sprite, Color color) {
     return *this;
 }
 
+UiBuilder& UiBuilder::image(std::shared_ptr<Sprite> sprite, Color color) {
+    addImage("", color).sprite = std::move(sprite);
+    return *this;
+}
+
 UiBuilder& UiBuilder::sliced(std::string_view sprite, Color color) {
     addImage(sprite, color).type = UiImage::Type::Sliced;
     return *this;

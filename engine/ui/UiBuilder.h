@@ -15,6 +15,7 @@ class Canvas;
 class GameObject;
 class RectTransform;
 class Scene;
+class Sprite;
 class Text;
 class UiImage;
 
@@ -50,6 +51,8 @@ public:
 
     /// Adds an image of a sprite, stretched; the name is looked up in the UI art.
     UiBuilder& image(std::string_view sprite, Color color = Color::white());
+    /// Adds an image of a sprite made elsewhere (a car picture, a downloaded texture).
+    UiBuilder& image(std::shared_ptr<Sprite> sprite, Color color = Color::white());
     /// Adds an image of a sprite, sliced so its border keeps its pixel size.
     UiBuilder& sliced(std::string_view sprite, Color color = Color::white());
     /// Adds an image of a sprite at its own size.

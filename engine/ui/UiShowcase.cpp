@@ -19,6 +19,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/art/CarThumbnail.h"
 #include "engine/ui/art/FlagArt.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberText.h"
@@ -290,9 +291,20 @@ void flagList(const UiBuilder& root) {
     row.spacing = {18, 0};
     row.childAlignment = TextAnchor::MiddleLeft;
     row.fitToContent = true;
+    // Car cards first: pictures of the car meshes, in three paint jobs.
+    const Color paints[] = {Color::fromRgba8(210, 40, 36), Color::fromRgba8(36, 110, 220),
+                            Color::fromRgba8(250, 190, 30)};
+    for (int i = 0; i < 3; ++i) {
+        UiBuilder card = content.child("Car" + std::to_string(i));
+        card.size({230, 140}).sliced(i == 0 ? "panel_green" : "panel_cream").button();
+        CarBuilder::Style style;
+        style.paint = paints[i];
+        style.spoiler = i != 1;
+        card.child("Picture").pos({0, 2}).size({208, 130}).image(CarThumbnail::paint(style, 208, 130));
+    }
     int index = 0;
     for (const std::string& code : FlagArt::codes()) {
-        const bool chosen = index == 6;
+        const bool chosen = index == 2;
         UiBuilder cell = content.child("Flag_" + code);
         cell.size({170, 140}).sliced(chosen ? "panel_yellow" : "panel_cream").button();
         cell.child("Picture").pos({0, 4}).size({132, 88}).image("flag_" + code);
@@ -305,7 +317,7 @@ void flagList(const UiBuilder& root) {
     auto& scroll = view.go().addComponent<ScrollRect>();
     scroll.content = &content.rect();
     scroll.vertical = false;
-    content.rect().setAnchoredPosition({-280, 0});
+    content.rect().setAnchoredPosition({0, 0});
     roundButton(strip, "Left", "blue", "play", {0, 0.5f}, {14, 4}, 88)
         .go()
         .findChild("Icon")
