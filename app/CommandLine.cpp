@@ -149,8 +149,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
-    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look") {
-        r.error = "--screenshot needs a window; the physics rigs run headless";
+    } else if (!o.screenshotFile.empty() && o.rig == "flip") {
+        r.error = "--screenshot needs a window; the flip rig runs headless";
     }
     return r;
 }
@@ -172,7 +172,8 @@ std::string usageText() {
            "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
-           "                        go into the report under \"rig\"\n"
+           "                        go into the report under \"rig\" (with --headless for ramp)\n"
+           "  --rig ramp            without --headless: watch the ramp rig in the window\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
            "  --help                show this text\n";
 }

@@ -14,6 +14,7 @@
 #include "engine/render/LookRig.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/rigs/RampRigScene.h"
 #include "engine/rigs/Rigs.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -85,7 +86,9 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    if (!o.rig.empty() && o.rig != "look") {
+    // The ramp rig can also be watched in a window; the look rig is only a scene.
+    const bool rigScene = o.rig == "look" || (o.rig == "ramp" && !o.headless);
+    if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }
     engine::Random::global().seed(o.seed);
@@ -125,6 +128,8 @@ int run(const app::Options& o) {
         }
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
+        } else if (o.rig == "ramp") {
+            eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { engine::RampRigScene::build(s); });
         } else {
             game::registerScenes(eng.scenes());
         }

@@ -49,17 +49,19 @@ struct Picture {
     }
 };
 
-// The look rig in a real window with the GL renderer, a picture taken through the game's own
-// --screenshot option. Runs without any display through SDL's offscreen driver (EGL) when it can,
-// else under Xvfb, else on the desktop's display; with none of them it is skipped.
-TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
-    const fs::path dir = fs::temp_directory_path() / "stuntcar-window-smoke";
+class WindowSmoke : public testing::TestWithParam<const char*> {};
+
+// A rig in a real window with the GL renderer, a picture taken through the game's own --screenshot
+// option. Runs without any display through SDL's offscreen driver (EGL) when it can, else under Xvfb,
+// else on the desktop's display; with none of them it is skipped.
+TEST_P(WindowSmoke, ScreenshotShowsSkyAboveGroundBelow) {
+    const fs::path dir = fs::temp_directory_path() / (std::string("stuntcar-window-smoke-") + GetParam());
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png";
-    const std::string game = std::string(STUNTCAR_BINARY) + " --rig look --window 640x360 --screenshot " +
-                             shot.string() + " --at 1.5 --data-dir " + (dir / "data").string() + " >" +
-                             (dir / "log.txt").string() + " 2>&1";
+    const std::string game = std::string(STUNTCAR_BINARY) + " --rig " + GetParam() +
+                             " --window 640x360 --screenshot " + shot.string() + " --at 1.5 --data-dir " +
+                             (dir / "data").string() + " >" + (dir / "log.txt").string() + " 2>&1";
     // The GL driver and D-Bus keep a few allocations until the process ends; the sanitizer build would
     // report them as the game's. Leaks in our own code are caught by the in-process tests.
     const std::string quiet = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
@@ -98,5 +100,7 @@ TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
     EXPECT_LT(ground[2], sky[2] - 0.15) << "the bottom is ground, not sky";
     EXPECT_GT(ground[0] + ground[1] + ground[2], 0.3) << "and lit, not black";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rigs, WindowSmoke, testing::Values("ramp", "look"));
 
 } // namespace
