@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -38,6 +39,9 @@ constexpr int kExitBadOptions = 2;
 constexpr int kExitBadContent = 3;
 constexpr int kExitNoWindow = 4;
 constexpr int kExitNoScreenshot = 5;
+// Shortest windowed frame: some drivers accept vsync and still do not wait, and an empty frame would
+// then spin the processor.
+constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
 
 // The window and its GL back end, or the null back end headless; null when the window cannot be made.
 std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, const app::Options& o) {
@@ -158,6 +162,7 @@ int run(const app::Options& o) {
             // paces them).
             double frameTime = engine::Engine::kHeadlessFrameTime;
             if (!o.headless) {
+                std::this_thread::sleep_until(lastFrame + kMinFrameTime);
                 const auto now = std::chrono::steady_clock::now();
                 frameTime = std::chrono::duration<double>(now - lastFrame).count();
                 lastFrame = now;
