@@ -24,10 +24,6 @@ bool parseSize(const std::string& text, int& width, int& height) {
 }
 } // namespace
 
-bool isWindowRig(const std::string& rig) {
-    return rig == "look" || rig == "ui";
-}
-
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
@@ -76,7 +72,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             const auto names = engine::Rigs::names();
-            if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
+            if (o.rig != "look" && o.rig != "ui" &&
+                std::find(names.begin(), names.end(), o.rig) == names.end()) {
                 r.error = "--rig takes 'ramp', 'flip', 'look' or 'ui', not '" + o.rig + "'";
                 return r;
             }
@@ -153,8 +150,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
-    } else if (!o.screenshotFile.empty() && !o.rig.empty() && !isWindowRig(o.rig)) {
-        r.error = "--screenshot needs a window; the physics rigs run headless";
+    } else if (!o.screenshotFile.empty() && o.rig == "flip") {
+        r.error = "--screenshot needs a window; the flip rig runs headless";
     }
     return r;
 }
@@ -176,7 +173,8 @@ std::string usageText() {
            "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
-           "                        go into the report under \"rig\"\n"
+           "                        go into the report under \"rig\" (with --headless for ramp)\n"
+           "  --rig ramp            without --headless: watch the ramp rig in the window\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
            "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --help                show this text\n";

@@ -27,7 +27,7 @@ struct Options {
     std::string screenshotFile;
     std::optional<double> screenshotAt;
     /// A rig to run instead of the game: a physics rig ("ramp", "flip", headless), or the renderer's
-    /// "look" rig in the window; empty for the game.
+    /// "look" rig or the UI's "ui" showcase in the window; empty for the game.
     std::string rig;
 };
 
@@ -38,8 +38,6 @@ struct ParseResult {
     bool ok() const { return error.empty(); }
 };
 
-/// True for the rigs shown in the window (look, ui) rather than run headless like the physics rigs.
-bool isWindowRig(const std::string& rig);
 /// Parses `args` (without the program name); unknown options and bad values are errors.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 /// The --help text.

@@ -14,6 +14,7 @@
 #include "engine/render/LookRig.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/rigs/RampRigScene.h"
 #include "engine/rigs/Rigs.h"
 #include "engine/ui/UiShowcase.h"
 #include "engine/ui/UiSystem.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,6 +41,9 @@ constexpr int kExitBadOptions = 2;
 constexpr int kExitBadContent = 3;
 constexpr int kExitNoWindow = 4;
 constexpr int kExitNoScreenshot = 5;
+// Shortest windowed frame: some drivers accept vsync and still do not wait, and an empty frame would
+// then spin the processor.
+constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
 
 // The window and its GL back end, or the null back end headless; null when the window cannot be made.
 std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, const app::Options& o) {
@@ -87,7 +92,9 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    if (!o.rig.empty() && !app::isWindowRig(o.rig)) {
+    // The ramp rig can also be watched in a window; the look rig is only a scene.
+    const bool rigScene = o.rig == "look" || o.rig == "ui" || (o.rig == "ramp" && !o.headless);
+    if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }
     engine::Random::global().seed(o.seed);
@@ -132,6 +139,8 @@ int run(const app::Options& o) {
         } else if (o.rig == "ui") {
             eng.scenes().registerScene(0, "UiShowcase",
                                        [](engine::Scene& s) { engine::UiShowcase::build(s); });
+        } else if (o.rig == "ramp") {
+            eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { engine::RampRigScene::build(s); });
         } else {
             game::registerScenes(eng.scenes());
         }
@@ -160,6 +169,7 @@ int run(const app::Options& o) {
             // paces them).
             double frameTime = engine::Engine::kHeadlessFrameTime;
             if (!o.headless) {
+                std::this_thread::sleep_until(lastFrame + kMinFrameTime);
                 const auto now = std::chrono::steady_clock::now();
                 frameTime = std::chrono::duration<double>(now - lastFrame).count();
                 lastFrame = now;

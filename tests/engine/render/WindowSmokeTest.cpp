@@ -75,15 +75,16 @@ struct Picture {
     }
 };
 
-// Runs the game in a real window with the GL renderer on `options` and takes a 640x360 picture through
-// its own --screenshot option. Runs without any display through SDL's offscreen driver (EGL) when it
-// can, else under Xvfb, else on the desktop's display; false (the caller skips) with none of them.
-bool screenshot(const std::string& name, const std::string& options, const std::string& at, Picture& pic) {
-    const fs::path dir = fs::temp_directory_path() / ("stuntcar-window-smoke-" + name);
+// Runs the game on `rig` in a real window with the GL renderer and takes a 640x360 picture through its
+// own --screenshot option after `at` seconds. Runs without any display through SDL's offscreen driver
+// (EGL) when it can, else under Xvfb, else on the desktop's display; false (the caller skips) with none
+// of them.
+bool screenshot(const std::string& rig, const std::string& at, Picture& pic) {
+    const fs::path dir = fs::temp_directory_path() / ("stuntcar-window-smoke-" + rig);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png";
-    const std::string game = std::string(STUNTCAR_BINARY) + " " + options +
+    const std::string game = std::string(STUNTCAR_BINARY) + " --rig " + rig +
                              " --window 640x360 --screenshot " + shot.string() + " --at " + at +
                              " --data-dir " + (dir / "data").string() + " >" + (dir / "log.txt").string() +
                              " 2>&1";
@@ -113,9 +114,11 @@ bool screenshot(const std::string& name, const std::string& options, const std::
     return true;
 }
 
-TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
+class WindowSmoke : public testing::TestWithParam<const char*> {};
+
+TEST_P(WindowSmoke, ScreenshotShowsSkyAboveGroundBelow) {
     Picture pic;
-    if (!screenshot("look", "--rig look", "1.5", pic)) {
+    if (!screenshot(GetParam(), "1.5", pic)) {
         GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
     }
     ASSERT_FALSE(pic.rgba.empty());
@@ -129,10 +132,12 @@ TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
     EXPECT_GT(ground[0] + ground[1] + ground[2], 0.3) << "and lit, not black";
 }
 
+INSTANTIATE_TEST_SUITE_P(Rigs, WindowSmoke, testing::Values("ramp", "look"));
+
 // The UI's showcase screen, drawn by the UI pass over the frame: its art, not a blank overlay.
-TEST(WindowSmoke, UiRigScreenshotShowsTheMenuArt) {
+TEST(WindowSmokeUi, ScreenshotShowsTheMenuArt) {
     Picture pic;
-    if (!screenshot("ui", "--rig ui", "2", pic)) {
+    if (!screenshot("ui", "2", pic)) {
         GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
     }
     ASSERT_FALSE(pic.rgba.empty());
