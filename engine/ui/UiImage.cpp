@@ -158,7 +158,8 @@ void UiImage::addFilled(UiMesh& mesh, const Rect& r) const {
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
         Vector2 lo{0.0f, 0.0f};
         Vector2 hi{1.0f, 1.0f};
-        const bool fromFar = fillOrigin == 1;
+        // Right and top are the far sides of horizontal and vertical fills.
+        const bool fromFar = fillOrigin == (fillMethod == FillMethod::Horizontal ? kOriginRight : kOriginTop);
         if (fillMethod == FillMethod::Horizontal) {
             (fromFar ? lo.x : hi.x) = fromFar ? 1.0f - amount : amount;
         } else {

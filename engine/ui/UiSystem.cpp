@@ -75,9 +75,7 @@ const UiDrawList& UiSystem::drawList() {
 }
 
 void UiSystem::pollInput() {
-    if (input_) {
-        input_(events_);
-    } else if (const Input* in = Input::current()) {
+    if (const Input* in = Input::current()) {
         UiInputBridge::feed(*in, events_, static_cast<float>(Device::current().screenHeight()));
     }
 }

@@ -7,7 +7,6 @@
 #include "engine/ui/UiMesh.h"
 #include "engine/ui/UiNodeRegistry.h"
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,14 +15,11 @@ namespace engine {
 class Canvas;
 class UiRenderPass;
 
-/// The UI's part of the frame: it feeds pointers (from the input module unless told otherwise) to the
-/// event system when input is polled, lays out every canvas after LateUpdate, and builds the draw list
+/// The UI's part of the frame: it feeds pointers from the input module (tests may feed the event system
+/// directly) when input is polled, lays out every canvas after LateUpdate, and builds the draw list
 /// when the renderer asks for it. The first canvas of an engine adds it when the app has not.
 class UiSystem : public EngineModule {
 public:
-    /// Reads this frame's pointers and text into the event system (the input module's bridge).
-    using InputSource = std::function<void(EventSystem&)>;
-
     /// Installs the shipped font as the default unless another one is set, and draws through the
     /// engine's renderer when it has one that draws.
     UiSystem();
@@ -38,9 +34,6 @@ public:
     EventSystem& events() { return events_; }
     /// The live graphics, groups and masks by object.
     UiNodeRegistry& nodes() { return nodes_; }
-    /// Sets where pointers come from each frame instead of the input module (tests may also feed the
-    /// event system directly).
-    void setInputSource(InputSource source) { input_ = std::move(source); }
 
     /// Canvases register while enabled.
     void addCanvas(Canvas& canvas);
@@ -61,7 +54,6 @@ private:
 
     EventSystem events_;
     UiNodeRegistry nodes_;
-    InputSource input_;
     std::vector<Ref<Canvas>> canvases_;
     UiDrawList list_;
     UiMesh scratch_;

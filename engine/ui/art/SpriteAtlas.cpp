@@ -91,10 +91,6 @@ std::shared_ptr<Sprite> SpriteAtlas::sprite(std::string_view name) const {
     return nullptr;
 }
 
-bool SpriteAtlas::has(std::string_view name) const {
-    return sprites_.find(name) != sprites_.end();
-}
-
 std::vector<std::string> SpriteAtlas::names() const {
     std::vector<std::string> out;
     for (const auto& [name, s] : sprites_) {

@@ -33,8 +33,6 @@ public:
 
     /// The sprite of that name, or null (logged once per name) when there is none.
     std::shared_ptr<Sprite> sprite(std::string_view name) const;
-    /// True when a sprite of that name exists.
-    bool has(std::string_view name) const;
     /// Every sprite name, sorted.
     std::vector<std::string> names() const;
 

@@ -68,6 +68,8 @@ TEST_F(EventSystemTest, PlainPanelsBlockWhatLiesBehindThemAndChildrenReachTheirB
     label.gameObject().addComponent<engine::UiImage>();
     engine::Canvas::forceUpdateCanvases();
     EXPECT_EQ(targetAt(kCentre + Vector2{100, 0}), nullptr);
+    EXPECT_TRUE(ui().events().isPointerOverUi(kCentre + Vector2{100, 0}));
+    EXPECT_FALSE(ui().events().isPointerOverUi(kCentre + Vector2{400, 0}));
     EXPECT_EQ(targetAt(kCentre + Vector2{-150, 0}), &front.gameObject());
     EXPECT_EQ(targetAt(kCentre + Vector2{-50, 150}), &behind.gameObject());
 
