@@ -47,10 +47,9 @@ std::string typedText(const Input& in) {
 
 } // namespace
 
-void UiInputBridge::feed(const Input& input, EventSystem& events, float screenHeight) {
+void UiInputBridge::feed(const Input& input, EventSystem& events) {
     for (const Touch& t : input.touches()) {
-        // Input counts y from the top of the window; the UI from the bottom of the screen.
-        events.submit(t.fingerId, {t.position.x, screenHeight - t.position.y}, phaseOf(t.phase));
+        events.submit(t.fingerId, t.position, phaseOf(t.phase));
     }
     if (!events.focused()) {
         return;

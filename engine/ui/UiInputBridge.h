@@ -11,7 +11,7 @@ class UiInputBridge {
 public:
     /// Sends every touch of this frame as a pointer sample, and letters, digits, space, Backspace,
     /// Enter and Escape pressed this frame to the focused element.
-    static void feed(const Input& input, EventSystem& events, float screenHeight);
+    static void feed(const Input& input, EventSystem& events);
 };
 
 } // namespace engine

@@ -76,7 +76,7 @@ const UiDrawList& UiSystem::drawList() {
 
 void UiSystem::pollInput() {
     if (const Input* in = Input::current()) {
-        UiInputBridge::feed(*in, events_, static_cast<float>(Device::current().screenHeight()));
+        UiInputBridge::feed(*in, events_);
     }
 }
 

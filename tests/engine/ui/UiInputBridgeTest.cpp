@@ -21,16 +21,16 @@ protected:
 
 TEST_F(UiInputBridgeTest, TouchesFromTheInputModuleClickButtons) {
     engine::Canvas& canvas = makeCanvas();
-    // Near the top of the screen: input counts y from the top, the UI from the bottom.
+    // Near the top of the screen; input and the UI both count y up from the bottom.
     engine::RectTransform& rt = makeElement(canvas.gameObject(), "b", {100, -50}, {100, 60}, {0, 1});
     rt.gameObject().addComponent<engine::UiImage>();
     int clicks = 0;
     rt.gameObject().addComponent<engine::Button>().onClick.addListener([&] { ++clicks; });
     step();
-    input->script().tap({100, 50});
+    input->script().tap({100, 1030});
     step(3);
     EXPECT_EQ(clicks, 1);
-    input->script().tap({100, 1030});
+    input->script().tap({100, 50});
     step(3);
     EXPECT_EQ(clicks, 1);
 }
