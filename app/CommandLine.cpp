@@ -73,10 +73,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             const auto names = engine::Rigs::names();
-            if (o.rig != "look" && !game::CarLookRig::handles(o.rig) &&
+            if (o.rig != "look" && o.rig != "ui" && !game::CarLookRig::handles(o.rig) &&
                 std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error =
-                    "--rig takes 'ramp', 'flip', 'look', 'car:0'..'car:9' or 'garage', not '" + o.rig + "'";
+                r.error = "--rig takes 'ramp', 'flip', 'look', 'ui', 'car:0'..'car:9' or 'garage', not '" +
+                          o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -152,9 +152,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
-    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look" &&
-               !game::CarLookRig::handles(o.rig)) {
-        r.error = "--screenshot needs a window; the physics rigs run headless";
+    } else if (!o.screenshotFile.empty() && o.rig == "flip") {
+        r.error = "--screenshot needs a window; the flip rig runs headless";
     }
     return r;
 }
@@ -176,8 +175,10 @@ std::string usageText() {
            "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
-           "                        go into the report under \"rig\"\n"
+           "                        go into the report under \"rig\" (with --headless for ramp)\n"
+           "  --rig ramp            without --headless: watch the ramp rig in the window\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
+           "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --rig car:N           show player car N (0-9) turning on a podium in the window\n"
            "  --rig garage          show all ten player cars side by side in the window\n"
            "  --help                show this text\n";

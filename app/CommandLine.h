@@ -27,7 +27,7 @@ struct Options {
     std::string screenshotFile;
     std::optional<double> screenshotAt;
     /// A rig to run instead of the game: a physics rig ("ramp", "flip", headless), or the renderer's
-    /// "look" rig in the window; empty for the game.
+    /// "look" rig or the UI's "ui" showcase in the window; empty for the game.
     std::string rig;
 };
 

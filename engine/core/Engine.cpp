@@ -24,16 +24,8 @@ Engine::Engine()
     addModule<TweenManager>();
     addModule<AnimatorSystem>();
     addModule<CameraSystem>();
-    scenes_.onUnloading = [this](Scene& s) {
-        for (auto& m : modules_) {
-            m->sceneUnloading(s);
-        }
-    };
-    scenes_.onLoaded = [this](Scene& s) {
-        for (auto& m : modules_) {
-            m->sceneLoaded(s);
-        }
-    };
+    scenes_.onUnloading = [this](Scene& s) { forEachModule([&](EngineModule& m) { m.sceneUnloading(s); }); };
+    scenes_.onLoaded = [this](Scene& s) { forEachModule([&](EngineModule& m) { m.sceneLoaded(s); }); };
 }
 
 Engine::~Engine() {
@@ -44,6 +36,14 @@ Engine::~Engine() {
         modules_.pop_back();
     }
     gCurrent = nullptr;
+}
+
+void Engine::forEachModule(const std::function<void(EngineModule&)>& hook) {
+    // By index over the modules present now: a hook may add a module, which joins from the next pass.
+    const std::size_t n = modules_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        hook(*modules_[i]);
+    }
 }
 
 Engine& Engine::current() {
@@ -67,9 +67,7 @@ bool Engine::exists() {
 //  6. End of frame: routines waiting for it, due destroys, background loads, then a requested scene
 //     switch.
 void Engine::frame(double realSeconds) {
-    for (auto& m : modules_) {
-        m->pollInput();
-    }
+    forEachModule([&](EngineModule& m) { m.pollInput(); });
 
     const int steps = time_.beginFrame(realSeconds);
 
@@ -82,17 +80,11 @@ void Engine::frame(double realSeconds) {
     lifecycle_.forEachLive([](Component& c) { c.Update(); });
     routines_.resumeFrame();
     invokes_.runDue();
-    for (auto& m : modules_) {
-        m->afterUpdate(time_.deltaTime(), time_.unscaledDeltaTime());
-    }
+    forEachModule([&](EngineModule& m) { m.afterUpdate(time_.deltaTime(), time_.unscaledDeltaTime()); });
     lifecycle_.forEachLive([](Component& c) { c.LateUpdate(); });
-    for (auto& m : modules_) {
-        m->afterLateUpdate();
-    }
+    forEachModule([&](EngineModule& m) { m.afterLateUpdate(); });
 
-    for (auto& m : modules_) {
-        m->render();
-    }
+    forEachModule([&](EngineModule& m) { m.render(); });
 
     routines_.resumeEndOfFrame();
     lifecycle_.processDestroys();
@@ -103,9 +95,7 @@ void Engine::frame(double realSeconds) {
 void Engine::fixedStep() {
     time_.beginFixedStep();
     lifecycle_.forEachLive([](Component& c) { c.FixedUpdate(); });
-    for (auto& m : modules_) {
-        m->fixedStep(time_.fixedDeltaTime());
-    }
+    forEachModule([&](EngineModule& m) { m.fixedStep(time_.fixedDeltaTime()); });
     ++physicsSteps_;
     routines_.resumeFixedStep();
     time_.endFixedStep();

@@ -7,6 +7,7 @@
 #include "engine/routine/Invoker.h"
 #include "engine/routine/RoutineScheduler.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -72,6 +73,7 @@ public:
 
 private:
     void fixedStep();
+    void forEachModule(const std::function<void(EngineModule&)>& hook);
 
     Time time_;
     RoutineScheduler routines_;

@@ -235,8 +235,7 @@ float Input::axis(std::string_view name) const {
         return moved.x * kAxisPerPixel;
     }
     ENGINE_ASSERT(name == "Mouse Y", "the only axes are \"Mouse X\" and \"Mouse Y\"");
-    // Pixels count down the screen; the axis counts up, as players expect.
-    return -moved.y * kAxisPerPixel;
+    return moved.y * kAxisPerPixel;
 }
 
 void Input::bindKey(Key key, std::string button) {

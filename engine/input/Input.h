@@ -55,7 +55,7 @@ public:
     bool mouseButtonHeld(MouseButton b) const { return mouseHeld_[index(b)]; }
     bool mouseButtonPressed(MouseButton b) const { return mousePressed_[index(b)]; }
     bool mouseButtonReleased(MouseButton b) const { return mouseReleased_[index(b)]; }
-    /// Pointer position in pixels, y from the top.
+    /// Pointer position in screen pixels, y up from the bottom (as camera screen points).
     Vector2 mousePosition() const { return mousePosition_; }
     /// Pointer movement this frame: "Mouse X" (right positive) and "Mouse Y" (up positive), each
     /// kAxisPerPixel per pixel, from the first real touch when there is one, else the mouse. Any other

@@ -43,7 +43,7 @@ struct InputEvent {
     MouseButton mouseButton = MouseButton::Left;
     /// The source's id of the finger (any number, e.g. SDL's finger id).
     std::int64_t finger = 0;
-    /// Pixels, y from the top, for mouse and touch events.
+    /// Screen pixels, y up from the bottom, for mouse and touch events.
     Vector2 position;
     /// Named button for button events.
     std::string button;

@@ -24,7 +24,7 @@ public:
     ScriptedInput& holdButton(const std::string& name);
     ScriptedInput& releaseButton(const std::string& name);
 
-    /// Fingers, by any id the script likes, at pixel positions (y from the top).
+    /// Fingers, by any id the script likes, at screen pixel positions (y up from the bottom).
     ScriptedInput& touchDown(std::int64_t finger, Vector2 at);
     ScriptedInput& touchMove(std::int64_t finger, Vector2 at);
     ScriptedInput& touchUp(std::int64_t finger, Vector2 at);

@@ -116,8 +116,10 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& event) 
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return std::nullopt;
         }
-        return InputEvent::mouseMove(Vector2{static_cast<float>(event.motion.x) * pixelsPerPoint_,
-                                             static_cast<float>(event.motion.y) * pixelsPerPoint_});
+        // SDL counts y down from the top; screen points count up from the bottom, as cameras and the UI do.
+        return InputEvent::mouseMove(
+            Vector2{static_cast<float>(event.motion.x) * pixelsPerPoint_,
+                    pixels_.y - static_cast<float>(event.motion.y) * pixelsPerPoint_});
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const auto b = mouseButton(event.button.button);
@@ -137,7 +139,7 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& event) 
                           : event.type == SDL_FINGERUP ? Type::TouchUp
                                                        : Type::TouchMove;
         return InputEvent::touch(type, event.tfinger.fingerId,
-                                 Vector2{event.tfinger.x * pixels_.x, event.tfinger.y * pixels_.y});
+                                 Vector2{event.tfinger.x * pixels_.x, (1.0f - event.tfinger.y) * pixels_.y});
     }
     default:
         return std::nullopt;

@@ -22,7 +22,7 @@ enum class TouchPhase {
 struct Touch {
     /// Small id, stable while the finger is down: the lowest one free when it went down.
     int fingerId = 0;
-    /// Position in pixels, y from the top of the window.
+    /// Position in screen pixels, y up from the bottom of the window.
     Vector2 position;
     /// Movement since the last frame in pixels; zero in the frame it began.
     Vector2 deltaPosition;

@@ -119,7 +119,7 @@ TEST_F(InputTest, MouseStandsInForFingerZeroOnlyWhenNoRealTouchIsDown) {
     step();
     EXPECT_EQ(input().touch(0).phase, TouchPhase::Moved);
     EXPECT_FLOAT_EQ(input().axis("Mouse X"), 2.0f);
-    EXPECT_FLOAT_EQ(input().axis("Mouse Y"), 1.0f) << "moving up the screen is positive";
+    EXPECT_FLOAT_EQ(input().axis("Mouse Y"), -1.0f) << "y counts up the screen, so moving down is negative";
     step();
     EXPECT_EQ(input().touch(0).phase, TouchPhase::Stationary);
     EXPECT_FLOAT_EQ(input().axis("Mouse X"), 0.0f);

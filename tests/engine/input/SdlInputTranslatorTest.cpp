@@ -51,7 +51,7 @@ TEST(SdlInputTranslator, ScalesPositionsAndDropsRepeatsAndMadeUpEvents) {
     e.motion.y = 50;
     ASSERT_TRUE(t.translate(e).has_value());
     EXPECT_EQ(t.translate(e)->position.x, 200.0f);
-    EXPECT_EQ(t.translate(e)->position.y, 100.0f);
+    EXPECT_EQ(t.translate(e)->position.y, 1340.0f) << "100 pixels below the top of a 1440-pixel window";
     e.motion.which = SDL_TOUCH_MOUSEID;
     EXPECT_FALSE(t.translate(e).has_value()) << "the finger itself already came through";
 
