@@ -2,6 +2,8 @@
 
 #include "engine/rigs/Rigs.h"
 #include "engine/util/NumberText.h"
+#include "game/scenes/AuthorTool.h"
+#include "game/scenes/TrackRig.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +29,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    if (!args.empty() && args[0] == "author") {
+        o.author.assign(args.begin() + 1, args.end());
+        const auto& known = game::AuthorTool::commands();
+        if (o.author.empty() || std::find(known.begin(), known.end(), o.author[0]) == known.end()) {
+            r.error = "author takes 'level', 'checkpoints' or 'challenges'";
+        }
+        return r;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -72,8 +82,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             const auto names = engine::Rigs::names();
-            if (o.rig != "look" && std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error = "--rig takes 'ramp', 'flip' or 'look', not '" + o.rig + "'";
+            if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
+                r.error = "--rig takes 'ramp', 'flip', 'look' or 'track:N', not '" + o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -149,10 +159,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
-    } else if (!o.screenshotFile.empty() && !o.rig.empty() && o.rig != "look") {
+    } else if (!o.screenshotFile.empty() && !o.rig.empty() && !isWindowRig(o.rig)) {
         r.error = "--screenshot needs a window; the physics rigs run headless";
     }
     return r;
+}
+
+bool isWindowRig(const std::string& rig) {
+    return rig == "look" || game::TrackRig::levelOf(rig) >= 0;
 }
 
 std::string usageText() {
@@ -174,6 +188,10 @@ std::string usageText() {
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\"\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
+           "  --rig track:N[:side]  show level N's track with the car driving it, chased or from the side\n"
+           "  author level N|DESC   print the butted layout of level N or of a patch description\n"
+           "  author checkpoints    list the patches that carry each track's checkpoints\n"
+           "  author challenges     rewrite the Challenge targets in economy.json from the tracks\n"
            "  --help                show this text\n";
 }
 

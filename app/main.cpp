@@ -19,7 +19,9 @@
 #include "engine/util/Random.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
+#include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/TrackRig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -85,7 +87,7 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    if (!o.rig.empty() && o.rig != "look") {
+    if (!o.rig.empty() && !app::isWindowRig(o.rig)) {
         return runRig(o);
     }
     engine::Random::global().seed(o.seed);
@@ -125,6 +127,10 @@ int run(const app::Options& o) {
         }
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
+        } else if (!o.rig.empty()) {
+            eng.scenes().registerScene(0, "TrackRig", [&o](engine::Scene& s) {
+                game::TrackRig::build(s, game::TrackRig::levelOf(o.rig), game::TrackRig::viewOf(o.rig));
+            });
         } else {
             game::registerScenes(eng.scenes());
         }
@@ -186,6 +192,9 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::cout << app::usageText();
         return 0;
+    }
+    if (!parsed.options.author.empty()) {
+        return game::AuthorTool::run(parsed.options.author, game::defaultContentDir(), std::cout);
     }
     return run(parsed.options);
 }

@@ -1,0 +1,88 @@
+#include "game/scenes/TrackBuilder.h"
+
+#include "engine/util/Log.h"
+#include "game/level/TracksAttributes.h"
+#include "game/scenes/CheckpointMaker.h"
+#include "game/scenes/patches/EndPatches.h"
+#include "game/scenes/patches/PatchCatalogue.h"
+
+#include <charconv>
+#include <regex>
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector3;
+
+std::vector<int> TrackBuilder::parse(std::string_view description) {
+    std::vector<int> out;
+    const std::string text(description);
+    static const std::regex kNumber("[0-9]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kNumber); it != std::sregex_iterator();
+         ++it) {
+        int v = 0;
+        const std::string s = it->str();
+        if (std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc()) {
+            out.push_back(v);
+        }
+    }
+    return out;
+}
+
+std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches, const std::string& name,
+                                                bool introCutscene) {
+    if (patches.empty()) {
+        engine::Log::error("Length aur list can't be EMPTY");
+        return nullptr;
+    }
+    auto root = GameObject::create(name);
+    // The first patch sits with its base at the reference height; each next one is pushed forward by
+    // half the previous size and half its own.
+    const PatchSpec& first = PatchCatalogue::startPad();
+    Vector3 target{0.0f, kReferenceHeight + first.size.y * 0.5f, 0.0f};
+    Vector3 previous = first.size;
+    auto place = [&](const PatchSpec& spec, bool isFirst) {
+        if (!isFirst) {
+            target.z += previous.z * 0.5f + spec.size.z * 0.5f;
+            target.y = kReferenceHeight + spec.size.y * 0.5f;
+        }
+        auto copy = spec.prefab();
+        copy->setName(spec.name);
+        copy->transform().setLocalPosition(target);
+        root->addChild(std::move(copy));
+        previous = spec.size;
+    };
+    place(first, true);
+    for (const int k : patches) {
+        if (const PatchSpec* spec = PatchCatalogue::at(k)) {
+            place(*spec, false);
+        } else {
+            engine::Log::error("TrackBuilder: no patch " + std::to_string(k) + " in " + name);
+        }
+    }
+    place(PatchCatalogue::finish(), false);
+    CheckpointMaker::place(*root, kCheckpointGap);
+
+    auto& attrs = root->addComponent<TracksAttributes>();
+    attrs.StartTransform = root->findDescendant(EndPatches::kStart);
+    attrs.LandingPosition = root->findDescendant(EndPatches::kLanding);
+    attrs.EndTransform = root->findDescendant(EndPatches::kEnd);
+    attrs.CameraTransform = root->findDescendant(EndPatches::kCamera);
+    attrs.Fireworks = root->findDescendant(EndPatches::kFireworks);
+    if (introCutscene) {
+        // A pose high behind the start that the intro flies down from; off until the cutscene plays.
+        GameObject& intro = root->child(0)->createChild("IntroCutscene");
+        intro.transform().setLocalPosition({18.0f, 14.0f, -30.0f});
+        intro.setActive(false);
+        attrs.IntroCutscene = &intro;
+    }
+    return root;
+}
+
+engine::Prefab TrackBuilder::prefab(std::string description, std::string name, bool introCutscene) {
+    return [description = std::move(description), name = std::move(name), introCutscene] {
+        return build(parse(description), name, introCutscene);
+    };
+}
+
+} // namespace game
