@@ -18,10 +18,15 @@ constexpr Flips kByProps[] = {{-1, -1}, {1, -1}, {1, 1}, {2, 1}, {2, 2}, {3, 2},
 constexpr int kSecondsPerPatch = 30;
 constexpr int kSecondsOff = 60;
 
-std::string withField(std::string line, const std::string& field, int value) {
-    const std::regex re("(\"" + field + "\"\\s*:\\s*)-?[0-9]+");
-    return std::regex_replace(line, re, "${1}" + std::to_string(value),
-                              std::regex_constants::format_first_only);
+std::string withField(const std::string& line, const std::string& field, int value) {
+    const std::regex re("\"" + field + "\"\\s*:\\s*(-?[0-9]+)");
+    std::smatch m;
+    if (!std::regex_search(line, m, re)) {
+        return line;
+    }
+    const auto at = static_cast<std::size_t>(m.position(1));
+    return line.substr(0, at) + std::to_string(value) +
+           line.substr(at + static_cast<std::size_t>(m.length(1)));
 }
 } // namespace
 
