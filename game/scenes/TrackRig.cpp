@@ -36,7 +36,10 @@ constexpr std::string_view kPrefix = "track:";
 void dressCar(GameObject& car) {
     const engine::CarBuilder::Style style;
     auto paint = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
-    car.findChild("Body")->addComponent<engine::MeshRenderer>(engine::CarBuilder::body(style), paint);
+    // The body mesh stands on the ground at its origin; the car's origin is its centre.
+    GameObject& skin = car.createChild("Skin");
+    skin.transform().setLocalPosition({0.0f, -engine::DefaultCar::kRideHeight, 0.0f});
+    skin.addComponent<engine::MeshRenderer>(engine::CarBuilder::body(style), paint);
     const auto wheel = engine::CarBuilder::wheel(style);
     for (const auto& child : car.children()) {
         if (child->name().ends_with("Model")) {

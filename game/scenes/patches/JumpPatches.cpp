@@ -79,8 +79,11 @@ PatchSpec JumpPatches::gap(std::string name, float degrees, float gap) {
                                PatchKit::Paint::Concrete);
                 PatchKit::ground(*p, base, -e, lip);
                 PatchKit::ground(*p, base, catchAt, e);
-                PatchKit::visual(*p, "Water", MeshBuilder().plane({}, {240.0f, gap}).build(),
-                                 PatchKit::Paint::Water, {0.0f, base - kWaterDepth, 0.5f * (lip + catchAt)});
+                // A ravine under the gap: grassy floor with a river down the middle.
+                PatchKit::ground(*p, base - kWaterDepth, lip, catchAt);
+                PatchKit::visual(*p, "Water", MeshBuilder().plane({}, {240.0f, gap * 0.5f}).build(),
+                                 PatchKit::Paint::Water,
+                                 {0.0f, base - kWaterDepth + 0.05f, 0.5f * (lip + catchAt)});
                 // Hazard boards on both edges of the gap warn the driver from afar.
                 MeshBuilder boards;
                 for (const float side : {-1.0f, 1.0f}) {
