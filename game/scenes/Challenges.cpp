@@ -3,7 +3,6 @@
 #include "engine/util/Log.h"
 
 #include <algorithm>
-#include <regex>
 #include <sstream>
 
 namespace game {
@@ -18,15 +17,22 @@ constexpr Flips kByProps[] = {{-1, -1}, {1, -1}, {1, 1}, {2, 1}, {2, 2}, {3, 2},
 constexpr int kSecondsPerPatch = 30;
 constexpr int kSecondsOff = 60;
 
+// The line with the number after "field": replaced by `value`; unchanged when the field is missing.
 std::string withField(const std::string& line, const std::string& field, int value) {
-    const std::regex re("\"" + field + "\"\\s*:\\s*(-?[0-9]+)");
-    std::smatch m;
-    if (!std::regex_search(line, m, re)) {
+    const std::size_t key = line.find('"' + field + '"');
+    if (key == std::string::npos) {
         return line;
     }
-    const auto at = static_cast<std::size_t>(m.position(1));
-    return line.substr(0, at) + std::to_string(value) +
-           line.substr(at + static_cast<std::size_t>(m.length(1)));
+    std::size_t at = line.find(':', key);
+    if (at == std::string::npos) {
+        return line;
+    }
+    at = line.find_first_not_of(" \t", at + 1);
+    const std::size_t end = line.find_first_not_of("-0123456789", at);
+    if (at == std::string::npos || end == at) {
+        return line;
+    }
+    return line.substr(0, at) + std::to_string(value) + line.substr(end);
 }
 } // namespace
 

@@ -7,7 +7,6 @@
 #include "game/scenes/patches/PatchCatalogue.h"
 
 #include <charconv>
-#include <regex>
 
 namespace game {
 
@@ -16,15 +15,19 @@ using engine::Vector3;
 
 std::vector<int> TrackBuilder::parse(std::string_view description) {
     std::vector<int> out;
-    const std::string text(description);
-    static const std::regex kNumber("[0-9]+");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kNumber); it != std::sregex_iterator();
-         ++it) {
+    std::size_t i = 0;
+    while (i < description.size()) {
+        const std::size_t start = description.find_first_of("0123456789", i);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        std::size_t end = description.find_first_not_of("0123456789", start);
+        end = end == std::string_view::npos ? description.size() : end;
         int v = 0;
-        const std::string s = it->str();
-        if (std::from_chars(s.data(), s.data() + s.size(), v).ec == std::errc()) {
+        if (std::from_chars(description.data() + start, description.data() + end, v).ec == std::errc()) {
             out.push_back(v);
         }
+        i = end;
     }
     return out;
 }
