@@ -83,7 +83,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
             const auto names = engine::Rigs::names();
             if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error = "--rig takes 'ramp', 'flip', 'look' or 'track:N', not '" + o.rig + "'";
+                r.error = "--rig takes 'ramp', 'flip', 'look', 'ui' or 'track:N', not '" + o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -159,14 +159,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
-    } else if (!o.screenshotFile.empty() && !o.rig.empty() && !isWindowRig(o.rig)) {
-        r.error = "--screenshot needs a window; the physics rigs run headless";
+    } else if (!o.screenshotFile.empty() && o.rig == "flip") {
+        r.error = "--screenshot needs a window; the flip rig runs headless";
     }
     return r;
 }
 
 bool isWindowRig(const std::string& rig) {
-    return rig == "look" || game::TrackRig::levelOf(rig) >= 0;
+    return rig == "look" || rig == "ui" || game::TrackRig::levelOf(rig) >= 0;
 }
 
 std::string usageText() {
@@ -186,8 +186,10 @@ std::string usageText() {
            "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
-           "                        go into the report under \"rig\"\n"
+           "                        go into the report under \"rig\" (with --headless for ramp)\n"
+           "  --rig ramp            without --headless: watch the ramp rig in the window\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
+           "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --rig track:N[:side]  show level N's track with the car driving it, chased or from the side\n"
            "  author level N|DESC   print the butted layout of level N or of a patch description\n"
            "  author checkpoints    list the patches that carry each track's checkpoints\n"

@@ -27,7 +27,7 @@ struct Options {
     std::string screenshotFile;
     std::optional<double> screenshotAt;
     /// A rig to run instead of the game: a physics rig ("ramp", "flip", headless), or the renderer's
-    /// "look" rig in the window; empty for the game.
+    /// "look" rig or the UI's "ui" showcase in the window; empty for the game.
     std::string rig;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;
@@ -42,7 +42,7 @@ struct ParseResult {
 
 /// Parses `args` (without the program name); unknown options and bad values are errors.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
-/// True for the rigs drawn in the window: "look" and "track:N".
+/// True for the rigs that are only a scene drawn in the window: "look", "ui" and "track:N".
 bool isWindowRig(const std::string& rig);
 
 /// The --help text.

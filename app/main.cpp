@@ -14,7 +14,10 @@
 #include "engine/render/LookRig.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/rigs/RampRigScene.h"
 #include "engine/rigs/Rigs.h"
+#include "engine/ui/UiShowcase.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "game/data/EconomyContent.h"
@@ -31,6 +34,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,6 +43,9 @@ constexpr int kExitBadOptions = 2;
 constexpr int kExitBadContent = 3;
 constexpr int kExitNoWindow = 4;
 constexpr int kExitNoScreenshot = 5;
+// Shortest windowed frame: some drivers accept vsync and still do not wait, and an empty frame would
+// then spin the processor.
+constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
 
 // The window and its GL back end, or the null back end headless; null when the window cannot be made.
 std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, const app::Options& o) {
@@ -87,7 +94,9 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    if (!o.rig.empty() && !app::isWindowRig(o.rig)) {
+    // The ramp rig can also be watched in a window; the look, ui and track rigs are only scenes.
+    const bool rigScene = app::isWindowRig(o.rig) || (o.rig == "ramp" && !o.headless);
+    if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }
     engine::Random::global().seed(o.seed);
@@ -125,9 +134,16 @@ int run(const app::Options& o) {
         if (!o.headless) {
             engine::ClipLibrary::warmUp();
         }
+        // After the renderer, so it draws the UI over every camera.
+        eng.addModule<engine::UiSystem>();
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
-        } else if (!o.rig.empty()) {
+        } else if (o.rig == "ui") {
+            eng.scenes().registerScene(0, "UiShowcase",
+                                       [](engine::Scene& s) { engine::UiShowcase::build(s); });
+        } else if (o.rig == "ramp") {
+            eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { engine::RampRigScene::build(s); });
+        } else if (game::TrackRig::levelOf(o.rig) >= 0) {
             eng.scenes().registerScene(0, "TrackRig", [&o](engine::Scene& s) {
                 game::TrackRig::build(s, game::TrackRig::levelOf(o.rig), game::TrackRig::viewOf(o.rig));
             });
@@ -159,6 +175,7 @@ int run(const app::Options& o) {
             // paces them).
             double frameTime = engine::Engine::kHeadlessFrameTime;
             if (!o.headless) {
+                std::this_thread::sleep_until(lastFrame + kMinFrameTime);
                 const auto now = std::chrono::steady_clock::now();
                 frameTime = std::chrono::duration<double>(now - lastFrame).count();
                 lastFrame = now;

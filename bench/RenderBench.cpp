@@ -9,6 +9,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/rigs/RampRigScene.h"
 #include "engine/util/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -84,20 +85,22 @@ private:
     double startCpu_ = 0.0;
 };
 
-void loadLookRig(engine::Engine& eng) {
-    eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
+using SceneBuilder = void (*)(engine::Scene&);
+
+void loadScene(engine::Engine& eng, SceneBuilder build) {
+    eng.scenes().registerScene(0, "Bench", build);
     eng.scenes().loadNow(0);
 }
 
-// The look rig's whole frame with a renderer that prepares but draws nothing.
-void BM_RenderPrepareLookRig(benchmark::State& state) {
+// Ten seconds of a rig's frames (simulation included) with a renderer that prepares but draws nothing.
+void prepareRig(benchmark::State& state, SceneBuilder build) {
     engine::Log::setEcho(false);
     engine::Device::current().setScreenSize(1280, 720);
     engine::Engine eng;
     auto discarding = std::make_unique<DiscardingBackend>();
     DiscardingBackend& backend = *discarding;
     auto& renderer = eng.addModule<engine::Renderer>(std::move(discarding));
-    loadLookRig(eng);
+    loadScene(eng, build);
     eng.runFrames(30);
     backend.seconds = 0.0;
     for (auto _ : state) {
@@ -109,7 +112,16 @@ void BM_RenderPrepareLookRig(benchmark::State& state) {
     state.counters["shadow_draws"] = renderer.stats().shadowDraws;
     state.counters["static_batches"] = static_cast<double>(renderer.stats().staticBatches);
 }
-BENCHMARK(BM_RenderPrepareLookRig)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderPrepareRampRig(benchmark::State& state) {
+    prepareRig(state, &engine::RampRigScene::build);
+}
+BENCHMARK(BM_RenderPrepareRampRig)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_RenderPrepareLookRig(benchmark::State& state) {
+    prepareRig(state, &engine::LookRig::build);
+}
+BENCHMARK(BM_RenderPrepareLookRig)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // One camera's culling, batching and sorting over a 400-piece static track with 100 moving boxes.
 void BM_RenderPrepareTrack(benchmark::State& state) {
@@ -148,9 +160,9 @@ void BM_RenderPrepareTrack(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderPrepareTrack)->Unit(benchmark::kMicrosecond);
 
-// The look rig drawn for real at 1280x720 without vsync, with and without multisampling.
-// Needs a display or SDL's offscreen driver (SDL_VIDEODRIVER=offscreen, or run under xvfb-run).
-void BM_RenderLookRigWindow(benchmark::State& state) {
+// A rig drawn for real at 1280x720 without vsync, multisampled `state.range(0)` times. Needs a
+// display or SDL's offscreen driver (SDL_VIDEODRIVER=offscreen, or run under xvfb-run).
+void drawRigInWindow(benchmark::State& state, SceneBuilder build) {
     engine::Log::setEcho(false);
     engine::Engine eng;
     engine::Window::Options options;
@@ -164,7 +176,7 @@ void BM_RenderLookRigWindow(benchmark::State& state) {
     auto timing = std::make_unique<TimingBackend>(std::make_unique<engine::GlRenderer>(window));
     TimingBackend& timer = *timing;
     auto& renderer = eng.addModule<engine::Renderer>(std::move(timing));
-    loadLookRig(eng);
+    loadScene(eng, build);
     eng.runFrames(60);
     timer.submitSeconds = 0.0;
     timer.submitCpuSeconds = 0.0;
@@ -179,6 +191,21 @@ void BM_RenderLookRigWindow(benchmark::State& state) {
     state.counters["cpu_before_gpu_ms"] =
         benchmark::Counter(timer.submitCpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = renderer.stats().drawCalls;
+}
+
+void BM_RenderRampRigWindow(benchmark::State& state) {
+    drawRigInWindow(state, &engine::RampRigScene::build);
+}
+BENCHMARK(BM_RenderRampRigWindow)
+    ->Arg(0)
+    ->Arg(4)
+    ->ArgName("msaa")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300)
+    ->UseRealTime();
+
+void BM_RenderLookRigWindow(benchmark::State& state) {
+    drawRigInWindow(state, &engine::LookRig::build);
 }
 BENCHMARK(BM_RenderLookRigWindow)
     ->Arg(0)

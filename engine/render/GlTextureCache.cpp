@@ -9,10 +9,6 @@
 
 namespace engine {
 
-namespace {
-constexpr float kAnisotropy = 1.0f;
-}
-
 GlTextureCache::GlTextureCache() {
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -20,9 +16,6 @@ GlTextureCache::GlTextureCache() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy_);
-    }
 }
 
 GlTextureCache::~GlTextureCache() {
@@ -60,10 +53,6 @@ unsigned int GlTextureCache::get(const Texture* texture) {
         const GLint minify = mipmaps ? GL_LINEAR_MIPMAP_LINEAR : magnify;
         if (mipmaps) {
             glGenerateMipmap(GL_TEXTURE_2D);
-        }
-        if (mipmaps && maxAnisotropy_ > 1.0f) {
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                            std::min(kAnisotropy, maxAnisotropy_));
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);

@@ -29,7 +29,6 @@ private:
     };
     std::unordered_map<std::uint64_t, Entry> entries_;
     unsigned int white_ = 0;
-    float maxAnisotropy_ = 1.0f;
 };
 
 } // namespace engine

@@ -5,14 +5,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CarBuilder.h"
 #include "engine/render/ChaseCamera.h"
-#include "engine/render/Light.h"
+#include "engine/render/Daylight.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LookCarMotion.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
@@ -28,7 +27,6 @@ constexpr int kRoadPieces = 34;
 constexpr float kRampStart = 40.0f;
 constexpr float kRampEnd = 52.0f;
 constexpr float kRampHeight = 3.5f;
-constexpr Color kHorizon = Color::fromRgba8(196, 214, 232);
 
 std::shared_ptr<Material> litMaterial(Color c, std::shared_ptr<Texture> texture = nullptr,
                                       float tiling = 1.0f) {
@@ -47,7 +45,7 @@ GameObject& staticMesh(Scene& scene, const std::string& name, std::shared_ptr<Me
 }
 
 void buildWorld(Scene& scene) {
-    staticMesh(scene, "Ground", MeshBuilder().plane({}, {1200.0f, 1200.0f}).build(),
+    staticMesh(scene, "Ground", MeshBuilder().plane({}, {8000.0f, 8000.0f}).build(),
                litMaterial(Color::white(), ProceduralTextures::grass(), 0.5f), {0.0f, 0.0f, 0.0f});
 
     const auto road = litMaterial(Color::white(), ProceduralTextures::asphalt(), 0.25f);
@@ -224,20 +222,7 @@ GameObject& buildCar(Scene& scene) {
 } // namespace
 
 void LookRig::build(Scene& scene) {
-    RenderSettings& settings = RenderSettings::current();
-    auto sky = std::make_shared<Material>(Material::Shader::Sky);
-    sky->setFloat("_Rotation", 30.0f);
-    sky->setColor("_HorizonColor", kHorizon);
-    settings.skybox = sky;
-    settings.fog = true;
-    settings.fogColor = kHorizon;
-    settings.fogStartDistance = 60.0f;
-    settings.fogEndDistance = 520.0f;
-
-    GameObject& sun = scene.createObject("Sun");
-    sun.transform().setRotation(Quaternion::euler(50.0f, 125.0f, 0.0f));
-    sun.addComponent<Light>();
-
+    Daylight::build(scene);
     buildWorld(scene);
     buildGantry(scene, 24.0f);
     GameObject& car = buildCar(scene);

@@ -36,9 +36,15 @@ void Renderer::render() {
             stats_.shadowDraws += static_cast<int>(shadowList_.opaque().size());
         }
         backend_->drawView(list_, shadows, lighting);
+        for (RenderOverlay* o : overlays_) {
+            o->afterView(*camera);
+        }
         ++stats_.views;
         stats_.draws += static_cast<int>(list_.opaque().size() + list_.transparent().size());
         stats_.culled += list_.culled();
+    }
+    for (RenderOverlay* o : overlays_) {
+        o->overFrame();
     }
     deliverCaptures();
     stats_.drawCalls = backend_->drawCalls();
@@ -63,6 +69,14 @@ void Renderer::collect(DrawList& out) {
         }
     }
     batcher_.collect(out);
+}
+
+void Renderer::addOverlay(RenderOverlay& overlay) {
+    overlays_.push_back(&overlay);
+}
+
+void Renderer::removeOverlay(RenderOverlay& overlay) {
+    std::erase(overlays_, &overlay);
 }
 
 void Renderer::captureFrame(std::function<void(const Image&)> done) {

@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/RenderOverlay.h"
 #include "engine/render/StaticBatcher.h"
 
 #include <filesystem>
@@ -49,6 +50,11 @@ public:
 
     /// Figures of the last drawn frame.
     const FrameStats& stats() const { return stats_; }
+    /// Where frames are drawn.
+    const RenderBackend& backend() const { return *backend_; }
+    /// Draws `overlay` after every view and over every frame from now on, until it is removed.
+    void addOverlay(RenderOverlay& overlay);
+    void removeOverlay(RenderOverlay& overlay);
 
 private:
     void collect(DrawList& out);
@@ -59,6 +65,7 @@ private:
     DrawList list_;
     DrawList shadowList_;
     std::vector<std::function<void(const Image&)>> captures_;
+    std::vector<RenderOverlay*> overlays_;
     FrameStats stats_;
 };
 

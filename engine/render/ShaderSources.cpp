@@ -251,7 +251,7 @@ void main() {
     vec3 turned = vec3(c * dir.x - s * dir.z, dir.y, s * dir.x + c * dir.z);
 
     float h = dir.y;
-    vec3 color = h >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(h, 0.45)) : mix(uSkyHorizon, uSkyGround, clamp(-h * 6.0, 0.0, 1.0));
+    vec3 color = h >= 0.0 ? mix(uSkyHorizon, uSkyTop, pow(h, 0.45)) : mix(uSkyHorizon, uSkyGround, clamp(-h * 1.5, 0.0, 1.0));
 
     vec3 toSun = -uSunDirection;
     float towards = max(dot(dir, toSun), 0.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Texture.h"
 
@@ -27,12 +28,17 @@ public:
     Vector2 size() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
     /// The rect as texture coordinates 0..1.
     Rect uvRect() const;
+    /// Pixels along each edge (left, bottom, right, top) that keep their size when the UI draws the
+    /// sprite sliced; zero by default.
+    const Vector4& border() const { return border_; }
+    void setBorder(const Vector4& border) { border_ = border; }
 
 private:
     std::shared_ptr<Texture> texture_;
     Rect rect_;
     Vector2 pivot_;
     float pixelsPerUnit_;
+    Vector4 border_;
 };
 
 } // namespace engine

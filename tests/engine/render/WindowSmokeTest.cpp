@@ -47,19 +47,47 @@ struct Picture {
         }
         return sum;
     }
+    // Mean colour of a box given in fractions of the picture (0, 0 is the top-left).
+    std::array<double, 3> meanIn(double left, double top, double right, double bottom) const {
+        std::array<double, 3> sum{};
+        long count = 0;
+        for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
+            for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+                const unsigned char* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+                for (int c = 0; c < 3; ++c) {
+                    sum[c] += p[c] / 255.0;
+                }
+                ++count;
+            }
+        }
+        for (double& s : sum) {
+            s /= static_cast<double>(count);
+        }
+        return sum;
+    }
+    // Distinct colours, each channel cut to 4 bits.
+    std::size_t colourCount() const {
+        std::set<int> colours;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) {
+            colours.insert((rgba[i] >> 4) << 8 | (rgba[i + 1] >> 4) << 4 | (rgba[i + 2] >> 4));
+        }
+        return colours.size();
+    }
 };
 
-// The look rig in a real window with the GL renderer, a picture taken through the game's own
-// --screenshot option. Runs without any display through SDL's offscreen driver (EGL) when it can,
-// else under Xvfb, else on the desktop's display; with none of them it is skipped.
-TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
-    const fs::path dir = fs::temp_directory_path() / "stuntcar-window-smoke";
+// Runs the game on `rig` in a real window with the GL renderer and takes a 640x360 picture through its
+// own --screenshot option after `at` seconds. Runs without any display through SDL's offscreen driver
+// (EGL) when it can, else under Xvfb, else on the desktop's display; false (the caller skips) with none
+// of them.
+bool screenshot(const std::string& rig, const std::string& at, Picture& pic) {
+    const fs::path dir = fs::temp_directory_path() / ("stuntcar-window-smoke-" + rig);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png";
-    const std::string game = std::string(STUNTCAR_BINARY) + " --rig look --window 640x360 --screenshot " +
-                             shot.string() + " --at 1.5 --data-dir " + (dir / "data").string() + " >" +
-                             (dir / "log.txt").string() + " 2>&1";
+    const std::string game = std::string(STUNTCAR_BINARY) + " --rig " + rig +
+                             " --window 640x360 --screenshot " + shot.string() + " --at " + at +
+                             " --data-dir " + (dir / "data").string() + " >" + (dir / "log.txt").string() +
+                             " 2>&1";
     // The GL driver and D-Bus keep a few allocations until the process ends; the sanitizer build would
     // report them as the game's. Leaks in our own code are caught by the in-process tests.
     const std::string quiet = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
@@ -71,25 +99,30 @@ TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
         code = run(quiet + "timeout 120 " + game);
     }
     if (code == kExitNoWindow) {
-        GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
+        return false;
     }
-    ASSERT_EQ(code, 0) << "see " << (dir / "log.txt");
-    ASSERT_TRUE(fs::exists(shot));
-
-    Picture pic;
+    EXPECT_EQ(code, 0) << "see " << (dir / "log.txt");
     int channels = 0;
     unsigned char* data = stbi_load(shot.c_str(), &pic.width, &pic.height, &channels, 4);
-    ASSERT_NE(data, nullptr);
-    pic.rgba.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 4);
-    stbi_image_free(data);
+    EXPECT_NE(data, nullptr) << "no picture at " << shot;
+    if (data) {
+        pic.rgba.assign(data, data + static_cast<std::size_t>(pic.width) * pic.height * 4);
+        stbi_image_free(data);
+    }
     EXPECT_EQ(pic.width, 640);
     EXPECT_EQ(pic.height, 360);
+    return true;
+}
 
-    std::set<int> colours;
-    for (std::size_t i = 0; i < pic.rgba.size(); i += 4) {
-        colours.insert((pic.rgba[i] >> 4) << 8 | (pic.rgba[i + 1] >> 4) << 4 | (pic.rgba[i + 2] >> 4));
+class WindowSmoke : public testing::TestWithParam<const char*> {};
+
+TEST_P(WindowSmoke, ScreenshotShowsSkyAboveGroundBelow) {
+    Picture pic;
+    if (!screenshot(GetParam(), "1.5", pic)) {
+        GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
     }
-    EXPECT_GE(colours.size(), 40u) << "a lit, textured scene, not a flat fill";
+    ASSERT_FALSE(pic.rgba.empty());
+    EXPECT_GE(pic.colourCount(), 40u) << "a lit, textured scene, not a flat fill";
 
     const auto sky = pic.mean(0.0, 0.15);
     const auto ground = pic.mean(0.8, 1.0);
@@ -97,6 +130,26 @@ TEST(WindowSmoke, LookRigScreenshotShowsSkyAboveGroundBelow) {
     EXPECT_GT(sky[2], 0.5);
     EXPECT_LT(ground[2], sky[2] - 0.15) << "the bottom is ground, not sky";
     EXPECT_GT(ground[0] + ground[1] + ground[2], 0.3) << "and lit, not black";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rigs, WindowSmoke, testing::Values("ramp", "look"));
+
+// The UI's showcase screen, drawn by the UI pass over the frame: its art, not a blank overlay.
+TEST(WindowSmokeUi, ScreenshotShowsTheMenuArt) {
+    Picture pic;
+    if (!screenshot("ui", "2", pic)) {
+        GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
+    }
+    ASSERT_FALSE(pic.rgba.empty());
+    EXPECT_GE(pic.colourCount(), 200u) << "gradients, icons and flags, not a few flat boxes";
+    const auto play = pic.meanIn(0.10, 0.23, 0.12, 0.26);
+    EXPECT_GT(play[1], play[0] + 0.2) << "the play button is green";
+    EXPECT_GT(play[1], play[2] + 0.2);
+    const auto card = pic.meanIn(0.33, 0.55, 0.36, 0.6);
+    EXPECT_GT(card[0] + card[1] + card[2], 2.2) << "the reward card is cream";
+    const auto backdrop = pic.meanIn(0.97, 0.95, 0.99, 0.99);
+    EXPECT_GT(backdrop[2], backdrop[0] + 0.1) << "the backdrop is deep blue";
+    EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 1.2);
 }
 
 } // namespace

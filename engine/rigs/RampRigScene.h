@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class Scene;
+
+/// The ramp rig to watch in a window: the rig track and the default car as the headless ramp rig has
+/// them (full throttle, held in its vertical plane), dressed with meshes, daylight, dust and a chase
+/// camera. It runs at the window's pace instead of stepping to a report.
+class RampRigScene {
+public:
+    /// Fills `scene` with the dressed track and car.
+    static void build(Scene& scene);
+};
+
+} // namespace engine

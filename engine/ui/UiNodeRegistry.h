@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class CanvasGroup;
+class GameObject;
+class Graphic;
+class RectMask2D;
+
+/// Which UI parts are live on which object. The parts register themselves while enabled and active, so
+/// walks over a UI tree find them without searching components.
+class UiNodeRegistry {
+public:
+    /// The live UI parts of one object.
+    struct Node {
+        std::vector<Graphic*> graphics;
+        CanvasGroup* group = nullptr;
+        RectMask2D* mask = nullptr;
+    };
+
+    /// Registers or forgets a part.
+    void add(Graphic& g);
+    void remove(Graphic& g);
+    void add(CanvasGroup& g);
+    void remove(CanvasGroup& g);
+    void add(RectMask2D& m);
+    void remove(RectMask2D& m);
+    /// The live parts of `go`, or null when it has none.
+    const Node* find(const GameObject& go) const;
+
+private:
+    void dropIfEmpty(const GameObject& go);
+
+    std::unordered_map<const GameObject*, Node> nodes_;
+};
+
+} // namespace engine
