@@ -79,7 +79,12 @@ PatchSpec JumpPatches::gap(std::string name, float degrees, float gap) {
                                PatchKit::Paint::Concrete);
                 PatchKit::ground(*p, base, -e, lip);
                 PatchKit::ground(*p, base, catchAt, e);
-                // A ravine under the gap: grassy floor with a river down the middle.
+                // A ravine under the gap: banks on both sides, so a view across the gap meets earth instead
+                // of the sky beneath the ground, and a grassy floor with a river down the middle.
+                MeshBuilder banks;
+                banks.box({0.0f, base - kWaterDepth * 0.5f, lip - 0.25f}, {240.0f, kWaterDepth, 0.5f});
+                banks.box({0.0f, base - kWaterDepth * 0.5f, catchAt + 0.25f}, {240.0f, kWaterDepth, 0.5f});
+                PatchKit::visual(*p, "Banks", banks.build(), PatchKit::Paint::Grass);
                 PatchKit::ground(*p, base - kWaterDepth, lip, catchAt);
                 PatchKit::visual(*p, "Water", MeshBuilder().plane({}, {240.0f, gap * 0.5f}).build(),
                                  PatchKit::Paint::Water,
