@@ -5,6 +5,7 @@
 #include "game/scenes/CheckpointMaker.h"
 #include "game/scenes/patches/EndPatches.h"
 #include "game/scenes/patches/PatchCatalogue.h"
+#include "game/scenes/patches/PatchKit.h"
 
 #include <charconv>
 
@@ -64,6 +65,12 @@ std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches,
         }
     }
     place(PatchCatalogue::finish(), false);
+    // One meadow under the whole track, running on past both ends, hung on the start pad so the root's
+    // children stay the patches.
+    GameObject& pad = *root->child(0);
+    const float padZ = pad.transform().localPosition().z;
+    PatchKit::ground(pad, -first.size.y * 0.5f, -first.size.z * 0.5f - kApron,
+                     target.z - padZ + previous.z * 0.5f + kApron);
     CheckpointMaker::place(*root, kCheckpointGap);
 
     auto& attrs = root->addComponent<TracksAttributes>();

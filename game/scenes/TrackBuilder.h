@@ -19,6 +19,8 @@ public:
     static constexpr float kReferenceHeight = 0.0f;
     /// Patches between checkpoints.
     static constexpr int kCheckpointGap = 3;
+    /// Ground beyond each end of a track, so no view runs off its edge.
+    static constexpr float kApron = 300.0f;
 
     /// The patch indexes of a description: decimal integers separated by any other characters.
     static std::vector<int> parse(std::string_view description);

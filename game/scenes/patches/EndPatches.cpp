@@ -23,7 +23,6 @@ constexpr float kPadLength = 30.0f;
 constexpr float kFinishLength = 60.0f;
 // The finish line sits this far into the patch; the rest is run-off to stop in.
 constexpr float kLineAt = -20.0f;
-constexpr float kApron = 300.0f;
 
 void gantry(GameObject& p, float d, float z, const char* title) {
     const float span = PatchKit::kRoadWidth * 0.5f + 1.2f;
@@ -95,8 +94,6 @@ PatchSpec EndPatches::startPad() {
                 p->createChild(kLanding).transform().setLocalPosition({0.0f, d, -4.0f});
                 p->createChild(kStart).transform().setLocalPosition({0.0f, d, -4.0f});
                 gantry(*p, d, 6.0f, "START");
-                // The ground runs on behind the start and past the finish so no view ends in the void.
-                PatchKit::ground(*p, base, -e - kApron, e);
                 PatchKit::scenery(*p, base, -e, e, 3u);
                 return p;
             }};
@@ -133,7 +130,6 @@ PatchSpec EndPatches::finish() {
                 // A wall at the far end stops a car that is still at full throttle.
                 PatchKit::road(*p, {{e - 1.0f, d}, {e - 1.0f, d + 2.0f}, {e, d + 2.0f}}, base,
                                PatchKit::Paint::Stripes);
-                PatchKit::ground(*p, base, -e, e + kApron);
                 PatchKit::scenery(*p, base, -e, e, 5u);
                 return p;
             }};

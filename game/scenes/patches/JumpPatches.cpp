@@ -21,7 +21,6 @@ constexpr float kCatchLength = 18.0f;
 // The landing side of a gap starts lower than the lip, so a car that clears the gap comes down onto
 // the slope rather than into its face.
 constexpr float kCatchShare = 0.7f;
-constexpr float kWaterDepth = 8.0f;
 
 float rise(float degrees, float length) {
     return length * std::tan(degrees * engine::mathf::kDeg2Rad);
@@ -39,7 +38,6 @@ PatchSpec JumpPatches::ramp(std::string name, float degrees, float length) {
                 PatchKit::road(*p, {{-e, d}, {-e + kRunIn, d}}, base);
                 PatchKit::road(*p, {{-e + kRunIn, d}, {e, d + h}}, base, PatchKit::Paint::Stripes);
                 PatchKit::arrows(*p, {-e + kRunIn, d}, {e, d + h});
-                PatchKit::ground(*p, base, -e, e);
                 PatchKit::scenery(*p, base, -e, e, static_cast<unsigned>(size.z * 13.0f));
                 return p;
             }};
@@ -54,7 +52,6 @@ PatchSpec JumpPatches::landing(std::string name, float drop, float length) {
             const float d = PatchKit::deckY(size.y);
             const float e = size.z * 0.5f;
             PatchKit::road(*p, {{-e, d + drop}, {e - kRunOut, d}, {e, d}}, base, PatchKit::Paint::Concrete);
-            PatchKit::ground(*p, base, -e, e);
             PatchKit::scenery(*p, base, -e, e, static_cast<unsigned>(size.z * 7.0f));
             PatchKit::checkpointSlot(*p, {0.0f, d, e - kRunOut * 0.5f});
             return p;
@@ -77,18 +74,10 @@ PatchSpec JumpPatches::gap(std::string name, float degrees, float gap) {
                 PatchKit::arrows(*p, {-e + kRunIn, d}, {lip, d + h});
                 PatchKit::road(*p, {{catchAt, d + h * kCatchShare}, {e - kRunOut, d}, {e, d}}, base,
                                PatchKit::Paint::Concrete);
-                PatchKit::ground(*p, base, -e, lip);
-                PatchKit::ground(*p, base, catchAt, e);
-                // A ravine under the gap: banks on both sides, so a view across the gap meets earth instead
-                // of the sky beneath the ground, and a grassy floor with a river down the middle.
-                MeshBuilder banks;
-                banks.box({0.0f, base - kWaterDepth * 0.5f, lip - 0.25f}, {240.0f, kWaterDepth, 0.5f});
-                banks.box({0.0f, base - kWaterDepth * 0.5f, catchAt + 0.25f}, {240.0f, kWaterDepth, 0.5f});
-                PatchKit::visual(*p, "Banks", banks.build(), PatchKit::Paint::Grass);
-                PatchKit::ground(*p, base - kWaterDepth, lip, catchAt);
-                PatchKit::visual(*p, "Water", MeshBuilder().plane({}, {240.0f, gap * 0.5f}).build(),
-                                 PatchKit::Paint::Water,
-                                 {0.0f, base - kWaterDepth + 0.05f, 0.5f * (lip + catchAt)});
+                // A river runs under the gap.
+                PatchKit::visual(*p, "River",
+                                 MeshBuilder().plane({}, {PatchKit::kGroundWidth, gap * 0.6f}).build(),
+                                 PatchKit::Paint::Water, {0.0f, base + 0.03f, 0.5f * (lip + catchAt)});
                 // Hazard boards on both edges of the gap warn the driver from afar.
                 MeshBuilder boards;
                 for (const float side : {-1.0f, 1.0f}) {

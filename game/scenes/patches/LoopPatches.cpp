@@ -58,7 +58,6 @@ PatchSpec LoopPatches::placeholder() {
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
                 PatchKit::road(*p, {{-e, d}, {e, d}}, base);
-                PatchKit::ground(*p, base, -e, e);
                 PatchKit::scenery(*p, base, -e, e, 31u);
                 GameObject& generated = p->createChild("Generated");
                 generated.addComponent<LevelRuntimeGenerator>();

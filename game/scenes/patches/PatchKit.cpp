@@ -159,7 +159,7 @@ GameObject& PatchKit::road(GameObject& patch, const std::vector<Vector2>& profil
 }
 
 void PatchKit::ground(GameObject& patch, float y, float z0, float z1) {
-    visual(patch, "Ground", MeshBuilder().plane({}, {240.0f, z1 - z0}).build(), Paint::Grass,
+    visual(patch, "Ground", MeshBuilder().plane({}, {kGroundWidth, z1 - z0}).build(), Paint::Grass,
            {0.0f, y, 0.5f * (z0 + z1)});
 }
 

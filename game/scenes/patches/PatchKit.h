@@ -26,6 +26,8 @@ public:
     static constexpr float kRoadWidth = 8.0f;
     /// Width of a patch's strip: road, kerbs and the verge beside them.
     static constexpr float kStripWidth = 14.0f;
+    /// Width of the ground beside a patch: far enough that no view runs off its side.
+    static constexpr float kGroundWidth = 1600.0f;
 
     /// The colours and surfaces of the catalogue.
     enum class Paint {
@@ -59,7 +61,7 @@ public:
     /// kerbs, concrete sides down to `bottom`, and a triangle-mesh collider of the top and end faces.
     static engine::GameObject& road(engine::GameObject& patch, const std::vector<engine::Vector2>& profile,
                                     float bottom, Paint top = Paint::Asphalt);
-    /// Grass at local height y between local z0 and z1, wide enough to reach the horizon.
+    /// Grass at local height y between local z0 and z1, `kGroundWidth` across: one meadow under a track.
     static void ground(engine::GameObject& patch, float y, float z0, float z1);
     /// Cones along the verges and trees further out at height y, scattered by `seed` the same every build.
     static void scenery(engine::GameObject& patch, float y, float z0, float z1, unsigned seed);

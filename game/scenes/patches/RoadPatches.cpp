@@ -18,7 +18,6 @@ using engine::Vector3;
 namespace {
 constexpr float kHumpLength = 8.0f;
 constexpr float kFlatBetween = 3.0f;
-constexpr float kWaterDepth = 6.0f;
 
 std::string metres(float v) {
     return std::to_string(static_cast<int>(std::lround(v)));
@@ -38,7 +37,6 @@ PatchSpec RoadPatches::straight(float length) {
                     dashes.box({0.0f, d + 0.01f, z + 1.5f}, {0.25f, 0.02f, 3.0f});
                 }
                 PatchKit::visual(*p, "Dashes", dashes.build(), PatchKit::Paint::White);
-                PatchKit::ground(*p, -size.y * 0.5f, -h, h);
                 PatchKit::scenery(*p, -size.y * 0.5f, -h, h, static_cast<unsigned>(size.z));
                 PatchKit::checkpointSlot(*p, {0.0f, d, 0.0f});
                 return p;
@@ -66,7 +64,6 @@ PatchSpec RoadPatches::bumps(int count, float height) {
                 }
                 profile.push_back({h, d});
                 PatchKit::road(*p, profile, -size.y * 0.5f, PatchKit::Paint::Asphalt);
-                PatchKit::ground(*p, -size.y * 0.5f, -h, h);
                 PatchKit::scenery(*p, -size.y * 0.5f, -h, h, 7u + static_cast<unsigned>(count));
                 return p;
             }};
@@ -77,8 +74,7 @@ PatchSpec RoadPatches::bridge(float length) {
     const std::string name = "Bridge" + metres(length);
     return {name, size, [name, size] {
                 auto p = GameObject::create(name);
-                // The water lies below the box: the bridge butts like a straight.
-                const float base = -size.y * 0.5f - kWaterDepth;
+                const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float h = size.z * 0.5f;
                 PatchKit::road(*p, {{-h, d}, {h, d}}, d - 0.8f, PatchKit::Paint::Asphalt);
@@ -96,8 +92,9 @@ PatchSpec RoadPatches::bridge(float length) {
                 }
                 PatchKit::visual(*p, "Pillars", steel.build(), PatchKit::Paint::Concrete);
                 PatchKit::visual(*p, "Railings", rails.build(), PatchKit::Paint::Red);
-                PatchKit::visual(*p, "Water", MeshBuilder().plane({}, {240.0f, size.z}).build(),
-                                 PatchKit::Paint::Water, {0.0f, base + 0.5f, 0.0f});
+                PatchKit::visual(*p, "Water",
+                                 MeshBuilder().plane({}, {PatchKit::kGroundWidth, size.z}).build(),
+                                 PatchKit::Paint::Water, {0.0f, base + 0.03f, 0.0f});
                 PatchKit::checkpointSlot(*p, {0.0f, d, 0.0f});
                 return p;
             }};
