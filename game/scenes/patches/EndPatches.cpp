@@ -1,7 +1,6 @@
 #include "game/scenes/patches/EndPatches.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
