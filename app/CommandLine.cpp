@@ -2,6 +2,8 @@
 
 #include "engine/rigs/Rigs.h"
 #include "engine/util/NumberText.h"
+#include "game/scenes/AuthorTool.h"
+#include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
 
 #include <algorithm>
@@ -28,6 +30,14 @@ bool parseSize(const std::string& text, int& width, int& height) {
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult r;
     Options& o = r.options;
+    if (!args.empty() && args[0] == "author") {
+        o.author.assign(args.begin() + 1, args.end());
+        const auto& known = game::AuthorTool::commands();
+        if (o.author.empty() || std::find(known.begin(), known.end(), o.author[0]) == known.end()) {
+            r.error = "author takes 'level', 'checkpoints' or 'challenges'";
+        }
+        return r;
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -73,10 +83,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             const auto names = engine::Rigs::names();
-            if (o.rig != "look" && o.rig != "ui" && !game::CarLookRig::handles(o.rig) &&
-                std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error = "--rig takes 'ramp', 'flip', 'look', 'ui', 'car:0'..'car:9' or 'garage', not '" +
-                          o.rig + "'";
+            if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
+                r.error =
+                    "--rig takes 'ramp', 'flip', 'look', 'ui', 'track:N', 'car:0'..'car:9' or 'garage', "
+                    "not '" +
+                    o.rig + "'";
                 return r;
             }
         } else if (a == "--seconds") {
@@ -158,6 +169,11 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     return r;
 }
 
+bool isWindowRig(const std::string& rig) {
+    return rig == "look" || rig == "ui" || game::TrackRig::levelOf(rig) >= 0 ||
+           game::CarLookRig::handles(rig);
+}
+
 std::string usageText() {
     return "Usage: stuntcar [options]\n"
            "  --headless            run without a window or sound, with a fixed frame time\n"
@@ -181,6 +197,10 @@ std::string usageText() {
            "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --rig car:N           show player car N (0-9) turning on a podium in the window\n"
            "  --rig garage          show all ten player cars side by side in the window\n"
+           "  --rig track:N[:side]  show level N's track with the car driving it, chased or from the side\n"
+           "  author level N|DESC   print the butted layout of level N or of a patch description\n"
+           "  author checkpoints    list the patches that carry each track's checkpoints\n"
+           "  author challenges     rewrite the Challenge targets in economy.json from the tracks\n"
            "  --help                show this text\n";
 }
 

@@ -29,6 +29,8 @@ struct Options {
     /// A rig to run instead of the game: a physics rig ("ramp", "flip", headless), or the renderer's
     /// "look" rig or the UI's "ui" showcase in the window; empty for the game.
     std::string rig;
+    /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
+    std::vector<std::string> author;
 };
 
 /// Result of parsing: the options, or a message saying what was wrong.
@@ -40,6 +42,9 @@ struct ParseResult {
 
 /// Parses `args` (without the program name); unknown options and bad values are errors.
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+/// True for the rigs that are only a scene drawn in the window: "look", "ui" and "track:N".
+bool isWindowRig(const std::string& rig);
+
 /// The --help text.
 std::string usageText();
 

@@ -22,7 +22,9 @@
 #include "engine/util/Random.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
+#include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
 
 #include <chrono>
@@ -93,9 +95,8 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    // The ramp rig can also be watched in a window; the look rig is only a scene.
-    const bool rigScene = o.rig == "look" || o.rig == "ui" || (o.rig == "ramp" && !o.headless) ||
-                          game::CarLookRig::handles(o.rig);
+    // The ramp rig can also be watched in a window; the look, ui, track and car rigs are only scenes.
+    const bool rigScene = app::isWindowRig(o.rig) || (o.rig == "ramp" && !o.headless);
     if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }
@@ -146,6 +147,10 @@ int run(const app::Options& o) {
         } else if (game::CarLookRig::handles(o.rig)) {
             eng.scenes().registerScene(0, "Cars",
                                        [rig = o.rig](engine::Scene& s) { game::CarLookRig::build(rig, s); });
+        } else if (game::TrackRig::levelOf(o.rig) >= 0) {
+            eng.scenes().registerScene(0, "TrackRig", [&o](engine::Scene& s) {
+                game::TrackRig::build(s, game::TrackRig::levelOf(o.rig), game::TrackRig::viewOf(o.rig));
+            });
         } else {
             game::registerScenes(eng.scenes());
         }
@@ -208,6 +213,9 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::cout << app::usageText();
         return 0;
+    }
+    if (!parsed.options.author.empty()) {
+        return game::AuthorTool::run(parsed.options.author, game::defaultContentDir(), std::cout);
     }
     return run(parsed.options);
 }

@@ -91,11 +91,21 @@ TEST(Executable, RigRunsInsteadOfTheGameAndFoldsItsFiguresIntoTheReport) {
     }
 }
 
+TEST(Executable, AuthorLevelPrintsTheButtedLayoutOfADescription) {
+    const RunResult r = runGame("author level 0-15,4");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("0 StartPad z -15..15", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("2 Loop z 25..63"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("4 Finish"), std::string::npos) << r.out;
+}
+
 TEST(Executable, BadOptionsExitWithCodeTwo) {
-    for (const char* bad :
-         {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml", "--rig loop"}) {
+    for (const char* bad : {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml",
+                            "--rig loop", "--rig track:x"}) {
         EXPECT_EQ(runGame(std::string("--headless ") + bad).exitCode, 2) << bad;
     }
+    EXPECT_EQ(runGame("author").exitCode, 2);
+    EXPECT_EQ(runGame("author bogus").exitCode, 2);
     EXPECT_EQ(runGame("--help").exitCode, 0);
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+
+#include <vector>
+
+namespace game {
+
+/// Puts checkpoints along a track: patches G, 2G + 1, 3G + 2, ... (gap G) that carry an
+/// "ATV_checkpoint" marker get a copy of the checkpoint template there.
+class CheckpointMaker {
+public:
+    /// Name of the marker a patch offers a checkpoint on.
+    static constexpr const char* kSlot = "ATV_checkpoint";
+
+    /// The checkpoint: a trigger volume under an arch of flags.
+    static engine::Prefab checkpointTemplate();
+    /// Places checkpoints over the children of `track`; returns the indexes of the patches that got one.
+    static std::vector<int> place(engine::GameObject& track, int gap);
+};
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// The level descriptions of content/levels.json: entry N describes the track of level N.
+class LevelDescriptions {
+public:
+    /// Number of levels a mode has, plus the tutorial level 0.
+    static constexpr int kLevelCount = 31;
+
+    /// The descriptions in `path`; empty (with one error line) when the file is missing or malformed.
+    static std::vector<std::string> load(const std::string& path);
+    /// The descriptions of the content folder in use.
+    static const std::vector<std::string>& shared();
+};
+
+} // namespace game

@@ -1,0 +1,98 @@
+#include "game/scenes/TrackBuilder.h"
+
+#include "engine/util/Log.h"
+#include "game/level/TracksAttributes.h"
+#include "game/scenes/CheckpointMaker.h"
+#include "game/scenes/patches/EndPatches.h"
+#include "game/scenes/patches/PatchCatalogue.h"
+#include "game/scenes/patches/PatchKit.h"
+
+#include <charconv>
+
+namespace game {
+
+using engine::GameObject;
+using engine::Vector3;
+
+std::vector<int> TrackBuilder::parse(std::string_view description) {
+    std::vector<int> out;
+    std::size_t i = 0;
+    while (i < description.size()) {
+        const std::size_t start = description.find_first_of("0123456789", i);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        std::size_t end = description.find_first_not_of("0123456789", start);
+        end = end == std::string_view::npos ? description.size() : end;
+        int v = 0;
+        if (std::from_chars(description.data() + start, description.data() + end, v).ec == std::errc()) {
+            out.push_back(v);
+        }
+        i = end;
+    }
+    return out;
+}
+
+std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches, const std::string& name,
+                                                bool introCutscene) {
+    if (patches.empty()) {
+        engine::Log::error("Length aur list can't be EMPTY");
+        return nullptr;
+    }
+    auto root = GameObject::create(name);
+    // The first patch sits with its base at the reference height; each next one is pushed forward by
+    // half the previous size and half its own.
+    const PatchSpec& first = PatchCatalogue::startPad();
+    Vector3 target{0.0f, kReferenceHeight + first.size.y * 0.5f, 0.0f};
+    Vector3 previous = first.size;
+    auto place = [&](const PatchSpec& spec, bool isFirst) {
+        if (!isFirst) {
+            target.z += previous.z * 0.5f + spec.size.z * 0.5f;
+            target.y = kReferenceHeight + spec.size.y * 0.5f;
+        }
+        auto copy = spec.prefab();
+        copy->setName(spec.name);
+        copy->transform().setLocalPosition(target);
+        root->addChild(std::move(copy));
+        previous = spec.size;
+    };
+    place(first, true);
+    for (const int k : patches) {
+        if (const PatchSpec* spec = PatchCatalogue::at(k)) {
+            place(*spec, false);
+        } else {
+            engine::Log::error("TrackBuilder: no patch " + std::to_string(k) + " in " + name);
+        }
+    }
+    place(PatchCatalogue::finish(), false);
+    // One meadow under the whole track, running on past both ends, hung on the start pad so the root's
+    // children stay the patches.
+    GameObject& pad = *root->child(0);
+    const float padZ = pad.transform().localPosition().z;
+    PatchKit::ground(pad, -first.size.y * 0.5f, -first.size.z * 0.5f - kApron,
+                     target.z - padZ + previous.z * 0.5f + kApron);
+    CheckpointMaker::place(*root, kCheckpointGap);
+
+    auto& attrs = root->addComponent<TracksAttributes>();
+    attrs.StartTransform = root->findDescendant(EndPatches::kStart);
+    attrs.LandingPosition = root->findDescendant(EndPatches::kLanding);
+    attrs.EndTransform = root->findDescendant(EndPatches::kEnd);
+    attrs.CameraTransform = root->findDescendant(EndPatches::kCamera);
+    attrs.Fireworks = root->findDescendant(EndPatches::kFireworks);
+    if (introCutscene) {
+        // A pose high behind the start that the intro flies down from; off until the cutscene plays.
+        GameObject& intro = root->child(0)->createChild("IntroCutscene");
+        intro.transform().setLocalPosition({18.0f, 14.0f, -30.0f});
+        intro.setActive(false);
+        attrs.IntroCutscene = &intro;
+    }
+    return root;
+}
+
+engine::Prefab TrackBuilder::prefab(std::string description, std::string name, bool introCutscene) {
+    return [description = std::move(description), name = std::move(name), introCutscene] {
+        return build(parse(description), name, introCutscene);
+    };
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefab.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// Builds a track template from a level description: the start pad, the described patches and the
+/// finish, butted end to end along +z with their bases at the reference height, then checkpoints and
+/// the track's attributes on the root. The root's children are exactly the patches, in order.
+class TrackBuilder {
+public:
+    /// Height the patches' bases sit at.
+    static constexpr float kReferenceHeight = 0.0f;
+    /// Patches between checkpoints.
+    static constexpr int kCheckpointGap = 3;
+    /// Ground beyond each end of a track, so no view runs off its edge.
+    static constexpr float kApron = 300.0f;
+
+    /// The patch indexes of a description: decimal integers separated by any other characters.
+    static std::vector<int> parse(std::string_view description);
+    /// The template tree named `name`, or null (logged) for an empty list. Unknown indexes are logged
+    /// and left out. With `introCutscene` the root gets an intro cutscene object (off).
+    static std::unique_ptr<engine::GameObject> build(const std::vector<int>& patches, const std::string& name,
+                                                     bool introCutscene = false);
+    /// A template that builds `description` afresh each time it is spawned.
+    static engine::Prefab prefab(std::string description, std::string name, bool introCutscene = false);
+};
+
+} // namespace game

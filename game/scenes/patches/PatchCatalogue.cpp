@@ -1,0 +1,75 @@
+#include "game/scenes/patches/PatchCatalogue.h"
+
+#include "game/scenes/patches/EndPatches.h"
+#include "game/scenes/patches/JumpPatches.h"
+#include "game/scenes/patches/LoopPatches.h"
+#include "game/scenes/patches/RoadPatches.h"
+
+namespace game {
+
+const std::vector<PatchSpec>& PatchCatalogue::all() {
+    // Order is part of the content: levels.json refers to these indexes.
+    static const std::vector<PatchSpec> kAll{
+        RoadPatches::straight(10.0f),                     // 0
+        RoadPatches::straight(20.0f),                     // 1
+        RoadPatches::straight(40.0f),                     // 2
+        RoadPatches::straight(80.0f),                     // 3
+        JumpPatches::ramp("Ramp10", 10.0f, 16.0f),        // 4
+        JumpPatches::ramp("Ramp15", 15.0f, 14.0f),        // 5
+        JumpPatches::ramp("Ramp20", 20.0f, 12.0f),        // 6
+        JumpPatches::ramp("Ramp25", 25.0f, 10.0f),        // 7
+        JumpPatches::ramp("Ramp35", 35.0f, 7.0f),         // 8
+        JumpPatches::ramp("MegaRamp", 28.0f, 18.0f),      // 9
+        JumpPatches::landing("Landing", 3.0f, 30.0f),     // 10
+        JumpPatches::landing("MegaLanding", 7.0f, 60.0f), // 11
+        JumpPatches::gap("Gap10", 15.0f, 10.0f),          // 12
+        JumpPatches::gap("Gap20", 20.0f, 20.0f),          // 13
+        JumpPatches::gap("Gap30", 25.0f, 30.0f),          // 14
+        LoopPatches::placeholder(),                       // 15
+        RoadPatches::bridge(30.0f),                       // 16
+        RoadPatches::bumps(1, 0.8f),                      // 17
+        RoadPatches::bumps(3, 0.8f),                      // 18
+        EndPatches::startPad(),                           // 19
+        EndPatches::finish(),                             // 20
+    };
+    return kAll;
+}
+
+int PatchCatalogue::indexOf(std::string_view name) {
+    const auto& list = all();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const PatchSpec* PatchCatalogue::at(int index) {
+    const auto& list = all();
+    return index >= 0 && static_cast<std::size_t>(index) < list.size()
+               ? &list[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+const PatchSpec& PatchCatalogue::startPad() {
+    return *at(indexOf("StartPad"));
+}
+
+const PatchSpec& PatchCatalogue::finish() {
+    return *at(indexOf("Finish"));
+}
+
+void PatchCatalogue::registerPrefabs() {
+    for (const PatchSpec& spec : all()) {
+        engine::PrefabRegistry::add(spec.name, spec.prefab);
+    }
+    static const PatchSpec kLoopPiece = LoopPatches::piece();
+    engine::PrefabRegistry::add(kLoopPiece.name, kLoopPiece.prefab);
+}
+
+std::vector<std::string> PatchCatalogue::props() {
+    return {"Ramp10", "Ramp15", "Ramp20", "Ramp25", "Ramp35", "MegaRamp", "Gap10", "Gap20", "Gap30", "Loop"};
+}
+
+} // namespace game

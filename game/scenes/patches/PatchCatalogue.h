@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/scenes/patches/PatchSpec.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+/// The patch templates a level description indexes into, in a fixed order, plus the pieces that only
+/// placeholders load. Hazard and pickup patches append to the list, so existing indexes keep meaning.
+class PatchCatalogue {
+public:
+    /// Every patch of the catalogue; a description's integers index this list.
+    static const std::vector<PatchSpec>& all();
+    /// Index of the patch `name`, or -1.
+    static int indexOf(std::string_view name);
+    /// The patch at `index`, or null when out of range.
+    static const PatchSpec* at(int index);
+    /// The first and last patch of every track.
+    static const PatchSpec& startPad();
+    static const PatchSpec& finish();
+    /// Registers every patch and every placeholder piece as a named template.
+    static void registerPrefabs();
+    /// Names of the stunt patches (ramps, gaps, loops) that the Challenge targets count.
+    static std::vector<std::string> props();
+};
+
+} // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Material;
+class Mesh;
+} // namespace engine
+
+namespace game {
+
+/// Shared pieces of the track patches: the palette, the road deck with its kerbs and collider, ground,
+/// scenery and painted arrows. A patch's origin is the centre of its box; the road surface at its ends
+/// sits `kDeck` above the box's bottom, so butted patches meet flush.
+class PatchKit {
+public:
+    /// Height of the road surface above a patch's base where patches meet.
+    static constexpr float kDeck = 1.0f;
+    /// Width of the driven road between the kerbs.
+    static constexpr float kRoadWidth = 8.0f;
+    /// Width of a patch's strip: road, kerbs and the verge beside them.
+    static constexpr float kStripWidth = 14.0f;
+    /// Width of the ground beside a patch: far enough that no view runs off its side.
+    static constexpr float kGroundWidth = 1600.0f;
+
+    /// The colours and surfaces of the catalogue.
+    enum class Paint {
+        Asphalt,
+        Stripes,
+        Concrete,
+        Grass,
+        Kerb,
+        White,
+        Yellow,
+        Red,
+        Blue,
+        Steel,
+        Water,
+        Bark,
+        Leaves
+    };
+
+    /// The shared material of `paint`.
+    static std::shared_ptr<engine::Material> material(Paint paint);
+
+    /// Local height of the road surface at the ends of a patch of height `height`.
+    static float deckY(float height) { return kDeck - height * 0.5f; }
+
+    /// A static drawn child of `parent`.
+    static engine::GameObject& visual(engine::GameObject& parent, const std::string& name,
+                                      std::shared_ptr<engine::Mesh> mesh, Paint paint,
+                                      engine::Vector3 localPosition = {});
+
+    /// A solid road along `profile` (local z, local height of the surface): asphalt or striped top,
+    /// kerbs, concrete sides down to `bottom`, and a triangle-mesh collider of the top and end faces.
+    static engine::GameObject& road(engine::GameObject& patch, const std::vector<engine::Vector2>& profile,
+                                    float bottom, Paint top = Paint::Asphalt);
+    /// Grass at local height y between local z0 and z1, `kGroundWidth` across: one meadow under a track.
+    static void ground(engine::GameObject& patch, float y, float z0, float z1);
+    /// Cones along the verges and trees further out at height y, scattered by `seed` the same every build.
+    static void scenery(engine::GameObject& patch, float y, float z0, float z1, unsigned seed);
+    /// Yellow chevrons painted up a slope between two (local z, local height) points.
+    static void arrows(engine::GameObject& patch, engine::Vector2 from, engine::Vector2 to);
+    /// The marker a checkpoint may be put on, at a local point on the road.
+    static void checkpointSlot(engine::GameObject& patch, engine::Vector3 local);
+};
+
+} // namespace game

@@ -1,0 +1,95 @@
+#include "game/scenes/Challenges.h"
+#include "engine/core/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::Challenges;
+using game::LevelDetails_Challenge;
+
+// A level of `props` ramps among `patches` patches.
+void addLevel(engine::GameObject& levels, int props, int patches) {
+    auto& level = levels.createChild("Level");
+    for (int i = 0; i < patches; ++i) {
+        level.createChild(i < props ? "Ramp20" : "Road20");
+    }
+}
+
+TEST(ChallengesTest, AssignTaskSetsFlipsFromTheStuntCountAndTimeFromTheLength) {
+    struct Case {
+        int props;
+        int back;
+        int front;
+    };
+    // 9 marks "unchanged" (the record's previous value).
+    const Case cases[] = {{0, 9, 9}, {1, 1, 9}, {2, 1, 1}, {3, 2, 1}, {4, 2, 2},
+                          {5, 3, 2}, {6, 4, 2}, {7, 9, 9}, {8, 9, 9}};
+    auto levels = engine::GameObject::create("ALL LEVELS");
+    for (const Case& c : cases) {
+        addLevel(*levels, c.props, 10);
+    }
+    std::vector<LevelDetails_Challenge> records(std::size(cases));
+    for (auto& r : records) {
+        r.required_back_flips = 9;
+        r.required_front_flips = 9;
+    }
+    Challenges tool;
+    tool.Probs = {"Ramp20", "Loop"};
+    tool.AssignTask(*levels, records);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(records[i].required_back_flips, cases[i].back) << cases[i].props << " props";
+        EXPECT_EQ(records[i].required_front_flips, cases[i].front) << cases[i].props << " props";
+        EXPECT_EQ(records[i].required_time_to_complete, 10 * 30 - 60);
+    }
+}
+
+TEST(ChallengesTest, EveryMatchOfThePropListCounts) {
+    auto levels = engine::GameObject::create("ALL LEVELS");
+    addLevel(*levels, 2, 4);
+    std::vector<LevelDetails_Challenge> records(1);
+    Challenges tool;
+    tool.Probs = {"Ramp20", "Ramp20"}; // listed twice: two ramps count as four props
+    tool.AssignTask(*levels, records);
+    EXPECT_EQ(records[0].required_back_flips, 2);
+    EXPECT_EQ(records[0].required_front_flips, 2);
+    EXPECT_EQ(records[0].required_time_to_complete, 60);
+}
+
+TEST(ChallengesTest, RewriteChangesOnlyTheThreeTargetsOfTheChallengeLines) {
+    const std::string before = "{\n"
+                               "  \"LevelDetails\": [\n"
+                               "    {\"id\": 1, \"required_time_to_complete\": 5}\n"
+                               "  ],\n"
+                               "  \"level_details_For_Challenge\": [\n"
+                               "    {\"id\": 1, \"required_front_flips\": 0, \"required_back_flips\": 0, "
+                               "\"required_time_to_complete\": 90},\n"
+                               "    {\"id\": 2, \"required_front_flips\": 0, \"required_back_flips\": 1, "
+                               "\"required_time_to_complete\": 93}\n"
+                               "  ],\n"
+                               "  \"after\": 1\n"
+                               "}\n";
+    std::vector<LevelDetails_Challenge> records(2);
+    records[0].required_front_flips = 1;
+    records[0].required_back_flips = 2;
+    records[0].required_time_to_complete = 240;
+    records[1].required_front_flips = 3;
+    records[1].required_back_flips = 4;
+    records[1].required_time_to_complete = 300;
+    const std::string after = Challenges::rewriteTargets(before, records);
+    const std::string expected = "{\n"
+                                 "  \"LevelDetails\": [\n"
+                                 "    {\"id\": 1, \"required_time_to_complete\": 5}\n"
+                                 "  ],\n"
+                                 "  \"level_details_For_Challenge\": [\n"
+                                 "    {\"id\": 1, \"required_front_flips\": 1, \"required_back_flips\": 2, "
+                                 "\"required_time_to_complete\": 240},\n"
+                                 "    {\"id\": 2, \"required_front_flips\": 3, \"required_back_flips\": 4, "
+                                 "\"required_time_to_complete\": 300}\n"
+                                 "  ],\n"
+                                 "  \"after\": 1\n"
+                                 "}\n";
+    EXPECT_EQ(after, expected);
+}
+
+} // namespace
