@@ -63,10 +63,10 @@ int AuthorTool::level(const std::vector<std::string>& args, std::ostream& out) {
     }
     for (std::size_t i = 0; i < track->childCount(); ++i) {
         const engine::GameObject& patch = *track->child(i);
-        const PatchSpec* spec = PatchCatalogue::at(PatchCatalogue::indexOf(patch.name()));
+        const PatchInfo* info = PatchCatalogue::at(PatchCatalogue::indexOf(patch.name()));
         const engine::Vector3 p = patch.transform().localPosition();
-        out << i << " " << patch.name() << " z " << p.z - spec->size.z * 0.5f << ".."
-            << p.z + spec->size.z * 0.5f << " top " << p.y + spec->size.y * 0.5f
+        out << i << " " << patch.name() << " z " << p.z - info->size.z * 0.5f << ".."
+            << p.z + info->size.z * 0.5f << " top " << p.y + info->size.y * 0.5f
             << (patch.findChild("checkpoint") ? " checkpoint" : "") << "\n";
     }
     return 0;

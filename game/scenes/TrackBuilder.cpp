@@ -42,24 +42,24 @@ std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches,
     auto root = GameObject::create(name);
     // The first patch sits with its base at the reference height; each next one is pushed forward by
     // half the previous size and half its own.
-    const PatchSpec& first = PatchCatalogue::startPad();
+    const PatchInfo& first = PatchCatalogue::startPad();
     Vector3 target{0.0f, kReferenceHeight + first.size.y * 0.5f, 0.0f};
     Vector3 previous = first.size;
-    auto place = [&](const PatchSpec& spec, bool isFirst) {
+    auto place = [&](const PatchInfo& info, bool isFirst) {
         if (!isFirst) {
-            target.z += previous.z * 0.5f + spec.size.z * 0.5f;
-            target.y = kReferenceHeight + spec.size.y * 0.5f;
+            target.z += previous.z * 0.5f + info.size.z * 0.5f;
+            target.y = kReferenceHeight + info.size.y * 0.5f;
         }
-        auto copy = spec.prefab();
-        copy->setName(spec.name);
+        auto copy = info.prefab();
+        copy->setName(info.name);
         copy->transform().setLocalPosition(target);
         root->addChild(std::move(copy));
-        previous = spec.size;
+        previous = info.size;
     };
     place(first, true);
     for (const int k : patches) {
-        if (const PatchSpec* spec = PatchCatalogue::at(k)) {
-            place(*spec, false);
+        if (const PatchInfo* info = PatchCatalogue::at(k)) {
+            place(*info, false);
         } else {
             engine::Log::error("TrackBuilder: no patch " + std::to_string(k) + " in " + name);
         }

@@ -70,7 +70,7 @@ GameObject& fireworks(GameObject& p, Vector3 at) {
 }
 } // namespace
 
-PatchSpec EndPatches::startPad() {
+PatchInfo EndPatches::startPad() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kPadLength};
     return {"StartPad", size, [size] {
                 auto p = GameObject::create("StartPad");
@@ -98,7 +98,7 @@ PatchSpec EndPatches::startPad() {
             }};
 }
 
-PatchSpec EndPatches::finish() {
+PatchInfo EndPatches::finish() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kFinishLength};
     return {"Finish", size, [size] {
                 auto p = GameObject::create("Finish");

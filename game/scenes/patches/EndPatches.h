@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/patches/PatchSpec.h"
+#include "game/scenes/patches/PatchInfo.h"
 
 namespace game {
 
@@ -17,9 +17,9 @@ public:
     static constexpr const char* kFinishTrigger = "FinishTrigger";
 
     /// The start pad: a helipad on the road, a start line and the start marker.
-    static PatchSpec startPad();
+    static PatchInfo startPad();
     /// The finish: a chequered line under a gantry, the trigger, fireworks (off) and a run-off.
-    static PatchSpec finish();
+    static PatchInfo finish();
 };
 
 } // namespace game

@@ -27,7 +27,7 @@ float rise(float degrees, float length) {
 }
 } // namespace
 
-PatchSpec JumpPatches::ramp(std::string name, float degrees, float length) {
+PatchInfo JumpPatches::ramp(std::string name, float degrees, float length) {
     const float h = rise(degrees, length);
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + h, kRunIn + length};
     return {name, size, [name, size, h] {
@@ -43,7 +43,7 @@ PatchSpec JumpPatches::ramp(std::string name, float degrees, float length) {
             }};
 }
 
-PatchSpec JumpPatches::landing(std::string name, float drop, float length) {
+PatchInfo JumpPatches::landing(std::string name, float drop, float length) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + drop, length + kRunOut};
     return {
         name, size, [name, size, drop] {
@@ -58,7 +58,7 @@ PatchSpec JumpPatches::landing(std::string name, float drop, float length) {
         }};
 }
 
-PatchSpec JumpPatches::gap(std::string name, float degrees, float gap) {
+PatchInfo JumpPatches::gap(std::string name, float degrees, float gap) {
     const float h = rise(degrees, kTakeOffLength);
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + h,
                        kRunIn + kTakeOffLength + gap + kCatchLength + kRunOut};

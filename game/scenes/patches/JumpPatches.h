@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/patches/PatchSpec.h"
+#include "game/scenes/patches/PatchInfo.h"
 
 #include <string>
 
@@ -10,11 +10,11 @@ namespace game {
 class JumpPatches {
 public:
     /// A short run-in, then a striped slope of `degrees` over `length` metres ending in a sheer lip.
-    static PatchSpec ramp(std::string name, float degrees, float length);
+    static PatchInfo ramp(std::string name, float degrees, float length);
     /// A raised landing: a wall of `drop` metres, then a slope down to the road over `length` metres.
-    static PatchSpec landing(std::string name, float drop, float length);
+    static PatchInfo landing(std::string name, float drop, float length);
     /// A take-off ramp of `degrees`, an open gap of `gap` metres over water and a landing slope.
-    static PatchSpec gap(std::string name, float degrees, float gap);
+    static PatchInfo gap(std::string name, float degrees, float gap);
 };
 
 } // namespace game

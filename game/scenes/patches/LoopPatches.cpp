@@ -49,7 +49,7 @@ engine::MeshCollider& arc(GameObject& piece, const char* name, float fromDeg, fl
 }
 } // namespace
 
-PatchSpec LoopPatches::placeholder() {
+PatchInfo LoopPatches::placeholder() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + 2.0f * kRadius + 0.5f,
                        2.0f * (kRunIn + kRadius)};
     return {"Loop", size, [size] {
@@ -68,7 +68,7 @@ PatchSpec LoopPatches::placeholder() {
             }};
 }
 
-PatchSpec LoopPatches::piece() {
+PatchInfo LoopPatches::piece() {
     const Vector3 size{2.0f * kHalfWidth, 2.0f * kRadius, 2.0f * kRadius};
     return {kPieceName, size, [] {
                 auto p = GameObject::create(kPieceName);

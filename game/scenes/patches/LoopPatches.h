@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/patches/PatchSpec.h"
+#include "game/scenes/patches/PatchInfo.h"
 
 namespace game {
 
@@ -14,9 +14,9 @@ public:
     static constexpr float kRadius = 7.0f;
 
     /// The patch: a straight with the placeholder where the loop stands.
-    static PatchSpec placeholder();
+    static PatchInfo placeholder();
     /// The loop piece: a full circle of road in the y-z plane starting at its origin, with its gate.
-    static PatchSpec piece();
+    static PatchInfo piece();
 };
 
 } // namespace game

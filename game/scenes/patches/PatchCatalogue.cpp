@@ -7,9 +7,9 @@
 
 namespace game {
 
-const std::vector<PatchSpec>& PatchCatalogue::all() {
+const std::vector<PatchInfo>& PatchCatalogue::all() {
     // Order is part of the content: levels.json refers to these indexes.
-    static const std::vector<PatchSpec> kAll{
+    static const std::vector<PatchInfo> kAll{
         RoadPatches::straight(10.0f),                     // 0
         RoadPatches::straight(20.0f),                     // 1
         RoadPatches::straight(40.0f),                     // 2
@@ -45,26 +45,26 @@ int PatchCatalogue::indexOf(std::string_view name) {
     return -1;
 }
 
-const PatchSpec* PatchCatalogue::at(int index) {
+const PatchInfo* PatchCatalogue::at(int index) {
     const auto& list = all();
     return index >= 0 && static_cast<std::size_t>(index) < list.size()
                ? &list[static_cast<std::size_t>(index)]
                : nullptr;
 }
 
-const PatchSpec& PatchCatalogue::startPad() {
+const PatchInfo& PatchCatalogue::startPad() {
     return *at(indexOf("StartPad"));
 }
 
-const PatchSpec& PatchCatalogue::finish() {
+const PatchInfo& PatchCatalogue::finish() {
     return *at(indexOf("Finish"));
 }
 
 void PatchCatalogue::registerPrefabs() {
-    for (const PatchSpec& spec : all()) {
-        engine::PrefabRegistry::add(spec.name, spec.prefab);
+    for (const PatchInfo& info : all()) {
+        engine::PrefabRegistry::add(info.name, info.prefab);
     }
-    static const PatchSpec kLoopPiece = LoopPatches::piece();
+    static const PatchInfo kLoopPiece = LoopPatches::piece();
     engine::PrefabRegistry::add(kLoopPiece.name, kLoopPiece.prefab);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/patches/PatchSpec.h"
+#include "game/scenes/patches/PatchInfo.h"
 
 #include <string>
 #include <string_view>
@@ -13,14 +13,14 @@ namespace game {
 class PatchCatalogue {
 public:
     /// Every patch of the catalogue; a description's integers index this list.
-    static const std::vector<PatchSpec>& all();
+    static const std::vector<PatchInfo>& all();
     /// Index of the patch `name`, or -1.
     static int indexOf(std::string_view name);
     /// The patch at `index`, or null when out of range.
-    static const PatchSpec* at(int index);
+    static const PatchInfo* at(int index);
     /// The first and last patch of every track.
-    static const PatchSpec& startPad();
-    static const PatchSpec& finish();
+    static const PatchInfo& startPad();
+    static const PatchInfo& finish();
     /// Registers every patch and every placeholder piece as a named template.
     static void registerPrefabs();
     /// Names of the stunt patches (ramps, gaps, loops) that the Challenge targets count.

@@ -24,7 +24,7 @@ std::string metres(float v) {
 }
 } // namespace
 
-PatchSpec RoadPatches::straight(float length) {
+PatchInfo RoadPatches::straight(float length) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, length};
     const std::string name = "Road" + metres(length);
     return {name, size, [name, size] {
@@ -43,7 +43,7 @@ PatchSpec RoadPatches::straight(float length) {
             }};
 }
 
-PatchSpec RoadPatches::bumps(int count, float height) {
+PatchInfo RoadPatches::bumps(int count, float height) {
     const float length = static_cast<float>(count) * (kHumpLength + kFlatBetween) + kFlatBetween;
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + height, length};
     const std::string name = count == 1 ? "Bump" : "Bumps" + std::to_string(count);
@@ -69,7 +69,7 @@ PatchSpec RoadPatches::bumps(int count, float height) {
             }};
 }
 
-PatchSpec RoadPatches::bridge(float length) {
+PatchInfo RoadPatches::bridge(float length) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, length};
     const std::string name = "Bridge" + metres(length);
     return {name, size, [name, size] {

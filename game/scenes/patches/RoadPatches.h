@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scenes/patches/PatchSpec.h"
+#include "game/scenes/patches/PatchInfo.h"
 
 namespace game {
 
@@ -8,11 +8,11 @@ namespace game {
 class RoadPatches {
 public:
     /// A straight of `length` metres with a checkpoint slot in the middle.
-    static PatchSpec straight(float length);
+    static PatchInfo straight(float length);
     /// `count` rounded humps of `height` metres, each 8 m long, between short flats.
-    static PatchSpec bumps(int count, float height);
+    static PatchInfo bumps(int count, float height);
     /// A straight bridge of `length` metres on pillars over water, with railings and a checkpoint slot.
-    static PatchSpec bridge(float length);
+    static PatchInfo bridge(float length);
 };
 
 } // namespace game

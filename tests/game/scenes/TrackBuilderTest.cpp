@@ -93,13 +93,13 @@ TEST_F(TrackBuilderTest, AttributesPointIntoTheTrackAndTheFinishHasItsTrigger) {
 // Every catalogue patch is a template under its own name and its pieces stay inside its box lengthwise.
 TEST_F(TrackBuilderTest, EveryPatchIsARegisteredTemplateNamedAfterItself) {
     PatchCatalogue::registerPrefabs();
-    for (const auto& spec : PatchCatalogue::all()) {
-        const engine::Prefab* prefab = engine::PrefabRegistry::find(spec.name);
-        ASSERT_NE(prefab, nullptr) << spec.name;
+    for (const auto& info : PatchCatalogue::all()) {
+        const engine::Prefab* prefab = engine::PrefabRegistry::find(info.name);
+        ASSERT_NE(prefab, nullptr) << info.name;
         const auto copy = (*prefab)();
-        EXPECT_EQ(copy->name(), spec.name);
-        EXPECT_GT(spec.size.z, 0.0f);
-        EXPECT_GE(spec.size.y, 1.0f);
+        EXPECT_EQ(copy->name(), info.name);
+        EXPECT_GT(info.size.z, 0.0f);
+        EXPECT_GE(info.size.y, 1.0f);
     }
     for (const auto& prop : PatchCatalogue::props()) {
         EXPECT_GE(PatchCatalogue::indexOf(prop), 0) << prop;

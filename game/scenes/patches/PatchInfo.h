@@ -9,7 +9,7 @@ namespace game {
 
 /// One entry of the patch catalogue: its template name, the size of its box (the butting rule lines
 /// patches up by it) and the template itself.
-struct PatchSpec {
+struct PatchInfo {
     /// Template name; spawned copies carry it too.
     std::string name;
     /// Full box size: x across, y from the base to the highest surface, z along the road.
