@@ -2,6 +2,7 @@
 
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/VirtualCameraBase.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
