@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/RigEffects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
@@ -147,49 +148,14 @@ void buildGantry(Scene& scene, float z) {
     }
 }
 
-ParticleSystem& dustTrail(GameObject& car) {
-    GameObject& go = car.createChild("Dust");
-    go.transform().setLocalPosition({0.0f, 0.25f, -1.6f});
-    go.transform().setLocalRotation(Quaternion::euler(-20.0f, 180.0f, 0.0f));
-    auto& ps = go.addComponent<ParticleSystem>();
-    ps.simulationSpace = ParticleSystem::Space::World;
-    ps.startLifetime = {1.0f, 1.8f};
-    ps.startSpeed = {1.0f, 3.0f};
-    ps.startSize = {0.7f, 1.2f};
-    ps.startColor = Color::fromRgba8(200, 182, 150, 210);
-    ps.shapeAngle = 35.0f;
-    ps.shapeRadius = 0.6f;
-    ps.drag = 0.8f;
-    ps.gravityModifier = -0.05f;
-    ps.sizeOverLifetime = Curve::linear(1.0f, 3.5f);
-    ps.colorOverLifetime.setKeys({{Color::white(), 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
-    return ps;
-}
-
 ParticleSystem& takeOffBurst(Scene& scene) {
-    GameObject& go = scene.createObject("TakeOffBurst");
-    go.transform().setPosition({0.0f, kRampHeight, kRampEnd});
-    auto& ps = go.addComponent<ParticleSystem>();
-    ps.playOnAwake = false;
+    ParticleSystem& ps = rigfx::sparkBurst(scene);
+    ps.transform().setPosition({0.0f, kRampHeight, kRampEnd});
     ps.looping = false;
     ps.duration = 0.5f;
-    ps.rateOverTime = 0.0f;
     ps.bursts = {{0.0f, 90}};
-    ps.simulationSpace = ParticleSystem::Space::World;
-    ps.shape = ParticleSystem::Shape::Sphere;
-    ps.shapeRadius = 1.5f;
-    ps.startLifetime = {0.8f, 1.6f};
-    ps.startSpeed = {3.0f, 9.0f};
-    ps.startSize = {0.15f, 0.35f};
-    ps.startColor = Color::fromRgba8(255, 210, 90);
-    ps.gravityModifier = 0.6f;
     ps.colorOverLifetime.setKeys({{Color::white(), 0.0f}, {Color::fromRgba8(255, 120, 40), 1.0f}},
                                  {{1.0f, 0.0f}, {1.0f, 0.6f}, {0.0f, 1.0f}});
-    auto glow = std::make_shared<Material>(Material::Shader::Particle);
-    glow->setMainTexture(ProceduralTextures::softDot());
-    glow->setBlend(Material::Blend::Additive);
-    glow->setDoubleSided(true);
-    ps.material = glow;
     return ps;
 }
 
@@ -214,7 +180,7 @@ GameObject& buildCar(Scene& scene) {
         w.addComponent<MeshRenderer>(wheelMesh, wheelMaterial);
         motion.wheels[i] = &w;
     }
-    motion.dust = &dustTrail(car);
+    motion.dust = &rigfx::dustTrail(car, {0.0f, 0.25f, -1.6f}, 0.6f);
     motion.takeOffBurst = &takeOffBurst(scene);
     return car;
 }

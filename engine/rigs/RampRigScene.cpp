@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
+#include "engine/render/RigEffects.h"
 #include "engine/rigs/RigDust.h"
 #include "engine/rigs/RigTrack.h"
 #include "engine/vehicle/DefaultCar.h"
@@ -89,39 +90,8 @@ void dressCar(GameObject& car) {
 }
 
 void addDust(Scene& scene, GameObject& car) {
-    GameObject& trailObject = car.createChild("Dust");
-    trailObject.transform().setLocalPosition({0.0f, -0.6f, -2.0f});
-    trailObject.transform().setLocalRotation(Quaternion::euler(-20.0f, 180.0f, 0.0f));
-    auto& trail = trailObject.addComponent<ParticleSystem>();
-    trail.simulationSpace = ParticleSystem::Space::World;
-    trail.startLifetime = {1.0f, 1.8f};
-    trail.startSpeed = {1.0f, 3.0f};
-    trail.startSize = {0.7f, 1.2f};
-    trail.startColor = Color::fromRgba8(200, 182, 150, 210);
-    trail.shapeAngle = 35.0f;
-    trail.shapeRadius = 0.7f;
-    trail.drag = 0.8f;
-    trail.sizeOverLifetime = Curve::linear(1.0f, 3.5f);
-    trail.colorOverLifetime.setKeys({{Color::white(), 0.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
-
-    GameObject& burstObject = scene.createObject("TakeOffBurst");
-    auto& burst = burstObject.addComponent<ParticleSystem>();
-    burst.playOnAwake = false;
-    burst.rateOverTime = 0.0f;
-    burst.simulationSpace = ParticleSystem::Space::World;
-    burst.shape = ParticleSystem::Shape::Sphere;
-    burst.shapeRadius = 1.5f;
-    burst.startLifetime = {0.8f, 1.6f};
-    burst.startSpeed = {3.0f, 9.0f};
-    burst.startSize = {0.15f, 0.35f};
-    burst.startColor = Color::fromRgba8(255, 210, 90);
-    burst.gravityModifier = 0.6f;
-    auto glow = std::make_shared<Material>(Material::Shader::Particle);
-    glow->setMainTexture(ProceduralTextures::softDot());
-    glow->setBlend(Material::Blend::Additive);
-    glow->setDoubleSided(true);
-    burst.material = glow;
-
+    ParticleSystem& trail = rigfx::dustTrail(car, {0.0f, -0.6f, -2.0f}, 0.7f);
+    ParticleSystem& burst = rigfx::sparkBurst(scene);
     auto& dust = car.addComponent<RigDust>();
     dust.car = car.getComponent<VehicleController>();
     dust.trail = &trail;
