@@ -1,0 +1,163 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Singleton.h"
+#include "engine/math/Vector3.h"
+#include "engine/routine/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Animator;
+class AudioSource;
+class Canvas;
+class Camera;
+class PhysicMaterial;
+class Text;
+class VirtualCamera;
+} // namespace engine
+
+namespace game {
+
+class GameEconomy;
+class SoundManager;
+class UIController;
+
+/// The single controller of a level run: picks the car, builds the tracks, runs the 180-s clock,
+/// decides completion and failure per mode, computes the stars, writes the level records and hands
+/// over to the HUD's end screens. Its class-wide fields carry the car, the level and the checkpoint
+/// restart across reloads of the gameplay scene.
+class GameManagerScript : public engine::Singleton<GameManagerScript> {
+public:
+    // Class-wide state.
+    static inline engine::Ref<engine::GameObject> Vehicle;
+    static inline std::int32_t CurrentCar_active = 0;
+    static inline std::int32_t _currLevelSelected = 0;
+    static inline bool checkpointactive = false;
+    /// Drop-in position of the last checkpoint; zero means none is stored.
+    static inline engine::Vector3 checkpointpostion{};
+    static inline std::string checkpointname;
+    static inline bool _lastLevelCheckPointActive = false;
+    static inline float M_time_lastCheckPoint = 0.0f;
+    static inline bool OneExtraRevive = true;
+    static inline const std::string m_challengeModeUnlockTut = "m_challengeModeUnlockTut";
+    static void resetClassState();
+
+    // Runtime state.
+    bool gameStart = false;
+    bool ended = false;
+    bool allowTimer = false;
+    float M_timer = 180.0f;
+    float M_PlayerTime = 0.0f;
+    std::int32_t Stars = 0;
+    bool _ai_complete_lvl = false;
+    std::int32_t _currLevel = 0;
+    engine::Ref<engine::GameObject> startProb;
+    engine::Ref<engine::GameObject> endProb;
+    float m_StartEndDist = 0.0f;
+    engine::Ref<engine::GameObject> Fireworks;
+    engine::Ref<engine::GameObject> LevelCutscene;
+    engine::Ref<engine::GameObject> enemyTrack;
+    engine::Ref<engine::GameObject> enemyCar;
+    engine::Ref<engine::GameObject> AiVehical;
+    engine::Ref<engine::Canvas> c;
+    std::int32_t EnemiesKilled = 0;
+    /// The second clock of `LevelTimer` and `UpdateTime`.
+    float Level_clockTime = 0.0f;
+    bool timeLowSoundStarted = false;
+
+    // Configured in the scene.
+    engine::Ref<engine::Text> _levelTxt;
+    GameEconomy* _gameEconomy = nullptr;
+    engine::Ref<SoundManager> _soundManager;
+    /// The object that holds the HUD controller.
+    engine::Ref<engine::GameObject> UIController;
+    engine::Ref<engine::GameObject> Canvas;
+    /// One player car per vehicle record, in record order.
+    std::vector<engine::Ref<engine::GameObject>> Vehicles;
+    std::vector<engine::Ref<engine::GameObject>> city;
+    std::shared_ptr<engine::PhysicMaterial> _groundFriction;
+    engine::Ref<engine::VirtualCamera> CompleteVirtualCamera;
+    engine::Ref<engine::VirtualCamera> CarVirtualCamera;
+    engine::Ref<engine::VirtualCamera> sideposeCamera;
+    engine::Ref<engine::VirtualCamera> cameradepth;
+    engine::Ref<engine::VirtualCamera> cameraHight;
+    engine::Ref<engine::VirtualCamera> LeftSide;
+    engine::Ref<engine::VirtualCamera> HeliVirtualCam;
+    engine::Ref<engine::VirtualCamera> RoundedpathCamera;
+    engine::Ref<engine::VirtualCamera> RoundedProb2;
+    /// The vehicle layer's chase camera object.
+    engine::Ref<engine::GameObject> vehicleCamera;
+    bool CameraActive = true;
+    std::vector<engine::Ref<engine::GameObject>> _bonuseLevels;
+    engine::Ref<engine::GameObject> HeliCopter;
+    engine::Ref<engine::GameObject> timerTickSound;
+    engine::Ref<engine::GameObject> levelFaild;
+    engine::Ref<engine::GameObject> gameOver;
+    std::vector<engine::Ref<engine::GameObject>> _Stars;
+    engine::Ref<engine::Camera> _levelCompleteCamera;
+    engine::Ref<engine::GameObject> fadePanel;
+    engine::Ref<engine::GameObject> openTreasure;
+    engine::Ref<engine::GameObject> playerSliderBg;
+    std::int32_t Total_Enemies = 0;
+    float CoinsMoveSpeed = 10.0f;
+    float CoinsScaleSpeed = 2.0f;
+    /// The camera state animator; taken from this object on the first frame.
+    engine::Ref<engine::Animator> cameraStateAnimator;
+
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void Update() override;
+
+    /// End sequences; the caller starts the returned routine.
+    engine::Routine LevelComplete();
+    engine::Routine LevelFailed();
+    engine::Routine LevelCompleteDirect(float tm);
+    engine::Routine LevelCompleteForTryOnce();
+    engine::Routine LevelCompleteFor_Bonuse();
+    void IncreamentEnemies();
+
+    /// Car release and camera hand-over, called by the drop-in.
+    void CarParentNull();
+    void enableCarCamera();
+    void setCamerasTarget();
+    void setCamerasTarget(engine::GameObject* target);
+    void turningOffCamera();
+
+    void MovetoNextLevel();
+    void UpdateLevelEconomy();
+    void M_LevelComplete();
+    void bonusLevelLoad();
+    void tutorialComplete();
+    void RCar();
+    void RevivePlayer(engine::Vector3 position);
+    void setHelicopterPosition(engine::Vector3 position);
+    void sidePose(bool on);
+    void CameraOnDepth(bool on);
+    void CameraOnHight(bool on);
+    void Active2ndcamera();
+    void LevelTimer();
+    void UpdateTime(float seconds);
+    void HideBannerGameplay();
+
+    /// The HUD controller of this scene, or null.
+    game::UIController* uiController() const;
+
+private:
+    void M_LoadLevel();
+    void M_CalculateScore();
+    engine::Routine showStars(std::int32_t count);
+    engine::Routine ResetCar();
+    engine::Routine active2ndCameraRoutine();
+    engine::Routine tutorialReturn();
+    bool challengeObjectivesMet() const;
+
+    engine::Ref<game::UIController> _uiController;
+};
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "game/vehicle/AiController.h"
+
+namespace game {
+
+void AiController::Stop() {}
+
+} // namespace game

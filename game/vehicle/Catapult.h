@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Gradient.h"
+#include "engine/routine/Routine.h"
+
+#include <vector>
+
+namespace engine {
+class AudioSource;
+class LineRenderer;
+class ParticleSystem;
+class Rigidbody;
+class Slider;
+class Text;
+class UiImage;
+class VirtualCamera;
+} // namespace engine
+
+namespace game {
+
+/// The slingshot at the start of every level: the player drags the car back, the ropes and the power
+/// meter follow, and on release one impulse that grows with the pull shoots the car forward; 0.8 s
+/// later the car's driving systems come on. Also the class-wide time-scale ramp of the slow-motion
+/// hints.
+class Catapult : public engine::Component {
+public:
+    struct MainButtons {
+        engine::Ref<engine::GameObject> Accelerator;
+        engine::Ref<engine::GameObject> Brake;
+        engine::Ref<engine::GameObject> Left;
+        engine::Ref<engine::GameObject> Right;
+    };
+
+    float RaycastDistance = 10.0f;
+    engine::Ref<engine::GameObject> PowerSlider;
+    engine::Ref<engine::Slider> pullPower;
+    engine::Ref<engine::VirtualCamera> AimCamera;
+    engine::Ref<engine::GameObject> Player;
+    float PowerMultiplier = 10.0f;
+    engine::Ref<engine::Rigidbody> rb;
+    float ForwardLimit = 0.0f;
+    float backwardLimit = 0.0f;
+    engine::Ref<engine::LineRenderer> lineLeft;
+    engine::Ref<engine::LineRenderer> lineRight;
+    engine::Vector3 LineLeftPosition{};
+    engine::Vector3 LineRightPosition{};
+    bool dragging = false;
+    float Power = 0.0f;
+    engine::Ref<engine::GameObject> extraRB;
+    engine::Gradient StartColor;
+    engine::Gradient MidColor;
+    engine::Gradient EndColor;
+    engine::Ref<engine::UiImage> fillImage;
+    engine::Ref<engine::Text> PowerText;
+    std::vector<engine::Ref<engine::ParticleSystem>> AsphaltPS;
+    MainButtons GamePlayButtons;
+    engine::Ref<engine::GameObject> TutorialText;
+    engine::Ref<engine::GameObject> HandImage;
+    engine::Ref<engine::AudioSource> StretchingSound;
+    engine::Ref<engine::AudioSource> ShootSound;
+    engine::Ref<engine::AudioSource> BurnOutSound;
+    engine::Ref<engine::GameObject> CarAudioSources;
+    float RotatingPower = 600.0f;
+
+    /// Ramps the world time scale from its current value to `LerpTimeTo` over `targetTime` of scaled
+    /// time; started ownerless so it outlives any one component.
+    static void lerpTime(float targetTime, float LerpTimeTo);
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    void setMovementButtons(bool show);
+    void SetRotateButtons(bool show);
+    void turnOffTutorial();
+    void enableCar();
+};
+
+} // namespace game

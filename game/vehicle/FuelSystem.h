@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class Slider;
+}
+
+namespace game {
+
+class GameEconomy;
+class GameManagerScript;
+
+/// The player car's fuel budget in seconds: drains one second per second while the level runs,
+/// freezes the world when empty, refills after a rewarded video.
+class FuelSystem : public engine::Component {
+public:
+    static inline engine::Ref<FuelSystem> _instance;
+
+    GameEconomy* gameEconomy = nullptr;
+    engine::Ref<engine::Slider> _fuelSlider;
+    float Fuel_time = 0.0f;
+    engine::Ref<GameManagerScript> _gm;
+    bool _fuel_finished = false;
+
+    void Start() override;
+    void SuccessRefill();
+
+private:
+    engine::Routine drain();
+    engine::RoutineHandle drain_;
+};
+
+} // namespace game

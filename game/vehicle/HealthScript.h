@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+class UiImage;
+class VehicleController;
+} // namespace engine
+
+namespace game {
+
+class SoundManager;
+
+enum class playerType { Player = 0, AiPlayer = 1 };
+
+/// Damage, wreck, the finish trigger and health pickups of a car. Any hit outside the grace period
+/// wrecks the player's car; the opponent has hit points.
+class HealthScript : public engine::Component {
+public:
+    float startingHealth = 100.0f;
+    float currentHealth = 0.0f;
+    playerType _playerType = playerType::Player;
+    engine::Ref<engine::GameObject> destroyedObjects;
+    engine::Ref<engine::GameObject> NotDestroyedObjects;
+    engine::Ref<engine::GameObject> SmokeParticle;
+    engine::Ref<engine::GameObject> Wheel;
+    bool levelCompleted = false;
+    engine::Ref<engine::VehicleController> controller;
+    engine::Ref<engine::UiImage> fuelbar;
+    engine::Ref<engine::GameObject> PartilcesRevival;
+    engine::Ref<engine::GameObject> Collider;
+    engine::Ref<game::SoundManager> SoundManager;
+    bool damageactive = false;
+    engine::Ref<engine::GameObject> g;
+    bool tabahiDone = false;
+
+    void OnEnable() override;
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    void Damage(float amount);
+    void Tabahi();
+    void RestoreHealth();
+    void UpdateHealth();
+    void reSpawnPlayerCar();
+    void saveAI();
+
+private:
+    void destroyCar();
+    engine::Routine wreck();
+    engine::Routine dragRamp();
+};
+
+} // namespace game

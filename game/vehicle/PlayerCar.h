@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+class ParticleSystem;
+class Rigidbody;
+class Slider;
+class VehicleController;
+} // namespace engine
+
+namespace game {
+
+class CarRotate;
+class HealthScript;
+class UIController;
+
+/// What the game adds around the player's driving: progress toward the end, the wrong-direction
+/// warning, exhaust and boost effects, the camera states on bridges, rounded paths and side lanes, lane
+/// snapping, the sky rotation and the crusher ending.
+class PlayerCar : public engine::Component {
+public:
+    engine::Ref<engine::VehicleController> rcar;
+    engine::Ref<engine::Rigidbody> _rb;
+    engine::Ref<CarRotate> carRotate;
+    engine::Ref<HealthScript> _healthScript;
+    engine::Ref<game::UIController> _uicontroller;
+    engine::Ref<engine::Slider> _dist_Slider;
+    /// The end marker of the player's track.
+    engine::Ref<engine::GameObject> _tr_endRPob;
+    engine::Ref<engine::GameObject> _final_prob;
+    /// Progress correction per level number.
+    std::array<float, 30> offset{-0.1f, 0.7f, 0.7f, 0.1f, 0.0f, -0.3f, 0.0f, 0.0f, 0.0f, 0.0f,
+                                 0.3f,  0.0f, 0.3f, 0.4f, 0.3f, 0.3f,  0.7f, 0.3f, 0.3f, 0.3f,
+                                 0.3f,  0.3f, 0.3f, 0.3f, 0.3f, 0.3f,  0.3f, 0.3f, 0.3f, 0.3f};
+    float dist = 0.0f;
+    float wrongDirectionOpeningTime = 0.0f;
+    float wrongDirectionClosingTime = 0.0f;
+    float _car_X_Positon = 0.0f;
+    float positionX = 0.0f;
+    bool lerp = false;
+    std::int32_t cameraState = 1;
+    float NosFill = 1.0f;
+    bool nos = false;
+    float skyBoxSpeed = 1.0f;
+    engine::Ref<engine::ParticleSystem> part_accelerator;
+    engine::Ref<engine::ParticleSystem> part_accelerator2;
+    engine::Ref<engine::ParticleSystem> part_Nos;
+    engine::Ref<engine::ParticleSystem> part_Nos2;
+    engine::Vector3 _eularAngles{};
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+
+    void Accelerator(bool pressed, bool boost);
+    void Nos(bool flag);
+    void SliderChange(float value);
+    void CameraForBridge();
+    void CameraForRoad();
+    void ChangeCameraAngle(bool flag);
+    void ChangeCameraState(std::int32_t state);
+    void ChangeCameraState(bool rounded, engine::GameObject* target);
+    void lerping(bool flag, float x);
+    void CurrRotation();
+    void LevelComplete1();
+
+private:
+    void crush();
+};
+
+} // namespace game
