@@ -1,0 +1,34 @@
+#include "game/level/SceneManage.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/util/Log.h"
+#include "game/level/GameManagerScript.h"
+#include "game/menu/M_MenuController.h"
+
+namespace game {
+
+void SceneManage::Awake() {
+    if (!_instance) {
+        _instance = this;
+    }
+}
+
+void SceneManage::loadMainMenu() {
+    engine::Log::info("loadMainMenu");
+    engine::Engine::current().scenes().loadScene(kStartUpScene);
+}
+
+void SceneManage::loadGameplay() {
+    GameManagerScript::OneExtraRevive = true;
+    engine::Engine::current().scenes().loadScene(kGameplayScene);
+}
+
+void SceneManage::RestartGameplay() {
+    engine::Log::info("RestartGameplay");
+    GameManagerScript::checkpointactive = false;
+    M_MenuController::comingFromMainMenu = !M_MenuController::comingFromMainMenu;
+    engine::Engine::current().scenes().loadScene(kGameplayScene);
+}
+
+} // namespace game
