@@ -12,6 +12,8 @@
 namespace app {
 
 namespace {
+constexpr int kLastLevel = 30;
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -154,6 +156,34 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.screenshotAt = *s;
+        } else if (a == "--play") {
+            if (!value(v)) {
+                return r;
+            }
+            const auto colon = v.find(':');
+            const auto mode = modeNumber(v.substr(0, colon));
+            const auto level =
+                colon == std::string::npos ? std::optional<int>(1) : engine::parseInt(v.substr(colon + 1));
+            if (!mode || !level || *level < 0 || *level > kLastLevel || (*level == 0 && *mode != 1)) {
+                r.error = "--play takes arcade:N, racing:N or challenge:N with N from 1 to 30 "
+                          "(arcade:0 is the tutorial), not '" +
+                          v + "'";
+                return r;
+            }
+            o.playMode = *mode;
+            o.playLevel = static_cast<int>(*level);
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--levels") {
+            if (!value(v)) {
+                return r;
+            }
+            const auto n = engine::parseInt(v);
+            if (!n || *n < 1 || *n > 1000) {
+                r.error = "--levels needs a number of levels from 1 to 1000, not '" + v + "'";
+                return r;
+            }
+            o.levels = static_cast<int>(*n);
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
@@ -167,6 +197,19 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         r.error = "--screenshot needs a window; the flip rig runs headless";
     }
     return r;
+}
+
+std::optional<int> modeNumber(const std::string& name) {
+    if (name == "arcade") {
+        return 1;
+    }
+    if (name == "racing") {
+        return 2;
+    }
+    if (name == "challenge") {
+        return 3;
+    }
+    return std::nullopt;
 }
 
 bool isWindowRig(const std::string& rig) {
@@ -190,6 +233,10 @@ std::string usageText() {
            "  --fullscreen          cover the whole screen\n"
            "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
+           "  --play MODE:LEVEL     go straight into a level: arcade, racing or challenge, 1-30\n"
+           "                        (arcade:0 is the tutorial)\n"
+           "  --autopilot           the built-in driver plays (launch, drive, flips, end screens)\n"
+           "  --levels N            with --autopilot: play N levels one after another\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\" (with --headless for ramp)\n"
            "  --rig ramp            without --headless: watch the ramp rig in the window\n"

@@ -29,6 +29,12 @@ struct Options {
     /// A rig to run instead of the game: a physics rig ("ramp", "flip", headless), or the renderer's
     /// "look" rig or the UI's "ui" showcase in the window; empty for the game.
     std::string rig;
+    /// `--play MODE:LEVEL`: straight into the gameplay scene; mode 1 Arcade, 2 Racing, 3 Challenge.
+    std::optional<int> playMode;
+    int playLevel = 1;
+    /// The built-in driver plays, and how many levels it plays one after another.
+    bool autopilot = false;
+    int levels = 1;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;
 };
@@ -44,6 +50,9 @@ struct ParseResult {
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 /// True for the rigs that are only a scene drawn in the window: "look", "ui" and "track:N".
 bool isWindowRig(const std::string& rig);
+
+/// Mode number of "arcade", "racing" or "challenge"; none for anything else.
+std::optional<int> modeNumber(const std::string& name);
 
 /// The --help text.
 std::string usageText();

@@ -22,6 +22,10 @@
 #include "engine/util/Random.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/InstantiateLevel.h"
+#include "game/level/LevelSetting.h"
+#include "game/level/SceneManage.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TrackRig.h"
@@ -155,6 +159,12 @@ int run(const app::Options& o) {
             game::registerScenes(eng.scenes());
         }
         eng.scenes().loadNow(0);
+        if (o.playMode && o.rig.empty()) {
+            game::LevelSetting::ModeNo = *o.playMode;
+            game::GameManagerScript::_currLevelSelected = o.playLevel;
+            game::InstantiateLevel::SelectedLevel = o.playLevel;
+            game::SceneManage::loadGameplay();
+        }
         bool shotAsked = false;
         bool shotDone = false;
         auto lastFrame = std::chrono::steady_clock::now();

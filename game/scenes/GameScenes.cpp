@@ -4,6 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/data/EconomyManager.h"
 #include "game/data/GameEconomy.h"
+#include "game/level/SceneManage.h"
+#include "game/scenes/gameplay/GameplayScene.h"
 
 namespace game {
 
@@ -15,7 +17,8 @@ void buildStartUp(engine::Scene& scene) {
 } // namespace
 
 void registerScenes(engine::SceneManager& scenes) {
-    scenes.registerScene(0, "StartUp", buildStartUp);
+    scenes.registerScene(SceneManage::kStartUpScene, "StartUp", buildStartUp);
+    scenes.registerScene(SceneManage::kGameplayScene, "Gameplay", GameplayScene::build);
 }
 
 } // namespace game

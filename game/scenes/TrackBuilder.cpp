@@ -33,6 +33,11 @@ std::vector<int> TrackBuilder::parse(std::string_view description) {
     return out;
 }
 
+Vector3 TrackBuilder::landingPoint() {
+    const PatchInfo& pad = PatchCatalogue::startPad();
+    return {0.0f, kReferenceHeight + pad.size.y * 0.5f + PatchKit::deckY(pad.size.y), EndPatches::kLandingZ};
+}
+
 std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches, const std::string& name,
                                                 bool introCutscene) {
     if (patches.empty()) {

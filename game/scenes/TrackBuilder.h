@@ -28,6 +28,8 @@ public:
     /// and left out. With `introCutscene` the root gets an intro cutscene object (off).
     static std::unique_ptr<engine::GameObject> build(const std::vector<int>& patches, const std::string& name,
                                                      bool introCutscene = false);
+    /// World position of the landing marker of a track spawned at its own pose.
+    static engine::Vector3 landingPoint();
     /// A template that builds `description` afresh each time it is spawned.
     static engine::Prefab prefab(std::string description, std::string name, bool introCutscene = false);
 };

@@ -8,16 +8,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CarBuilder.h"
 #include "engine/render/ChaseCamera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/util/Log.h"
 #include "engine/vehicle/DefaultCar.h"
 #include "game/level/TracksAttributes.h"
 #include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/RigDriver.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/scenes/gameplay/GameplayScenery.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 
 #include <charconv>
@@ -30,7 +29,6 @@ using engine::Vector3;
 
 namespace {
 constexpr int kDrivingMask = 98;
-constexpr engine::Color kHorizon = engine::Color::fromRgba8(196, 214, 232);
 constexpr std::string_view kPrefix = "track:";
 
 void dressCar(GameObject& car) {
@@ -48,19 +46,6 @@ void dressCar(GameObject& car) {
     }
 }
 
-void sunAndSky(engine::Scene& scene) {
-    engine::RenderSettings& settings = engine::RenderSettings::current();
-    auto sky = std::make_shared<engine::Material>(engine::Material::Shader::Sky);
-    sky->setColor("_HorizonColor", kHorizon);
-    settings.skybox = sky;
-    settings.fog = true;
-    settings.fogColor = kHorizon;
-    settings.fogStartDistance = 80.0f;
-    settings.fogEndDistance = 600.0f;
-    GameObject& sun = scene.createObject("Sun");
-    sun.transform().setRotation(engine::Quaternion::euler(50.0f, 125.0f, 0.0f));
-    sun.addComponent<engine::Light>();
-}
 } // namespace
 
 GameObject* TrackRig::build(engine::Scene& scene, int level, View view) {
@@ -70,7 +55,7 @@ GameObject* TrackRig::build(engine::Scene& scene, int level, View view) {
         return nullptr;
     }
     PatchCatalogue::registerPrefabs();
-    sunAndSky(scene);
+    GameplayScenery::sunAndSky(scene);
     GameObject* track = engine::instantiate(TrackBuilder::prefab(
         levels[static_cast<std::size_t>(level)], "Level_" + std::to_string(level), level == 0));
     const Vector3 start = track->getComponent<TracksAttributes>()->StartTransform->transform().position();

@@ -90,8 +90,8 @@ PatchInfo EndPatches::startPad() {
                 PatchKit::visual(*p, "StartLine",
                                  MeshBuilder().box({}, {PatchKit::kRoadWidth, 0.02f, 0.8f}).build(),
                                  PatchKit::Paint::White, {0.0f, d + 0.01f, 6.0f});
-                p->createChild(kLanding).transform().setLocalPosition({0.0f, d, -4.0f});
-                p->createChild(kStart).transform().setLocalPosition({0.0f, d, -4.0f});
+                p->createChild(kLanding).transform().setLocalPosition({0.0f, d, kLandingZ});
+                p->createChild(kStart).transform().setLocalPosition({0.0f, d, kLandingZ});
                 gantry(*p, d, 6.0f, "START");
                 PatchKit::scenery(*p, base, -e, e, 3u);
                 return p;

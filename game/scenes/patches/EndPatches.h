@@ -15,6 +15,8 @@ public:
     static constexpr const char* kCamera = "CameraPosition";
     static constexpr const char* kFireworks = "Fireworks";
     static constexpr const char* kFinishTrigger = "FinishTrigger";
+    /// Where the landing marker sits along the start pad, from the pad's centre.
+    static constexpr float kLandingZ = -4.0f;
 
     /// The start pad: a helipad on the road, a start line and the start marker.
     static PatchInfo startPad();

@@ -1,0 +1,64 @@
+#include "game/scenes/gameplay/SoundBoardBuilder.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/vehicle/SoundManager.h"
+
+#include <string_view>
+
+namespace game {
+
+namespace {
+struct Slot {
+    SoundManager::Source SoundManager::*field;
+    std::string_view clip;
+    bool loop = false;
+};
+
+constexpr Slot kSlots[] = {
+    {&SoundManager::_as_mainmenuBGSound, "GameplayMusic", true},
+    {&SoundManager::_as_BtnTap, "ButtonTap"},
+    {&SoundManager::_as_LotsOFCoinsCollect, "LotsOfCoins"},
+    {&SoundManager::_as_SingleCoinCollect, "SingleCoin"},
+    {&SoundManager::_as_CongratulationSound, "Congratulation"},
+    {&SoundManager::_as_BombTickingSound, "BombTicking", true},
+    {&SoundManager::_as_BlastSound, "Blast"},
+    {&SoundManager::_as_CheckpointSound, "Checkpoint"},
+    {&SoundManager::_as_NosSound, "Boost", true},
+    {&SoundManager::_as_CrunchCarSound, "Crunch"},
+    {&SoundManager::_as_PressMachineSound, "PressMachine"},
+    {&SoundManager::_as_CarLAuncherSound, "Launcher"},
+    {&SoundManager::_as_CountDownTimerSound, "TimerTick", true},
+    {&SoundManager::_as_VroomSound, "EngineHigh"},
+    {&SoundManager::_as_SkidSound, "Skid"},
+    {&SoundManager::_as_fuelSound, "Fuel"},
+    {&SoundManager::_as_metalBox, "MetalBox"},
+    {&SoundManager::_as_levelcompleteMusic, "Clapping"},
+};
+
+engine::AudioSource& source(engine::GameObject& board, std::string_view clip, bool loop) {
+    engine::GameObject& child = board.createChild(std::string(clip));
+    auto& audio = child.addComponent<engine::AudioSource>();
+    audio.setClip(engine::ClipLibrary::get(clip));
+    audio.setLoop(loop);
+    return audio;
+}
+} // namespace
+
+SoundManager& SoundBoardBuilder::build(engine::Scene& scene) {
+    engine::GameObject& board = scene.createObject("SoundManager");
+    auto& sounds = board.addComponent<SoundManager>();
+    sounds.gameplayScene = true;
+    for (const Slot& slot : kSlots) {
+        sounds.*slot.field = &source(board, slot.clip, slot.loop);
+    }
+    // Three beeps and the GO horn, in the order the countdown plays them.
+    for (const std::string_view clip : {"CountdownBeep", "CountdownBeep", "CountdownBeep", "CountdownGo"}) {
+        sounds._321_goSound.emplace_back(&source(board, clip, false));
+    }
+    return sounds;
+}
+
+} // namespace game
