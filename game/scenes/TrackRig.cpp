@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CarBuilder.h"
 #include "engine/render/ChaseCamera.h"
+#include "engine/render/Daylight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/util/Log.h"
@@ -16,7 +17,6 @@
 #include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/RigDriver.h"
 #include "game/scenes/TrackBuilder.h"
-#include "game/scenes/gameplay/GameplayScenery.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 
 #include <charconv>
@@ -55,7 +55,7 @@ GameObject* TrackRig::build(engine::Scene& scene, int level, View view) {
         return nullptr;
     }
     PatchCatalogue::registerPrefabs();
-    GameplayScenery::sunAndSky(scene);
+    engine::Daylight::build(scene);
     GameObject* track = engine::instantiate(TrackBuilder::prefab(
         levels[static_cast<std::size_t>(level)], "Level_" + std::to_string(level), level == 0));
     const Vector3 start = track->getComponent<TracksAttributes>()->StartTransform->transform().position();

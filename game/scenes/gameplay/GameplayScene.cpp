@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Daylight.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/InstantiateLevel.h"
@@ -73,7 +74,7 @@ std::vector<engine::Ref<GameObject>> cars(engine::Scene& scene) {
 } // namespace
 
 void GameplayScene::build(engine::Scene& scene) {
-    GameplayScenery::sunAndSky(scene);
+    engine::Daylight::build(scene);
     auto city = GameplayScenery::city(scene, kCitySeed);
     SoundManager& sounds = SoundBoardBuilder::build(scene);
     scene.createObject("SceneManage").addComponent<SceneManage>();

@@ -1,12 +1,9 @@
 #include "game/scenes/gameplay/GameplayScenery.h"
 
 #include "engine/core/Scene.h"
-#include "engine/math/Quaternion.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/util/Random.h"
 
 #include <array>
@@ -19,7 +16,6 @@ using engine::Color;
 using engine::Vector3;
 
 namespace {
-constexpr Color kHorizon = Color::fromRgba8(196, 214, 232);
 constexpr float kBlockLength = 200.0f;
 constexpr std::array<Color, 6> kFacades{Color::fromRgba8(214, 206, 192), Color::fromRgba8(170, 184, 200),
                                         Color::fromRgba8(201, 167, 140), Color::fromRgba8(146, 158, 170),
@@ -47,20 +43,6 @@ void tower(engine::MeshBuilder& mesh, engine::Random& random, Vector3 base, floa
     }
 }
 } // namespace
-
-void GameplayScenery::sunAndSky(engine::Scene& scene) {
-    engine::RenderSettings& settings = engine::RenderSettings::current();
-    auto sky = std::make_shared<engine::Material>(engine::Material::Shader::Sky);
-    sky->setColor("_HorizonColor", kHorizon);
-    settings.skybox = sky;
-    settings.fog = true;
-    settings.fogColor = kHorizon;
-    settings.fogStartDistance = 80.0f;
-    settings.fogEndDistance = 600.0f;
-    engine::GameObject& sun = scene.createObject("Sun");
-    sun.transform().setRotation(engine::Quaternion::euler(50.0f, 125.0f, 0.0f));
-    sun.addComponent<engine::Light>();
-}
 
 std::vector<engine::Ref<engine::GameObject>> GameplayScenery::city(engine::Scene& scene, unsigned seed) {
     engine::Random random(seed);

@@ -11,7 +11,7 @@ class Scene;
 
 namespace game {
 
-/// The world around a track: the sky, the sun and the city skyline on both sides.
+/// The city skyline on both sides of a track.
 class GameplayScenery {
 public:
     /// Distance of the nearest buildings from the track's centre line, metres.
@@ -19,8 +19,6 @@ public:
     /// How far along the track the city reaches, metres.
     static constexpr float kCityLength = 2600.0f;
 
-    /// Sets the scene's sky and fog and adds the sun.
-    static void sunAndSky(engine::Scene& scene);
     /// Adds the skyline in blocks (one merged mesh each) and returns them, so low-memory devices can
     /// switch them off.
     static std::vector<engine::Ref<engine::GameObject>> city(engine::Scene& scene, unsigned seed);
