@@ -4,6 +4,22 @@
 
 namespace app {
 
+namespace {
+nlohmann::json levelJson(const game::LevelResult& l) {
+    static constexpr const char* kModes[] = {"", "arcade", "racing", "challenge"};
+    nlohmann::json j;
+    j["outcome"] = l.outcome;
+    j["reason"] = l.reason;
+    j["mode"] = l.mode >= 1 && l.mode <= 3 ? kModes[l.mode] : "";
+    j["level"] = l.level;
+    j["clock_left"] = l.clockLeft;
+    j["flips"] = {{"front", l.frontFlips}, {"back", l.backFlips}};
+    j["coins"] = l.coins;
+    j["stars"] = l.stars;
+    return j;
+}
+} // namespace
+
 std::string reportJson(const RunReport& r) {
     nlohmann::json j;
     j["frames"] = r.frames;
@@ -14,6 +30,14 @@ std::string reportJson(const RunReport& r) {
     j["scene"] = r.scene;
     if (!r.rig.is_null()) {
         j["rig"] = r.rig;
+    }
+    if (!r.levels.empty()) {
+        j.update(levelJson(r.levels.back()));
+        nlohmann::json all = nlohmann::json::array();
+        for (const auto& l : r.levels) {
+            all.push_back(levelJson(l));
+        }
+        j["levels"] = all;
     }
     return j.dump();
 }

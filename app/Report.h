@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/autopilot/LevelResult.h"
+
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -16,6 +19,8 @@ struct RunReport {
     std::string scene;
     /// A rig's own figures, when a rig ran instead of the game.
     nlohmann::json rig;
+    /// The level runs of a --play or --autopilot run, the last one also reported at the top level.
+    std::vector<game::LevelResult> levels;
 };
 
 /// The report as one line of JSON.

@@ -20,6 +20,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "game/autopilot/Autopilot.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/GameManagerScript.h"
@@ -159,11 +160,18 @@ int run(const app::Options& o) {
             game::registerScenes(eng.scenes());
         }
         eng.scenes().loadNow(0);
-        if (o.playMode && o.rig.empty()) {
-            game::LevelSetting::ModeNo = *o.playMode;
+        game::Autopilot* autopilot = nullptr;
+        if (o.rig.empty() && (o.playMode || o.autopilot)) {
+            // Until the menus exist the autopilot starts where a new player's first level is.
+            game::LevelSetting::ModeNo = o.playMode.value_or(1);
             game::GameManagerScript::_currLevelSelected = o.playLevel;
             game::InstantiateLevel::SelectedLevel = o.playLevel;
             game::SceneManage::loadGameplay();
+            if (o.autopilot) {
+                autopilot =
+                    &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
+                autopilot->levelsToPlay = o.levels;
+            }
         }
         bool shotAsked = false;
         bool shotDone = false;
@@ -175,7 +183,7 @@ int run(const app::Options& o) {
             if (o.seconds && eng.time().realtimeSinceStartup() + 1e-9 >= *o.seconds) {
                 break;
             }
-            if (eng.quitRequested() || shotDone) {
+            if (eng.quitRequested() || shotDone || (autopilot && autopilot->finished())) {
                 break;
             }
             if (o.screenshotAt && !shotAsked && eng.time().realtimeSinceStartup() + 1e-9 >= *o.screenshotAt) {
@@ -201,6 +209,9 @@ int run(const app::Options& o) {
         report.physicsSteps = eng.physicsSteps();
         report.simulatedSeconds = eng.time().time();
         report.scene = eng.scenes().activeSceneName();
+        if (autopilot) {
+            report.levels = autopilot->results();
+        }
     }
     engine::Preferences::setCurrent(nullptr);
     report.wallMs =
