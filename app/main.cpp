@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -23,12 +24,9 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
-#include "game/level/GameManagerScript.h"
-#include "game/level/InstantiateLevel.h"
-#include "game/level/LevelSetting.h"
-#include "game/level/SceneManage.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelLauncher.h"
 #include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
 
@@ -161,12 +159,10 @@ int run(const app::Options& o) {
         }
         eng.scenes().loadNow(0);
         game::Autopilot* autopilot = nullptr;
-        if (o.rig.empty() && (o.playMode || o.autopilot)) {
-            // Until the menus exist the autopilot starts where a new player's first level is.
-            game::LevelSetting::ModeNo = o.playMode.value_or(1);
-            game::GameManagerScript::_currLevelSelected = o.playLevel;
-            game::InstantiateLevel::SelectedLevel = o.playLevel;
-            game::SceneManage::loadGameplay();
+        if (o.rig.empty()) {
+            if (o.playMode) {
+                game::LevelLauncher::requested = game::LevelLauncher::Choice{*o.playMode, o.playLevel};
+            }
             if (o.autopilot) {
                 autopilot =
                     &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();

@@ -93,8 +93,16 @@ void SceneManager::loadNow(int buildIndex) {
     // Build with the scene not yet loaded, so every object exists before the first Awake runs.
     it->second.builder(*active_);
     active_->loaded_ = true;
-    for (std::size_t i = 0; i < active_->roots_.size(); ++i) {
-        Lifecycle::refresh(*active_->roots_[i]);
+    // A root's Awake may move it to the persistent scene, which shifts the roots after it: walk a copy.
+    std::vector<Ref<GameObject>> roots;
+    roots.reserve(active_->roots_.size());
+    for (const auto& root : active_->roots_) {
+        roots.emplace_back(root.get());
+    }
+    for (const Ref<GameObject>& root : roots) {
+        if (GameObject* r = root.get()) {
+            Lifecycle::refresh(*r);
+        }
     }
     if (onLoaded) {
         onLoaded(*active_);

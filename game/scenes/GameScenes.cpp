@@ -5,6 +5,7 @@
 #include "game/data/EconomyManager.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/SceneManage.h"
+#include "game/scenes/LevelLauncher.h"
 #include "game/scenes/gameplay/GameplayScene.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace {
 void buildStartUp(engine::Scene& scene) {
     engine::GameObject& economy = scene.createObject("EconomyManager");
     economy.addComponent<EconomyManager>().Game_Eco = &GameEconomy::shared();
+    scene.createObject("LevelLauncher").addComponent<LevelLauncher>();
 }
 } // namespace
 

@@ -51,6 +51,22 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveLoads) {
     EXPECT_EQ(GameObject::find("Inner"), keep.child(0));
 }
 
+// A root that keeps itself across loads from its own Awake must not make the scene skip the next root.
+class KeepSelf : public engine::Component {
+public:
+    void Awake() override { engine::dontDestroyOnLoad(&gameObject()); }
+};
+
+TEST_F(SceneManagerTest, EveryRootWakesWhenAnEarlierOneMovesItselfToThePersistentScene) {
+    eng().scenes().registerScene(3, "Boot", [](engine::Scene& s) {
+        s.createObject("Keeper").addComponent<KeepSelf>();
+        s.createObject("Next").addComponent<Recorder>("next");
+    });
+    eng().scenes().loadScene(3);
+    step(2);
+    EXPECT_THAT(journal(), testing::IsSupersetOf({"next:Awake", "next:OnEnable", "next:Start"}));
+}
+
 TEST_F(SceneManagerTest, UnknownSceneIsLoggedAndIgnored) {
     eng().scenes().loadScene(7);
     step();
