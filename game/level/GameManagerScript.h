@@ -24,6 +24,7 @@ class VirtualCamera;
 namespace game {
 
 class GameEconomy;
+class PlayerCar;
 class SoundManager;
 class UIController;
 
@@ -156,6 +157,12 @@ private:
     engine::Routine active2ndCameraRoutine();
     engine::Routine tutorialReturn();
     bool challengeObjectivesMet() const;
+    void chooseVehicle();
+    void setCameraView(const char* logLine, const char* parameter, bool on);
+    engine::Routine finishWithoutRecords();
+    void scoreWithoutRecords();
+    GameEconomy& economy() const;
+    PlayerCar* playerCar() const;
 
     engine::Ref<game::UIController> _uiController;
 };

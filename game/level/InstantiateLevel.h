@@ -15,10 +15,16 @@ class InstantiateLevel : public engine::Singleton<InstantiateLevel> {
 public:
     /// The level number whose track is spawned.
     static inline std::int32_t SelectedLevel = 0;
+    /// Back to the defaults (a fresh process).
+    static void resetClassState();
 
     std::vector<engine::Prefab> levels;
 
     void Awake() override;
+
+    /// Spawns the level the controller has selected next: takes its number and restarts the gameplay
+    /// scene.
+    static void LoadNextLevel();
 };
 
 } // namespace game
