@@ -1,13 +1,90 @@
 #include "game/vehicle/CarRotate.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/WheelCollider.h"
+#include "game/vehicle/PlayerCar.h"
+
 namespace game {
 
-void CarRotate::Start() {}
-void CarRotate::FixedUpdate() {}
-void CarRotate::Rotate([[maybe_unused]] float value) {}
-void CarRotate::CarBalancing() {}
+namespace {
+
+using Wheel = engine::VehicleController::Wheel;
+
+// Local pitch from which the automatic torque turns the other way (nose well up).
+constexpr float kPitchTurnover = 300.0f;
+// Air time after which the next landing taps the tyres.
+constexpr float kTyreTapAirTime = 0.8f;
+
+bool grounded(const engine::VehicleController& car, Wheel slot) {
+    const engine::WheelCollider* w = car.wheel(slot);
+    return w && w->isGrounded();
+}
+
+} // namespace
+
+void CarRotate::Start() {
+    engine::GameObject& go = gameObject();
+    rcar = go.getComponent<engine::VehicleController>();
+    rgbody = go.getComponent<engine::Rigidbody>();
+    _playerCar = go.getComponent<PlayerCar>();
+    _defultRot = transform().localRotation();
+}
+
+void CarRotate::FixedUpdate() {
+    engine::Rigidbody* body = rgbody.get();
+    if (!CanRotateCar || !body) {
+        return;
+    }
+    const float dt = engine::Engine::current().time().fixedDeltaTime();
+    const bool inAir = airborne();
+    const bool player = _playerCar.get() != nullptr;
+    const engine::Vector3 right = transform().right();
+    if (rotateangle == 0.0f) {
+        if (!inAir) {
+            if (player) {
+                if (_playTireSound && tiretapSound) {
+                    tiretapSound->play();
+                }
+                _playTireSound = false;
+                _inAirtimer = 0.0f;
+            }
+        } else {
+            const float pitch = transform().localEulerAngles().x;
+            const float sign = pitch < kPitchTurnover ? -1.0f : 1.0f;
+            body->addTorque(right * (sign * SpeedRotation * dt));
+            if (player) {
+                _inAirtimer += dt;
+                if (_inAirtimer > kTyreTapAirTime) {
+                    _playTireSound = true;
+                }
+            }
+        }
+    } else if (inAir) {
+        body->addTorque(right * (rotateangle * car_Rot_Speed_WithVelocity * dt),
+                        engine::ForceMode::VelocityChange);
+    }
+    if (inAir && body->velocity().y > 0.0f) {
+        body->addForce(engine::Vector3::up() * (-kClimbDamping * dt));
+    }
+}
+
+void CarRotate::Rotate(float value) {
+    rotateangle = value;
+}
+
+void CarRotate::CarBalancing() {
+    if (rgbody) {
+        rgbody->moveRotation(_defultRot);
+    }
+}
+
 bool CarRotate::airborne() const {
-    return false;
+    const engine::VehicleController* car = rcar.get();
+    return car && !grounded(*car, Wheel::RearLeft) && !grounded(*car, Wheel::FrontRight);
 }
 
 } // namespace game

@@ -18,6 +18,9 @@ class PlayerCar;
 /// automatically, damps every climb and plays the tyre tap on landing (player car only).
 class CarRotate : public engine::Component {
 public:
+    /// Downward force per second of step time that damps every climb, newtons per second.
+    static constexpr float kClimbDamping = 900000.0f;
+
     float rotateangle = 0.0f;
     float car_Rot_Speed_WithVelocity = 4.0f;
     float SpeedRotation = 2000.0f;

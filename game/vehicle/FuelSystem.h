@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class Slider;
@@ -26,11 +27,15 @@ public:
     bool _fuel_finished = false;
 
     void Start() override;
+    /// Full tank, time running again, a fresh drain.
     void SuccessRefill();
 
 private:
     engine::Routine drain();
     engine::RoutineHandle drain_;
+    // Fuel left, whole seconds; the gauge only shows it, so a cut-short gauge tween cannot shift it.
+    float fuel_ = 0.0f;
+    engine::TweenHandle gauge_;
 };
 
 } // namespace game

@@ -1,23 +1,263 @@
 #include "game/vehicle/HealthScript.h"
 
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/routine/Wait.h"
+#include "engine/ui/UiImage.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberText.h"
+#include "engine/util/Rounding.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/level/GameManagerScript.h"
+#include "game/vehicle/PArtscript.h"
+#include "game/vehicle/SoundManager.h"
+
+#include <string>
+
 namespace game {
 
-void HealthScript::OnEnable() {}
-void HealthScript::Start() {}
-void HealthScript::OnTriggerEnter([[maybe_unused]] engine::Collider& other) {}
-void HealthScript::OnCollisionEnter([[maybe_unused]] const engine::Collision& collision) {}
-void HealthScript::Damage([[maybe_unused]] float amount) {}
-void HealthScript::Tabahi() {}
-void HealthScript::RestoreHealth() {}
-void HealthScript::UpdateHealth() {}
-void HealthScript::reSpawnPlayerCar() {}
-void HealthScript::saveAI() {}
-void HealthScript::destroyCar() {}
-engine::Routine HealthScript::wreck() {
-    co_return;
+namespace {
+
+constexpr float kCrashDamage = 300.0f;
+constexpr float kGraceSeconds = 5.0f;
+// Collisions the wreck no longer takes part in, as the scene's layer matrix says.
+constexpr int kWreckLayer = 19;
+constexpr float kMaxFinishDrag = 10.0f;
+constexpr float kFinishDragStep = 0.01f;
+constexpr float kFinishDragWait = 0.4f;
+
+void show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) {
+        go->setActive(on);
+    }
 }
+
+// Up axis against world down, rounded halves to even: 1 once the car leans more than 120 degrees over.
+bool upsideDown(const engine::Transform& t) {
+    return engine::roundHalfEvenToInt(engine::Vector3::dot(t.up(), engine::Vector3::down())) >= 1;
+}
+
+} // namespace
+
+void HealthScript::OnEnable() {
+    controller = gameObject().getComponent<engine::VehicleController>();
+}
+
+void HealthScript::Start() {
+    currentHealth = startingHealth;
+}
+
+void HealthScript::OnTriggerEnter(engine::Collider& other) {
+    if (inside_[&other]++ > 0) {
+        return;
+    }
+    engine::GameObject& go = other.gameObject();
+    if (go.compareTag("Health") && currentHealth != startingHealth) {
+        takeHealthPickup(go);
+    }
+    if (go.compareTag("Explosive")) {
+        Damage(kCrashDamage);
+    }
+    if (go.compareTag("ParticlesTag")) {
+        if (auto* effect = go.getComponent<PArtscript>()) {
+            effect->setEnabled(true);
+        }
+    }
+    if (go.compareTag("CompleteTag")) {
+        finish();
+    }
+    if ((go.compareTag("point1") || go.compareTag("point2")) && compareTag("Player")) {
+        if (auto* box = dynamic_cast<engine::BoxCollider*>(&other)) {
+            box->setEnabled(false);
+        }
+    }
+}
+
+void HealthScript::OnTriggerExit(engine::Collider& other) {
+    const auto it = inside_.find(&other);
+    if (it != inside_.end() && --it->second <= 0) {
+        inside_.erase(it);
+    }
+}
+
+void HealthScript::OnCollisionEnter(const engine::Collision& collision) {
+    if (upsideDown(transform()) && !tabahiDone) {
+        if (compareTag("Player")) {
+            Damage(kCrashDamage);
+            tabahiDone = true;
+        } else if (compareTag("Enemy")) {
+            saveAI();
+        }
+    }
+    if (collision.gameObject && collision.gameObject->compareTag("Explosive")) {
+        Damage(kCrashDamage);
+    }
+}
+
+void HealthScript::Damage(float amount) {
+    currentHealth -= amount;
+    if (compareTag("Enemy")) {
+        engine::Log::info("DamageDoneEnemy " + engine::floatText(amount));
+        if (currentHealth < 0.0f && enabled()) {
+            gameObject().setLayer(kWreckLayer);
+            show(Collider, false);
+            if (controller) {
+                controller->setEnabled(false);
+            }
+            destroyCar();
+        }
+        return;
+    }
+    if (!compareTag("Player") || damageactive) {
+        return;
+    }
+    if (enabled()) {
+        destroyCar();
+        if (GameManagerScript* gm = GameManagerScript::Instance()) {
+            gm->startRoutine(gm->LevelFailed());
+        }
+    }
+    damageactive = true;
+    invoke("damageOver", kGraceSeconds, [this] { damageactive = false; });
+}
+
+void HealthScript::Tabahi() {
+    Damage(kCrashDamage);
+    tabahiDone = true;
+}
+
+void HealthScript::RestoreHealth() {
+    engine::Log::info("RestoreHealth");
+    currentHealth = startingHealth;
+    if (fuelbar) {
+        fuelbar->fillAmount = startingHealth / 100.0f;
+    }
+    show(SmokeParticle, false);
+    if (PartilcesRevival) {
+        PartilcesRevival->setActive(true);
+        if (auto* ps = PartilcesRevival->getComponent<engine::ParticleSystem>()) {
+            ps->play();
+        }
+    }
+}
+
+void HealthScript::UpdateHealth() {
+    currentHealth += currentHealth * 0.3f;
+    if (currentHealth > startingHealth) {
+        currentHealth = startingHealth;
+    }
+}
+
+void HealthScript::reSpawnPlayerCar() {
+    currentHealth = startingHealth * 0.5f;
+    show(NotDestroyedObjects, true);
+    show(destroyedObjects, false);
+    show(SmokeParticle, false);
+    transform().setRotation(engine::Quaternion::identity());
+    transform().setPosition(transform().position() + engine::Vector3{0.0f, 3.0f, 0.0f});
+    if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) {
+        rb->setIsKinematic(false);
+    }
+}
+
+void HealthScript::saveAI() {
+    engine::Log::info("saveAI");
+    transform().setPosition(transform().position() + engine::Vector3{0.0f, 10.0f, 0.0f});
+    transform().setRotation(engine::Quaternion::identity());
+}
+
+void HealthScript::destroyCar() {
+    if (controller) {
+        controller->setEnabled(false);
+    }
+    setEnabled(false);
+    show(Wheel, false);
+    startRoutine(wreck());
+}
+
+engine::Routine HealthScript::wreck() {
+    currentHealth = 0.0f;
+    if (destroyedObjects && controller) {
+        destroyedObjects->setParent(&controller->gameObject());
+    }
+    show(NotDestroyedObjects, false);
+    show(destroyedObjects, true);
+    if (!compareTag("Enemy")) {
+        game::SoundManager* board = SoundManager ? SoundManager.get() : SoundManager::_instance.get();
+        if (board && board->_as_BlastSound) {
+            board->_as_BlastSound->play();
+        }
+        GameManagerScript* gm = GameManagerScript::Instance();
+        engine::GameObject* view = destroyedObjects ? destroyedObjects->child(1) : nullptr;
+        if (gm && view) {
+            gm->setCamerasTarget(view);
+        }
+    }
+    co_await engine::WaitForSeconds(3.0f);
+}
+
+// Once per car: a second entry (another collider, or the car rolling back in) must not end the level again.
+void HealthScript::finish() {
+    if (levelCompleted) {
+        return;
+    }
+    levelCompleted = true;
+    GameManagerScript* gm = GameManagerScript::Instance();
+    if (gm && gm->cameraStateAnimator) {
+        gm->cameraStateAnimator->play("Complete");
+    }
+    startRoutine(dragRamp());
+    if (!gm) {
+        return;
+    }
+    gm->startRoutine(compareTag("Player") ? gm->LevelComplete() : gm->LevelFailed());
+}
+
+// The ramp that starts one more of itself after every wait, so the additions double every step; one
+// routine counting the live ramps makes the same additions without a thousand coroutines.
 engine::Routine HealthScript::dragRamp() {
-    co_return;
+    int ramps = 1;
+    while (ramps > 0) {
+        engine::GameObject* car = GameManagerScript::Vehicle.get();
+        engine::Rigidbody* rb = car ? car->getComponent<engine::Rigidbody>() : nullptr;
+        if (!rb) {
+            co_return;
+        }
+        int alive = 0;
+        for (int i = 0; i < ramps; ++i) {
+            if (rb->drag() <= kMaxFinishDrag) {
+                rb->setDrag(rb->drag() + kFinishDragStep);
+                ++alive;
+            }
+        }
+        co_await engine::WaitForSeconds(kFinishDragWait);
+        ramps = alive * 2;
+    }
+}
+
+void HealthScript::takeHealthPickup(engine::GameObject& pickup) {
+    RestoreHealth();
+    g = &pickup;
+    engine::Ref<engine::GameObject> taken = &pickup;
+    invoke("healthDeactive", 1.0f, [this, taken] {
+        if (!taken) {
+            return;
+        }
+        engine::Log::info("HealthDeactive " + taken->name());
+        taken->setActive(false);
+        invoke("healthActive", 10.0f, [taken] {
+            if (taken) {
+                taken->setActive(true);
+            }
+        });
+    });
+    if (auto* sound = pickup.getComponent<engine::AudioSource>(); sound && !sound->isPlaying()) {
+        sound->play();
+    }
 }
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
+#include <unordered_map>
+
 namespace engine {
 class UiImage;
 class VehicleController;
@@ -40,6 +42,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     void Damage(float amount);
@@ -53,6 +56,11 @@ private:
     void destroyCar();
     engine::Routine wreck();
     engine::Routine dragRamp();
+    void finish();
+    void takeHealthPickup(engine::GameObject& pickup);
+
+    // Each collider of the car reports the same trigger; only the first one in counts as the car entering.
+    std::unordered_map<const engine::Collider*, int> inside_;
 };
 
 } // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+/// Keeps the four flip quarter zones around the car without turning with it: detaches from the car at
+/// start and follows its position on the chosen axes.
+class FollowPlayerFlipCheck : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> target;
+    bool x_axis = true;
+    bool y_axis = true;
+    bool z_axis = true;
+    float f_X_AxixOffset = 0.0f;
+    float f_Y_AxixOffset = 0.0f;
+    float f_Z_AxixOffset = 0.0f;
+
+    void Start() override;
+    void Update() override;
+};
+
+} // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+
+namespace game {
+
+/// Which label the next full flip gets.
+enum class BackOrFront { backFlip = 0, frontFlip = 1 };
+
+/// Counts full pitch turns of the car: a sensor that turns with the car passes the four quarter zones
+/// around it, and a flip is counted once all four quarters are marked.
+class Player_FlipCount : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> checkSt1;
+    engine::Ref<engine::GameObject> checkSt2;
+    engine::Ref<engine::GameObject> checkSt3;
+    engine::Ref<engine::GameObject> checkSt4;
+    bool bk_Quatr1 = false;
+    bool bk_Quatr2 = false;
+    bool bk_Quatr3 = false;
+    bool bk_Quatr4 = false;
+    BackOrFront _checkFlip = BackOrFront::backFlip;
+    std::int32_t _flipCount = 0;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+    /// The sensor entered `zone`; anything but a quarter zone is ignored.
+    void enterZone(const engine::GameObject& zone);
+    /// Stores the count, clears the marks and reports the flip to the HUD.
+    void OnGround(std::int32_t count);
+
+private:
+    void switchZones(bool oddOn);
+
+    const engine::GameObject* lastZone_ = nullptr;
+    unsigned long long lastStep_ = 0;
+};
+
+} // namespace game

@@ -1,0 +1,71 @@
+#include "game/vehicle/RipRodBlast.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/util/Log.h"
+#include "game/vehicle/HealthScript.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kCrashDamage = 300.0f;
+
+bool onLayer(const engine::GameObject& go, const char* layer) {
+    return go.layer() == engine::Layers::nameToLayer(layer);
+}
+
+} // namespace
+
+void RipRodBlast::OnCollisionEnter(const engine::Collision& collision) {
+    if (collision.gameObject) {
+        contactBegins(*collision.gameObject);
+    }
+}
+
+void RipRodBlast::OnCollisionStay(const engine::Collision& collision) {
+    if (collision.gameObject) {
+        contactLasts(*collision.gameObject);
+    }
+}
+
+void RipRodBlast::OnTriggerEnter(engine::Collider& other) {
+    contactBegins(other.gameObject());
+}
+
+void RipRodBlast::OnTriggerStay(engine::Collider& other) {
+    contactLasts(other.gameObject());
+}
+
+void RipRodBlast::contactBegins(const engine::GameObject& other) {
+    if (!_healthScript) {
+        return;
+    }
+    const bool stone = other.compareTag("Stone");
+    if (_healthScript->_playerType == playerType::AiPlayer && onLayer(other, "trailerlayer") && !stone) {
+        _healthScript->Damage(kCrashDamage);
+    }
+    if (onLayer(other, "Env") && !stone) {
+        crash();
+    }
+}
+
+void RipRodBlast::contactLasts(const engine::GameObject& other) {
+    if (!_healthScript || !onLayer(other, "Env")) {
+        return;
+    }
+    if (other.compareTag("Stone")) {
+        gameObject().setActive(false);
+        return;
+    }
+    crash();
+}
+
+void RipRodBlast::crash() {
+    engine::Log::info("Here");
+    _healthScript->Damage(kCrashDamage);
+}
+
+} // namespace game
