@@ -174,6 +174,10 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.playLevel = static_cast<int>(*level);
         } else if (a == "--autopilot") {
             o.autopilot = true;
+            if (i + 1 < args.size() && args[i + 1] == "idle") {
+                o.autopilotIdle = true;
+                ++i;
+            }
         } else if (a == "--levels") {
             if (!value(v)) {
                 return r;
@@ -235,7 +239,8 @@ std::string usageText() {
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
            "  --play MODE:LEVEL     go straight into a level: arcade, racing or challenge, 1-30\n"
            "                        (arcade:0 is the tutorial)\n"
-           "  --autopilot           the built-in driver plays (launch, drive, flips, end screens)\n"
+           "  --autopilot [idle]    the built-in driver plays (launch, drive, flips, end screens);\n"
+           "                        idle: it touches nothing and only reports how the run ends\n"
            "  --levels N            with --autopilot: play N levels one after another\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\" (with --headless for ramp)\n"

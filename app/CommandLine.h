@@ -34,6 +34,8 @@ struct Options {
     int playLevel = 1;
     /// The built-in driver plays, and how many levels it plays one after another.
     bool autopilot = false;
+    /// `--autopilot idle`: the autopilot touches nothing and only reports how the run ended.
+    bool autopilotIdle = false;
     int levels = 1;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;

@@ -13,9 +13,12 @@ nlohmann::json levelJson(const game::LevelResult& l) {
     j["mode"] = l.mode >= 1 && l.mode <= 3 ? kModes[l.mode] : "";
     j["level"] = l.level;
     j["clock_left"] = l.clockLeft;
-    j["flips"] = {{"front", l.frontFlips}, {"back", l.backFlips}};
-    j["coins"] = l.coins;
+    j["front_flips"] = l.frontFlips;
+    j["back_flips"] = l.backFlips;
+    j["level_coins"] = l.levelCoins;
+    j["credited_coins"] = l.creditedCoins;
     j["stars"] = l.stars;
+    j["progress"] = l.progress;
     return j;
 }
 } // namespace

@@ -167,6 +167,7 @@ int run(const app::Options& o) {
                 autopilot =
                     &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
                 autopilot->levelsToPlay = o.levels;
+                autopilot->idle = o.autopilotIdle;
             }
         }
         bool shotAsked = false;

@@ -7,6 +7,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/util/Log.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/GameManagerScript.h"
@@ -22,20 +25,19 @@
 
 namespace game {
 
-using engine::Key;
 using engine::Vector2;
 using engine::Vector3;
 
 namespace {
-// Which rotate key lifts the nose and which drops it.
-constexpr Key kNoseUp = Key::Left;
-constexpr Key kNoseDown = Key::Right;
-constexpr Key kThrottle = Key::Up;
-constexpr std::int64_t kFinger = 7;
+// One finger each: the slingshot, the accelerator, the rotate buttons, and taps on the screens.
+constexpr std::int64_t kSlingFinger = 7;
+constexpr std::int64_t kThrottleFinger = 8;
+constexpr std::int64_t kRotateFinger = 9;
+constexpr std::int64_t kTapFinger = 10;
 // Frames the finger takes to drag the car back, and holds it there before letting go.
 constexpr int kDragFrames = 18;
 constexpr int kHoldFrames = 6;
-// Pitch error (degrees, less the damped pitch rate) the rotate keys leave alone.
+// Pitch error (degrees, less the damped pitch rate) the rotate buttons leave alone.
 constexpr float kDeadBand = 6.0f;
 constexpr float kRateDamping = 0.25f;
 // Steepest landing pitch the autopilot aims for, degrees.
@@ -52,14 +54,52 @@ engine::ScriptedInput* script() {
     return input ? &input->script() : nullptr;
 }
 
-// Nose-up pitch in degrees, for a car driving along +z.
+bool shown(const engine::GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+bool shown(const engine::Ref<engine::GameObject>& o) {
+    return shown(o.get());
+}
+
+// The centre of a UI element on the screen, if it is showing.
+bool centreOf(const engine::GameObject* o, Vector2& at) {
+    const auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !shown(o)) {
+        return false;
+    }
+    const engine::Rect r = rect->rect();
+    at = rect->localToScreenPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    return true;
+}
+
+// A finger down and up on a button, when it shows and takes taps.
+bool tapButton(const engine::Button* button) {
+    Vector2 at;
+    engine::ScriptedInput* s = script();
+    if (!s || !button || !button->interactable || !centreOf(&button->gameObject(), at)) {
+        return false;
+    }
+    s->touchDown(kTapFinger, at).wait().touchUp(kTapFinger, at).wait();
+    return true;
+}
+
+// The first button that shows under `panel`.
+const engine::Button* buttonIn(const engine::GameObject* panel) {
+    if (!shown(panel)) {
+        return nullptr;
+    }
+    for (const engine::Button* b : panel->getComponentsInChildren<engine::Button>()) {
+        if (shown(&b->gameObject()) && b->interactable) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+// Nose-up pitch in degrees.
 float pitchOf(const engine::GameObject& car) {
     const Vector3 f = car.transform().forward();
     return std::atan2(f.y, std::sqrt(f.x * f.x + f.z * f.z)) * engine::mathf::kRad2Deg;
-}
-
-bool active(const engine::Ref<engine::GameObject>& o) {
-    return o && o->activeInHierarchy();
 }
 } // namespace
 
@@ -67,16 +107,22 @@ void Autopilot::Awake() {
     engine::dontDestroyOnLoad(&gameObject());
 }
 
+void Autopilot::release() {
+    engine::ScriptedInput* s = script();
+    if (s && accelerating_) {
+        s->touchUp(kThrottleFinger, acceleratorAt_);
+    }
+    if (s && steering_ != 0) {
+        s->touchUp(kRotateFinger, steeringAt_);
+    }
+    accelerating_ = false;
+    steering_ = 0;
+}
+
 void Autopilot::beginRun(GameManagerScript& level) {
     level_ = &level;
     phase_ = Phase::Waiting;
-    steer(0);
-    if (accelerating_) {
-        if (auto* s = script()) {
-            s->releaseKey(kThrottle);
-        }
-        accelerating_ = false;
-    }
+    release();
     flipping_ = false;
     airTime_ = 0.0f;
     endedFor_ = 0.0f;
@@ -84,7 +130,8 @@ void Autopilot::beginRun(GameManagerScript& level) {
 
 void Autopilot::Update() {
     GameManagerScript* level = GameManagerScript::Instance();
-    if (!level || finished()) {
+    UIController* hud = UIController::Instance();
+    if (!level || !hud || finished()) {
         return;
     }
     if (level != level_.get()) {
@@ -94,34 +141,34 @@ void Autopilot::Update() {
     auto* sling = engine::findObjectOfType<Catapult>();
     switch (phase_) {
     case Phase::Waiting:
-        if (level->gameStart && car) {
-            if (sling && sling->enabled()) {
+        if (!idle && shown(hud->challengePopup)) {
+            tapButton(buttonIn(hud->challengePopup.get()));
+        } else if (level->gameStart && car) {
+            if (!idle && sling && sling->enabled()) {
                 pull(*sling, *car);
-                phase_ = Phase::Pulling;
-            } else {
-                phase_ = Phase::Driving;
             }
+            phase_ = Phase::Pulling;
         }
         break;
     case Phase::Pulling:
-        if (!sling || !sling->enabled()) {
+        if (level->ended) {
+            phase_ = Phase::Ended;
+        } else if (!sling || !sling->enabled()) {
             phase_ = Phase::Driving;
         }
         break;
     case Phase::Driving:
         if (level->ended) {
-            beginRun(*level);
+            release();
             phase_ = Phase::Ended;
-        } else if (car) {
-            drive(*level, *car);
+        } else if (car && !idle) {
+            drive(*hud, *car);
         }
         break;
     case Phase::Ended:
-        if (UIController* hud = UIController::Instance()) {
-            endedFor_ += engine::Engine::current().time().unscaledDeltaTime();
-            if (active(hud->LevelCompleteP) || active(hud->LevelFailedP) || endedFor_ > kEndScreenWait) {
-                finish(*level, *hud);
-            }
+        endedFor_ += engine::Engine::current().time().unscaledDeltaTime();
+        if (shown(hud->LevelCompleteP) || shown(hud->LevelFailedP) || endedFor_ > kEndScreenWait) {
+            finish(*level, *hud);
         }
         break;
     }
@@ -135,12 +182,12 @@ void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
         return;
     }
     const Vector3 onCar = camera->worldToScreenPoint(car.transform().position());
-    // The slingshot follows the world z under the finger at depth 10: look down the screen for the
+    // The slingshot follows the world z under the finger at depth 10: look along the screen for the
     // point that pulls the car furthest back without going past full power.
     const float limit = sling.backwardLimit;
     Vector2 target{onCar.x, onCar.y};
     float best = -1.0f;
-    for (float y = 0.0f; y <= static_cast<float>(camera->pixelRect().height); y += 2.0f) {
+    for (float y = 0.0f; y <= camera->pixelRect().height; y += 2.0f) {
         const float d = camera->screenToWorldPoint({onCar.x, y, 10.0f}).z;
         const bool accepted = d >= sling.ForwardLimit || d >= limit;
         const float power = limit != 0.0f ? d / limit * 100.0f : 0.0f;
@@ -149,34 +196,32 @@ void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
             target = {onCar.x, y};
         }
     }
-    engine::Log::info("Autopilot: slingshot pulled to " + std::to_string(best) + "%");
     const Vector2 from{onCar.x, onCar.y};
-    s->touchDown(kFinger, from).wait(2);
+    s->touchDown(kSlingFinger, from).wait(2);
     for (int i = 1; i <= kDragFrames; ++i) {
         const float t = static_cast<float>(i) / kDragFrames;
-        s->touchMove(kFinger, from + (target - from) * t).wait();
+        s->touchMove(kSlingFinger, from + (target - from) * t).wait();
     }
-    s->wait(kHoldFrames).touchUp(kFinger, target);
+    s->wait(kHoldFrames).touchUp(kSlingFinger, target);
 }
 
-void Autopilot::drive(GameManagerScript& level, engine::GameObject& car) {
-    (void)level;
-    if (!accelerating_) {
-        if (auto* s = script()) {
-            s->holdKey(kThrottle);
+void Autopilot::drive(const UIController& hud, engine::GameObject& car) {
+    if (!accelerating_ && centreOf(hud.GasBtn.get(), acceleratorAt_)) {
+        if (engine::ScriptedInput* s = script()) {
+            s->touchDown(kThrottleFinger, acceleratorAt_);
         }
         accelerating_ = true;
     }
-    fly(car, engine::Engine::current().time().deltaTime());
+    fly(hud, car, engine::Engine::current().time().deltaTime());
 }
 
-void Autopilot::fly(engine::GameObject& car, float dt) {
+void Autopilot::fly(const UIController& hud, engine::GameObject& car, float dt) {
     auto* rotate = car.getComponent<CarRotate>();
     auto* body = car.getComponent<engine::Rigidbody>();
     if (!rotate || !body || !rotate->airborne()) {
         airTime_ = 0.0f;
         flipping_ = false;
-        steer(0);
+        steer(hud, 0);
         return;
     }
     airTime_ += dt;
@@ -184,24 +229,24 @@ void Autopilot::fly(engine::GameObject& car, float dt) {
     if (!flipping_ && LevelSetting::ModeNo == 3 && airTime_ > kFlipAfter && v.y > kFlipClimb) {
         const auto& records = GameEconomy::shared().level_details_For_Challenge;
         const int i = GameManagerScript::_currLevelSelected - 1;
-        const UIController* hud = UIController::Instance();
-        if (hud && i >= 0 && i < static_cast<int>(records.size())) {
+        if (i >= 0 && i < static_cast<int>(records.size())) {
             const auto& r = records[static_cast<std::size_t>(i)];
-            if (hud->_frontFlip < static_cast<float>(r.required_front_flips) ||
-                hud->_backFlip < static_cast<float>(r.required_back_flips)) {
+            const bool front = hud._frontFlip < static_cast<float>(r.required_front_flips);
+            if (front || hud._backFlip < static_cast<float>(r.required_back_flips)) {
                 flipping_ = true;
-                turned_ = hud->_frontFlip < static_cast<float>(r.required_front_flips) ? -1.0f : 1.0f;
+                // The sign holds the flip's direction (front: nose down), the size the degrees turned.
+                turned_ = front ? -1e-3f : 1e-3f;
             }
         }
     }
     const float pitch = pitchOf(car);
+    // A positive rate about the right axis drops the nose.
     const float rate =
-        engine::Vector3::dot(body->angularVelocity(), car.transform().right()) * engine::mathf::kRad2Deg;
+        Vector3::dot(body->angularVelocity(), car.transform().right()) * engine::mathf::kRad2Deg;
     if (flipping_) {
-        // `turned_` keeps the flip's direction in its sign and the degrees turned so far in its size.
         const float direction = turned_ < 0.0f ? -1.0f : 1.0f;
         turned_ += direction * std::abs(rate) * dt;
-        steer(static_cast<int>(direction));
+        steer(hud, static_cast<int>(direction));
         if (std::abs(turned_) > kFlipTurn) {
             flipping_ = false;
         }
@@ -210,24 +255,28 @@ void Autopilot::fly(engine::GameObject& car, float dt) {
     const float along = std::sqrt(v.x * v.x + v.z * v.z);
     const float target =
         std::clamp(std::atan2(v.y, along) * engine::mathf::kRad2Deg, -kMaxLandingPitch, kMaxLandingPitch);
-    // A positive rate about the right axis drops the nose.
     const float u = (target - pitch) + rate * kRateDamping;
-    steer(u > kDeadBand ? 1 : (u < -kDeadBand ? -1 : 0));
+    steer(hud, u > kDeadBand ? 1 : (u < -kDeadBand ? -1 : 0));
 }
 
-void Autopilot::steer(int direction) {
+void Autopilot::steer(const UIController& hud, int direction) {
     if (direction == steering_) {
         return;
     }
-    if (engine::ScriptedInput* s = script()) {
-        if (steering_ != 0) {
-            s->releaseKey(steering_ > 0 ? kNoseUp : kNoseDown);
-        }
-        if (direction != 0) {
-            s->holdKey(direction > 0 ? kNoseUp : kNoseDown);
-        }
+    engine::ScriptedInput* s = script();
+    if (!s) {
+        return;
     }
-    steering_ = direction;
+    if (steering_ != 0) {
+        s->touchUp(kRotateFinger, steeringAt_);
+        steering_ = 0;
+    }
+    // The left button lifts the nose, the right one drops it.
+    const engine::GameObject* button = direction > 0 ? hud.LeftButton.get() : hud.RightButton.get();
+    if (direction != 0 && centreOf(button, steeringAt_)) {
+        s->touchDown(kRotateFinger, steeringAt_);
+        steering_ = direction;
+    }
 }
 
 LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIController* hud) const {
@@ -239,16 +288,19 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
     if (hud) {
         r.frontFlips = hud->_frontFlip;
         r.backFlips = hud->_backFlip;
-        r.coins = hud->_LvlCoins;
+        r.levelCoins = hud->_LvlCoins;
+        if (const engine::Slider* bar = hud->_playerSlider.get()) {
+            r.progress = bar->value();
+        }
     }
     return r;
 }
 
 void Autopilot::finish(GameManagerScript& level, UIController& hud) {
     LevelResult r = snapshot(level, &hud);
-    if (active(hud.LevelCompleteP)) {
-        r.outcome = "complete";
-        r.coins += hud.TotalCoins;
+    if (shown(hud.LevelCompleteP)) {
+        r.outcome = "completed";
+        r.creditedCoins = hud.TotalCoins;
     } else {
         r.outcome = "failed";
         const engine::GameObject* car = GameManagerScript::Vehicle.get();
@@ -258,12 +310,12 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
             r.reason = "fuel";
         } else if (r.mode == 2 && level._ai_complete_lvl) {
             r.reason = "opponent";
-        } else if (health && health->currentHealth <= 0.0f) {
-            r.reason = "wreck";
         } else if (level.M_timer <= 0.0f) {
             r.reason = "time";
+        } else if (r.mode == 3 && (!health || health->currentHealth > 0.0f)) {
+            r.reason = "objectives";
         } else {
-            r.reason = r.mode == 3 ? "objectives" : "wreck";
+            r.reason = "wrecked";
         }
     }
     engine::Log::info("Autopilot: level " + std::to_string(r.level) + " " + r.outcome +
@@ -271,12 +323,14 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
     done_.push_back(r);
     level_ = nullptr;
     phase_ = Phase::Waiting;
-    if (finished()) {
+    if (finished() || idle) {
         return;
     }
-    if (r.outcome == "complete") {
-        hud.LoadNextLevel();
-    } else {
+    if (r.outcome == "completed") {
+        if (!tapButton(hud._go_lvl_complete_loadNExtLvlbtn.get())) {
+            hud.LoadNextLevel();
+        }
+    } else if (!tapButton(buttonIn(hud.go_RestartPanel.get()))) {
         hud.Restart();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "game/autopilot/LevelResult.h"
 
 #include <vector>
@@ -17,14 +18,17 @@ class Catapult;
 class GameManagerScript;
 class UIController;
 
-/// A built-in driver that plays levels through the player's own controls: it pulls and lets go of the
-/// slingshot with a finger, holds the accelerator key, levels the car in the air with the rotate keys
-/// (and turns flips when a Challenge asks for them), reads the end screen and goes on to the next level
-/// or tries again. Lives across scene loads.
+/// A built-in driver that plays levels through the player's own controls, with fingers on the screen:
+/// it closes the Challenge popup, pulls and lets go of the slingshot, holds the accelerator button,
+/// levels the car in the air with the rotate buttons (and turns flips when a Challenge asks for them),
+/// reads the end screen and presses "Next" or restarts. Idle, it touches nothing. Lives across scene
+/// loads.
 class Autopilot : public engine::Component {
 public:
     /// Levels to play before the autopilot is done.
     int levelsToPlay = 1;
+    /// Touch nothing, only watch how the run ends.
+    bool idle = false;
 
     void Awake() override;
     void Update() override;
@@ -39,9 +43,10 @@ private:
 
     void beginRun(GameManagerScript& level);
     void pull(const Catapult& sling, const engine::GameObject& car);
-    void drive(GameManagerScript& level, engine::GameObject& car);
-    void fly(engine::GameObject& car, float dt);
-    void steer(int direction);
+    void drive(const UIController& hud, engine::GameObject& car);
+    void fly(const UIController& hud, engine::GameObject& car, float dt);
+    void steer(const UIController& hud, int direction);
+    void release();
     void finish(GameManagerScript& level, UIController& hud);
     LevelResult snapshot(const GameManagerScript& level, const UIController* hud) const;
 
@@ -49,7 +54,9 @@ private:
     Phase phase_ = Phase::Waiting;
     std::vector<LevelResult> done_;
     int steering_ = 0;
+    engine::Vector2 steeringAt_{};
     bool accelerating_ = false;
+    engine::Vector2 acceleratorAt_{};
     bool flipping_ = false;
     float turned_ = 0.0f;
     float airTime_ = 0.0f;

@@ -9,16 +9,19 @@ namespace game {
 struct LevelResult {
     std::int32_t mode = 0;
     std::int32_t level = 0;
-    /// "complete", "failed", or "running" when the run was cut short.
+    /// "completed", "failed", or "running" when the run was cut short.
     std::string outcome = "running";
-    /// Why a run failed: "wreck", "time", "fuel", "opponent" or "objectives"; empty otherwise.
+    /// Why a run failed: "wrecked", "time", "fuel", "opponent" or "objectives"; empty otherwise.
     std::string reason;
     float clockLeft = 0.0f;
     float frontFlips = 0.0f;
     float backFlips = 0.0f;
-    /// Coins picked up and credited by the completion screen.
-    std::int32_t coins = 0;
+    /// Coins picked up on the track, and the coins the completion screen credited.
+    std::int32_t levelCoins = 0;
+    std::int32_t creditedCoins = 0;
     std::int32_t stars = 0;
+    /// The player's progress bar, 0 at the start to about 1 at the end.
+    float progress = 0.0f;
 };
 
 } // namespace game
