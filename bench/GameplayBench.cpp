@@ -1,0 +1,71 @@
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/util/Log.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/data/EconomyContent.h"
+#include "game/data/GameEconomy.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelLauncher.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A headless run of Arcade level 12 with the autopilot at the wheel, past the countdown and the
+// slingshot: the frame the game spends while a level is being driven (logic, physics, cameras, UI,
+// mixing; drawing goes to the null renderer).
+class DrivenLevel {
+public:
+    DrivenLevel() : dir_(std::filesystem::temp_directory_path() / "stuntcar-bench-gameplay") {
+        engine::Log::setEcho(false);
+        std::filesystem::remove_all(dir_);
+        engine::Paths::setCurrent(engine::Paths(dir_, [](std::string_view) { return std::nullopt; }));
+        engine::Preferences::setCurrent(&prefs_);
+        game::loadEconomyContent(game::defaultContentDir() + "/economy.json", game::GameEconomy::shared());
+        engine_ = std::make_unique<engine::Engine>();
+        engine_->addModule<engine::Input>();
+        engine_->addModule<engine::Audio>(engine::AudioBackend::Null);
+        engine_->addModule<engine::Renderer>(std::make_unique<engine::NullRenderer>());
+        engine_->addModule<engine::UiSystem>();
+        game::registerScenes(engine_->scenes());
+        game::LevelLauncher::requested = game::LevelLauncher::Choice{1, 12};
+        engine_->scenes().loadNow(0);
+        engine_->scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
+        // Countdown, slingshot and the first stretch of road.
+        engine_->runFrames(60 * 12);
+    }
+    ~DrivenLevel() {
+        engine_.reset();
+        engine::Preferences::setCurrent(nullptr);
+        std::filesystem::remove_all(dir_);
+    }
+
+    void frame() { engine_->runFrames(1); }
+
+private:
+    std::filesystem::path dir_;
+    engine::MemoryPreferences prefs_;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+void BM_DrivenLevelFrame(benchmark::State& state) {
+    DrivenLevel level;
+    for (auto _ : state) {
+        level.frame();
+    }
+}
+BENCHMARK(BM_DrivenLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+} // namespace
