@@ -1,5 +1,6 @@
 #include "game/level/GameManagerScript.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/ClassState.h"
 #include "engine/platform/Device.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/level/FlowManager.h"
@@ -101,6 +102,24 @@ TEST_F(GameManagerScriptTest, ACheckpointRestartResumesTheClockStoredThere) {
         EXPECT_EQ(load().M_timer, c.clock) << c.passedCheckpoint << c.restartPending;
         EXPECT_FALSE(GameManagerScript::_lastLevelCheckPointActive);
     }
+}
+
+TEST_F(GameManagerScriptTest, AFreshEngineStartsFromTheClassWideDefaults) {
+    load();
+    GameManagerScript::checkpointactive = true;
+    GameManagerScript::checkpointpostion = {1.0f, 2.0f, 3.0f};
+    GameManagerScript::checkpointname = "Checkpoint2";
+    GameManagerScript::OneExtraRevive = false;
+    GameManagerScript::_currLevelSelected = 12;
+    game::InstantiateLevel::SelectedLevel = 12;
+    engine::ClassState::resetAll();
+    EXPECT_FALSE(GameManagerScript::checkpointactive);
+    EXPECT_EQ(GameManagerScript::checkpointpostion, Vector3::zero());
+    EXPECT_TRUE(GameManagerScript::checkpointname.empty());
+    EXPECT_TRUE(GameManagerScript::OneExtraRevive);
+    EXPECT_EQ(GameManagerScript::_currLevelSelected, 0);
+    EXPECT_EQ(game::InstantiateLevel::SelectedLevel, 0);
+    EXPECT_FALSE(GameManagerScript::Vehicle);
 }
 
 // --- First frame -----------------------------------------------------------------------------------
