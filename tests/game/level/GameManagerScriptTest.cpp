@@ -299,6 +299,20 @@ TEST_F(GameManagerScriptTest, StarsFollowTheFailuresOfThisLevel) {
     }
 }
 
+TEST_F(GameManagerScriptTest, ACompletionTurnsTheHudToTheCompletionCamera) {
+    load();
+    start(gm().LevelComplete());
+    EXPECT_TRUE(ui()._confettiGo->activeSelf());
+    ASSERT_TRUE(gm().c);
+    EXPECT_EQ(gm().c->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(gm().c->sortingOrder, -1);
+    EXPECT_EQ(gm().c->planeDistance, 1.0f);
+    EXPECT_TRUE(gm().ended);
+    EXPECT_EQ(gm().M_PlayerTime, 0.0f); // the time is taken after the 2-s wait
+    simulate(2.5);
+    EXPECT_EQ(gm().M_PlayerTime, 180.0f);
+}
+
 TEST_F(GameManagerScriptTest, StarsAppearOneByOne) {
     load();
     gm().M_timer = 100.0f;
