@@ -1,0 +1,78 @@
+#include "game/level/LevelEndTrigger.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "support/GameplaySceneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::GameObject;
+using game::LevelEndTrigger;
+
+class LevelEndTriggerTest : public testing_support::GameplaySceneFixture {
+protected:
+    LevelEndTrigger& endTrigger() {
+        GameObject& go = scene().createObject("EndTrigger");
+        go.addComponent<engine::BoxCollider>().setIsTrigger(true);
+        return go.addComponent<LevelEndTrigger>();
+    }
+    /// A car whose body and bumper colliders each report the entry, as a car's colliders do.
+    static void drivesIn(LevelEndTrigger& trigger, GameObject& car) {
+        for (const char* part : {"Body", "Bumper"}) {
+            trigger.OnTriggerEnter(*car.findChild(part)->getComponent<engine::Collider>());
+        }
+    }
+    GameObject& car(const std::string& tag) {
+        GameObject& root = scene().createObject(tag + "Car");
+        root.setTag(tag);
+        root.addComponent<engine::Rigidbody>().setUseGravity(false);
+        for (const char* part : {"Body", "Bumper"}) {
+            GameObject& child = root.createChild(part);
+            child.setTag(tag);
+            child.addComponent<engine::BoxCollider>();
+        }
+        return root;
+    }
+};
+
+TEST_F(LevelEndTriggerTest, TheOpponentFirstStopsItAndFailsTheRaceOnce) {
+    play(2, 1);
+    load();
+    LevelEndTrigger& trigger = endTrigger();
+    GameObject& opponent = car("Enemy");
+    auto& ai = opponent.addComponent<game::AiController>();
+    ai.start = true;
+    trigger._aiController = &ai;
+    drivesIn(trigger, opponent);
+    EXPECT_FALSE(ai.start);
+    EXPECT_TRUE(gm().ended);
+    simulate(3.0);
+    EXPECT_EQ(count("Something"), 1);
+    EXPECT_EQ(count("LevelProgression_Failed_Race1"), 1);
+}
+
+TEST_F(LevelEndTriggerTest, ThePlayerCompletesARaceOnceAndOnlyInRacing) {
+    for (const int mode : {2, 1, 3}) {
+        play(mode, 1);
+        load();
+        engine::Log::startCapture();
+        LevelEndTrigger& trigger = endTrigger();
+        drivesIn(trigger, car("Player"));
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        EXPECT_EQ(count("LevelEndTrigger"), 1);
+        EXPECT_EQ(count("LevelComplete"), mode == 2 ? 1 : 0);
+        EXPECT_EQ(gm().ended, mode == 2);
+    }
+}
+
+TEST_F(LevelEndTriggerTest, OtherObjectsOnlyLeaveTheirName) {
+    load();
+    LevelEndTrigger& trigger = endTrigger();
+    drivesIn(trigger, car("Untagged"));
+    EXPECT_TRUE(logContains("Body")); // the collider's own object
+    EXPECT_FALSE(logContains("LevelEndTrigger"));
+    EXPECT_FALSE(gm().ended);
+}
+
+} // namespace
