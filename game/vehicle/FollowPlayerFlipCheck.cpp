@@ -3,7 +3,10 @@
 namespace game {
 
 void FollowPlayerFlipCheck::Start() {
-    target = gameObject().parent();
+    // Already detached (a builder may hand the zones over loose): keep the configured target.
+    if (engine::GameObject* parent = gameObject().parent()) {
+        target = parent;
+    }
     x_axis = true;
     y_axis = true;
     z_axis = true;

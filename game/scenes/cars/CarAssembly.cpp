@@ -155,6 +155,42 @@ void buildFlipZones(GameObject& root, const std::string& tag) {
     }
 }
 
+engine::ParticleSystem& flame(GameObject& go, Color tip) {
+    auto& ps = go.addComponent<engine::ParticleSystem>();
+    ps.playOnAwake = false;
+    ps.simulationSpace = engine::ParticleSystem::Space::World;
+    ps.rateOverTime = 50.0f;
+    ps.startLifetime = {0.2f, 0.35f};
+    ps.startSpeed = {3.0f, 5.0f};
+    ps.startSize = {0.18f, 0.3f};
+    ps.startColor = Color::fromRgba8(255, 220, 140);
+    ps.shapeAngle = 6.0f;
+    ps.sizeOverLifetime = engine::Curve::linear(1.0f, 0.4f);
+    ps.colorOverLifetime.setKeys({{Color::white(), 0.0f}, {tip, 1.0f}}, {{1.0f, 0.0f}, {0.0f, 1.0f}});
+    ps.material = CarMaterials::flame();
+    return ps;
+}
+
+// Exhaust flames and boost flames at the two tail pipes, pointing backwards.
+void buildTailPipes(GameObject& root, const CarDesign& d, float ground) {
+    const auto& s = d.style;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 tip{side * s.width * 0.275f, ground + s.groundClearance + 0.12f,
+                          -s.length * 0.5f - 0.1f};
+        const std::string suffix = side < 0.0f ? "Left" : "Right";
+        for (const bool boost : {false, true}) {
+            GameObject& go = root.createChild((boost ? "Boost" : "Exhaust") + suffix);
+            go.transform().setLocalPosition(tip);
+            go.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
+            auto& ps = flame(go, boost ? Color::fromRgba8(60, 120, 255) : Color::fromRgba8(255, 80, 20));
+            if (boost) {
+                ps.startSpeed = {6.0f, 9.0f};
+                ps.startSize = {0.3f, 0.45f};
+            }
+        }
+    }
+}
+
 } // namespace
 
 float CarAssembly::rideHeight(const CarDesign& d) {
@@ -200,8 +236,10 @@ std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::st
         car.wheels[i] = &wheel;
     }
     const auto wheelMesh = engine::CarBuilder::wheel(s);
+    // One object for the four models, so a wreck can hide them together.
+    GameObject& wheels = root->createChild("Wheels");
     for (std::size_t i = 0; i < kWheelNames.size(); ++i) {
-        GameObject& model = root->createChild(std::string(kWheelNames[i]) + "Model");
+        GameObject& model = wheels.createChild(std::string(kWheelNames[i]) + "Model");
         model.transform().setLocalPosition({centers[i].x, kMountHeight - restDrop(d), centers[i].z});
         // The controller poses the model; the mesh sits on a child so left rims can face outwards.
         GameObject& rim = model.createChild("Rim");
@@ -233,6 +271,12 @@ std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::st
 
     GameObject& seat = root->createChild("DriverSeat");
     seat.transform().setLocalPosition({-s.width * 0.2f, bonnet - 0.1f, -s.length * 0.08f});
+    buildTailPipes(*root, d, ground);
+
+    // Off until a crusher flattens the car: then it is all that is left to collide with.
+    auto& crushed =
+        box(*root, tag, {0.0f, ground + s.height * 0.5f, 0.0f}, {s.width, s.height, s.length}, false);
+    crushed.setEnabled(false);
 
     root->addComponent<engine::VehicleCamera>().target = &cameraTarget;
     return root;

@@ -12,10 +12,12 @@ class GameObject;
 namespace game {
 
 /// Puts a car object together from its design. The root carries the rigid body, the vehicle
-/// controller and its chase-camera pose; children in order: 0 "Body" (chassis collider; dust emitters,
-/// then the "Intact" model and the inactive "Wreck"), 1 "CameraTarget", 2 "All Audio Sources" and
-/// 3 "CheckCarDestroy" (both inactive until launch), 4 "FlipSensor", 5 "FlipZones" (checkSt1..4),
-/// the four wheel mounts, the four wheel models, then "Smoke" and "Fire" (inactive) and "DriverSeat".
+/// controller, its chase-camera pose and a box collider that stays off until the car is crushed;
+/// children in order: 0 "Body" (chassis collider; dust emitters, then the "Intact" model and the inactive
+/// "Wreck"), 1 "CameraTarget", 2 "All Audio Sources" and 3 "CheckCarDestroy" (roof trigger; both
+/// inactive until launch), 4 "FlipSensor", 5 "FlipZones" (checkSt1..4), the four wheel mounts, "Wheels"
+/// (the four wheel models), then "Smoke" and "Fire" (inactive), "DriverSeat", and the tail-pipe flames
+/// "ExhaustLeft", "BoostLeft", "ExhaustRight", "BoostRight".
 class CarAssembly {
 public:
     /// Radius of the circle the flip sensor turns on about the car's origin, metres.

@@ -4,6 +4,7 @@
 #include "engine/core/Prefab.h"
 #include "game/scenes/cars/CarAssembly.h"
 #include "game/scenes/cars/CarDesigns.h"
+#include "game/scenes/cars/CarFitting.h"
 
 namespace game {
 
@@ -12,11 +13,15 @@ std::string CarTemplates::prefabName(int index) {
 }
 
 std::unique_ptr<engine::GameObject> CarTemplates::build(int index) {
-    return CarAssembly::build(CarDesigns::get(index), "Player");
+    auto car = CarAssembly::build(CarDesigns::get(index), "Player");
+    CarFitting::player(*car);
+    return car;
 }
 
 std::unique_ptr<engine::GameObject> CarTemplates::buildOpponent(int index) {
-    return CarAssembly::build(CarDesigns::get(index), "Enemy");
+    auto car = CarAssembly::build(CarDesigns::get(index), "Enemy");
+    CarFitting::opponent(*car);
+    return car;
 }
 
 void CarTemplates::registerAll() {

@@ -101,7 +101,8 @@ TEST_F(CarTemplatesTest, EveryColliderCarriesTheRootTag) {
          {std::pair{CarTemplates::build(4), "Player"}, std::pair{CarTemplates::buildOpponent(4), "Enemy"}}) {
         EXPECT_EQ(car->tag(), tag);
         for (auto* c : car->getComponentsInChildren<engine::Collider>(true)) {
-            if (c->gameObject().parent()->name() != "FlipZones") {
+            const GameObject* parent = c->gameObject().parent();
+            if (!parent || parent->name() != "FlipZones") {
                 EXPECT_EQ(c->gameObject().tag(), tag) << c->gameObject().name();
             }
         }

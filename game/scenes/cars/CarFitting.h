@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+/// Puts the game's car components on an assembled car and wires them to its parts.
+class CarFitting {
+public:
+    /// Opponent's hit points: it survives one crash and is wrecked by the next.
+    static constexpr float kOpponentHealth = 300.0f;
+
+    /// The player's car: progress, air control, heading, health, flip counting and the roof sensor;
+    /// `PlayerCar`, `CarRotate` and `HealthScript` start off until launch.
+    static void player(engine::GameObject& car);
+    /// The opponent: air control, health with real hit points and the roof sensor.
+    static void opponent(engine::GameObject& car);
+};
+
+} // namespace game
