@@ -1,14 +1,429 @@
 #include "game/vehicle/Catapult.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/routine/Wait.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberText.h"
+#include "engine/util/Rounding.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/WheelCollider.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/UIController.h"
+#include "game/vehicle/CarRotate.h"
+#include "game/vehicle/HealthScript.h"
+#include "game/vehicle/PlayerCar.h"
+
+#include <string>
+
 namespace game {
 
-void Catapult::lerpTime([[maybe_unused]] float targetTime, [[maybe_unused]] float LerpTimeTo) {}
-void Catapult::Awake() {}
-void Catapult::Start() {}
-void Catapult::FixedUpdate() {}
-void Catapult::setMovementButtons([[maybe_unused]] bool show) {}
-void Catapult::SetRotateButtons([[maybe_unused]] bool show) {}
-void Catapult::turnOffTutorial() {}
-void Catapult::enableCar() {}
+namespace {
+
+constexpr float kEnableDelay = 0.8f;
+constexpr float kShootDelay = 0.1f;
+constexpr float kStretchDelay = 0.6f;
+constexpr float kTouchDepth = 10.0f;
+constexpr float kSnapBackSeconds = 1.0f;
+constexpr float kHintAlpha = 0.5f;
+constexpr float kHintFadeIn = 2.0f;
+constexpr float kHintFadeOut = 0.5f;
+constexpr float kHintSlowScale = 0.2f;
+constexpr float kHintRamp = 0.2f;
+constexpr float kHintSeconds = 4.0f;
+constexpr int kRotateHintSeen = 2;
+constexpr const char* kShownKey = "Shown";
+constexpr const char* kEnableCar = "enableCar";
+
+bool rotateHintSeen() {
+    return engine::Preferences::current().getInt(kShownKey) == kRotateHintSeen;
+}
+
+void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (engine::GameObject* g = go.get()) {
+        g->setActive(on);
+    }
+}
+
+void hideChildrenFrom(const engine::Ref<engine::GameObject>& go, std::size_t first) {
+    if (engine::GameObject* g = go.get()) {
+        for (std::size_t i = first; i < g->childCount(); ++i) {
+            g->child(i)->setActive(false);
+        }
+    }
+}
+
+void playIfIdle(const engine::Ref<engine::AudioSource>& source) {
+    if (engine::AudioSource* s = source.get(); s && !s->isPlaying()) {
+        s->play();
+    }
+}
+
+template <class T>
+void enable(engine::GameObject& car, bool on) {
+    if (T* c = car.getComponent<T>()) {
+        c->setEnabled(on);
+    }
+}
+
+} // namespace
+
+void Catapult::lerpTime(float targetTime, float LerpTimeTo) {
+    engine::Engine::current().routines().start(rampTimeScale(targetTime, LerpTimeTo), nullptr);
+}
+
+engine::Routine Catapult::rampTimeScale(float targetTime, float LerpTimeTo) {
+    engine::Time& time = engine::Engine::current().time();
+    const unsigned long long ramp = ++rampCount_;
+    const float s0 = time.timeScale();
+    float elapsed = 0.0f;
+    while (elapsed < targetTime) {
+        time.setTimeScale(s0 + (LerpTimeTo - s0) * elapsed / targetTime);
+        const float written = time.timeScale();
+        elapsed += time.deltaTime();
+        co_await engine::nextFrame();
+        // Someone else took the clock (pause, a popup) or a newer ramp started: theirs is the later word,
+        // or two ramps would fight and the older one could leave the world in slow motion.
+        if (time.timeScale() != written || ramp != rampCount_) {
+            co_return;
+        }
+    }
+    time.setTimeScale(LerpTimeTo);
+}
+
+float Catapult::ropeStretch(float power) {
+    // Only the last hundredth of the pull counts; a short pull gives nothing rather than whatever the
+    // fraction of the power happens to be.
+    return engine::mathf::clamp(power - 99.0f, 0.0f, 1.0f) * 10.0f;
+}
+
+void Catapult::Awake() {
+    engine::GameObject* vehicle = GameManagerScript::Vehicle.get();
+    if (vehicle) {
+        CarAudioSources = vehicle->findChild("All Audio Sources");
+    }
+    if (engine::GameObject* panel = PowerSlider.get()) {
+        pullPower = panel->getComponentInChildren<engine::Slider>(true);
+    }
+    const float z0 = vehicle && vehicle->child(0) ? vehicle->child(0)->transform().localPosition().z : 0.0f;
+    LineLeftPosition = {-z0, 0.0f, z0};
+    LineRightPosition = {z0, 0.0f, z0};
+    if (engine::LineRenderer* left = lineLeft.get()) {
+        left->setPosition(1, LineLeftPosition);
+    }
+    if (engine::LineRenderer* right = lineRight.get()) {
+        right->setPosition(1, LineRightPosition);
+    }
+    setMovementButtons(false);
+    SetRotateButtons(false);
+    if (rotateHintSeen()) {
+        hideChildrenFrom(GamePlayButtons.Accelerator, 1);
+        hideChildrenFrom(GamePlayButtons.Brake, 1);
+        hideChildrenFrom(GamePlayButtons.Left, 0);
+        hideChildrenFrom(GamePlayButtons.Right, 0);
+    }
+}
+
+void Catapult::Start() {
+    engine::GameObject* vehicle = GameManagerScript::Vehicle.get();
+    if (!vehicle) {
+        engine::Log::error("Catapult: no vehicle to hold");
+        return;
+    }
+    engine::Log::info("Vehicle Name: " + vehicle->name());
+    extraRB = vehicle->findChild("CheckCarDestroy");
+    setActive(extraRB, false);
+    setSystems(*vehicle, false);
+    setActive(CarAudioSources, false);
+    AsphaltPS.clear();
+    if (engine::GameObject* body = vehicle->child(0)) {
+        // The body also holds the car's models; only its emitters are dust.
+        for (std::size_t i = 0; i < body->childCount(); ++i) {
+            if (auto* ps = body->child(i)->getComponent<engine::ParticleSystem>()) {
+                AsphaltPS.emplace_back(ps);
+            }
+        }
+    }
+}
+
+void Catapult::FixedUpdate() {
+    readFinger();
+    if (dragging) {
+        spinTyres(engine::Engine::current().time().fixedDeltaTime());
+    }
+}
+
+void Catapult::Update() {
+    readFinger();
+}
+
+void Catapult::readFinger() {
+    // The finger changes once per frame but a frame runs zero, one or several physics steps: each touch
+    // is handled once, in the frame's first step or, failing one, in its Update.
+    const long long frame = engine::Engine::current().time().frameCount();
+    engine::Input* input = engine::Input::current();
+    if (handledFrame_ == frame || !input || input->touchCount() == 0) {
+        return;
+    }
+    handledFrame_ = frame;
+    handleTouch(input->touch(0));
+}
+
+void Catapult::handleTouch(const engine::Touch& touch) {
+    setActive(TutorialText, false);
+    setActive(HandImage, false);
+    if (engine::Camera* cam = engine::Camera::main()) {
+        const engine::Ray ray = cam->screenPointToRay(touch.position);
+        engine::RaycastHit hit;
+        // Triggers around the car (flip zones, sensors) must not catch the finger before the body.
+        if (engine::Physics::raycast(ray.origin, ray.direction, hit, RaycastDistance,
+                                     engine::Physics::kDefaultRaycastLayers, engine::TriggerHits::Ignore)) {
+            engine::GameObject& other = hit.collider->gameObject();
+            if (other.compareTag("Player")) {
+                dragging = true;
+                Player = other.parent();
+                if (Player) {
+                    setActive(PowerSlider, true);
+                }
+            } else if (other.compareTag("Stone")) {
+                dragging = false;
+            }
+        }
+    }
+    if (dragging && touch.phase == engine::TouchPhase::Moved) {
+        moveCar(touch);
+    }
+    if (touch.phase == engine::TouchPhase::Ended) {
+        dragging = false;
+        launch();
+    }
+}
+
+void Catapult::spinTyres(float dt) {
+    if (engine::GameObject* car = Player.get()) {
+        if (auto* controller = car->getComponent<engine::VehicleController>()) {
+            const float degrees = RotatingPower / 60.0f * 360.0f * dt;
+            for (const auto& model : controller->wheelModels) {
+                if (engine::GameObject* m = model.get()) {
+                    m->transform().rotate({degrees, 0.0f, 0.0f});
+                }
+            }
+        }
+    }
+    playIfIdle(BurnOutSound);
+}
+
+void Catapult::moveCar(const engine::Touch& touch) {
+    engine::GameObject* car = Player.get();
+    engine::Camera* cam = engine::Camera::main();
+    if (!car || !cam) {
+        return;
+    }
+    const float d = cam->screenToWorldPoint({touch.position.x, touch.position.y, kTouchDepth}).z;
+    if (!(d >= ForwardLimit || d >= backwardLimit)) {
+        return;
+    }
+    engine::Log::info("ANdroid Mouse Pos :- y:- " + engine::floatText(touch.position.y));
+    const engine::Vector3 p = car->transform().position();
+    car->transform().setPosition({p.x, p.y, d});
+    Power = d / backwardLimit * 100.0f;
+    showPower();
+    if (Power > 98.0f) {
+        const float a = ropeStretch(Power);
+        LineRightPosition = {-2.0f, 0.0f, -a};
+        LineLeftPosition = {2.0f, 0.0f, -a};
+        engine::Log::info("POS " + engine::floatText(a));
+    }
+    if (engine::LineRenderer* left = lineLeft.get()) {
+        left->setPosition(1, LineLeftPosition);
+    }
+    if (engine::LineRenderer* right = lineRight.get()) {
+        right->setPosition(1, LineRightPosition);
+    }
+}
+
+void Catapult::showPower() {
+    // The meter spans the last hundredth of the way to backwardLimit; outside it the car is short of or
+    // past the pull, which reads as 0 % or 100 %, never as a negative or runaway percentage.
+    const float v = engine::mathf::clamp((Power - 99.0f) * 100.0f, 0.0f, 100.0f);
+    if (engine::Slider* slider = pullPower.get()) {
+        slider->setValue(v);
+    }
+    setDust(true);
+    const int r = engine::roundHalfEvenToInt(v);
+    if (engine::Text* text = PowerText.get()) {
+        text->setText(std::to_string(r) + "%");
+    }
+    if (r > 0 && r >= 30) {
+        tintRopes(StartColor, engine::Color::green());
+    }
+    if (r > 30 && r >= 60) {
+        tintRopes(MidColor, engine::Color::yellow());
+    }
+    if (r > 60 && r >= 99) {
+        tintRopes(EndColor, engine::Color::red());
+    }
+}
+
+void Catapult::tintRopes(const engine::Gradient& gradient, engine::Color fill) {
+    if (engine::LineRenderer* left = lineLeft.get()) {
+        left->colorGradient = gradient;
+    }
+    if (engine::LineRenderer* right = lineRight.get()) {
+        right->colorGradient = gradient;
+    }
+    if (engine::UiImage* image = fillImage.get()) {
+        image->color = fill;
+    }
+    stretchSound();
+}
+
+void Catapult::stretchSound() {
+    invoke("stretchSound", kStretchDelay, [this] { playIfIdle(StretchingSound); });
+}
+
+void Catapult::launch() {
+    const float a = ropeStretch(Power);
+    engine::GameObject* car = Player.get();
+    if (!car) {
+        return;
+    }
+    rb = car->getComponent<engine::Rigidbody>();
+    if (engine::Rigidbody* body = rb.get()) {
+        body->setConstraints(engine::RigidbodyConstraints::None);
+        body->setConstraints(engine::RigidbodyConstraints::FreezeRotationX);
+        const float impulse = a * PowerMultiplier * 100.0f;
+        engine::Log::info(car->name() + "Move Car with force " + engine::floatText(impulse));
+        body->addForce({0.0f, 0.0f, impulse}, engine::ForceMode::Impulse);
+    }
+    setDust(false);
+    invoke("shootSound", kShootDelay, [this] { playIfIdle(ShootSound); });
+    if (engine::Rigidbody* body = rb.get()) {
+        const engine::Vector3 v = body->velocity();
+        engine::Log::info(engine::vectorText(v.x, v.y, v.z) + "RB velocity");
+    }
+    // A second release before the car comes on shoots again but must not switch it on twice: that would
+    // restart the hint and the rope snap-back.
+    if (!isInvoking(kEnableCar)) {
+        invoke(kEnableCar, kEnableDelay, [this] { enableCar(); });
+    }
+}
+
+void Catapult::setSystems(engine::GameObject& car, bool on) {
+    if (auto* controller = car.getComponent<engine::VehicleController>()) {
+        controller->engineRunning = on;
+        controller->setEnabled(on);
+        for (const auto& wheel : controller->wheels) {
+            if (engine::WheelCollider* w = wheel.get()) {
+                w->setEnabled(on);
+            }
+        }
+    }
+    enable<CarRotate>(car, on);
+    enable<PlayerCar>(car, on);
+    enable<HealthScript>(car, on);
+}
+
+void Catapult::setDust(bool on) {
+    for (const auto& ref : AsphaltPS) {
+        if (engine::ParticleSystem* ps = ref.get()) {
+            if (on) {
+                ps->play();
+            } else {
+                ps->stop();
+            }
+        }
+    }
+}
+
+void Catapult::enableCar() {
+    if (engine::GameObject* car = Player.get()) {
+        setSystems(*car, true);
+    }
+    setActive(extraRB, true);
+    setActive(PowerSlider, false);
+    if (engine::VirtualCamera* cam = AimCamera.get()) {
+        cam->setEnabled(false);
+    }
+    setActive(CarAudioSources, true);
+    setMovementButtons(true);
+    if (engine::AudioSource* burnOut = BurnOutSound.get()) {
+        burnOut->stop();
+    }
+    setEnabled(false);
+    auto snapBack = [](const engine::Ref<engine::LineRenderer>& rope, engine::Vector3 from) {
+        if (engine::LineRenderer* line = rope.get()) {
+            engine::tweens::to<engine::Vector3>([from] { return from; },
+                                                [rope](engine::Vector3 p) {
+                                                    if (engine::LineRenderer* l = rope.get()) {
+                                                        l->setPosition(1, p);
+                                                    }
+                                                },
+                                                {from.x, from.y, -from.z}, kSnapBackSeconds)
+                .ease(engine::Ease::Linear)
+                .target(&line->gameObject());
+        }
+    };
+    snapBack(lineLeft, LineLeftPosition);
+    snapBack(lineRight, LineRightPosition);
+}
+
+void Catapult::setMovementButtons(bool show) {
+    engine::Log::info(std::string("setMovementButtons") + std::string(engine::boolText(show)));
+    if (!rotateHintSeen() && UIController::ShowTutorial && show) {
+        if (engine::UiImage* image = hintImage()) {
+            image->setEnabled(true);
+            engine::tweens::fade(*image, kHintAlpha, kHintFadeIn).unscaled();
+        }
+        lerpTime(kHintRamp, kHintSlowScale);
+        invoke("turnOffTutorial", kHintSeconds, [this] { turnOffTutorial(); });
+    }
+    setActive(GamePlayButtons.Accelerator, show);
+    setActive(GamePlayButtons.Brake, show);
+    SetRotateButtons(true);
+}
+
+void Catapult::SetRotateButtons(bool show) {
+    engine::Log::info("SetRotateButtons");
+    if (rotateHintSeen()) {
+        setActive(GamePlayButtons.Left, show);
+        setActive(GamePlayButtons.Right, show);
+    }
+}
+
+void Catapult::turnOffTutorial() {
+    engine::Log::info("turnOffTutorial");
+    lerpTime(kHintRamp, 1.0f);
+    if (engine::UiImage* image = hintImage()) {
+        engine::Ref<engine::UiImage> ref(image);
+        engine::tweens::fade(*image, 0.0f, kHintFadeOut).unscaled().onComplete([ref] {
+            if (engine::UiImage* i = ref.get()) {
+                i->setEnabled(false);
+            }
+        });
+    }
+    UIController::ShowTutorial = false;
+}
+
+engine::UiImage* Catapult::hintImage() const {
+    engine::GameObject* button = GamePlayButtons.Accelerator.get();
+    engine::GameObject* holder = button ? button->parent() : nullptr;
+    return holder ? holder->getComponent<engine::UiImage>() : nullptr;
+}
 
 } // namespace game

@@ -11,6 +11,7 @@
 
 namespace engine {
 class AudioSource;
+struct Touch;
 class LineRenderer;
 class ParticleSystem;
 class Rigidbody;
@@ -67,17 +68,42 @@ public:
     float RotatingPower = 600.0f;
 
     /// Ramps the world time scale from its current value to `LerpTimeTo` over `targetTime` of scaled
-    /// time; started ownerless so it outlives any one component.
+    /// time; started ownerless so it outlives any one component. A ramp gives up as soon as something
+    /// else sets the time scale (pause, a popup, a newer ramp), so it never undoes them.
     static void lerpTime(float targetTime, float LerpTimeTo);
+    /// How far the ropes stretch for a `Power`: 0 up to 99, rising to 10 at 100 and held there.
+    static float ropeStretch(float power);
 
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    /// Reads the finger in frames that ran no physics step, so a release is never lost.
+    void Update() override;
 
     void setMovementButtons(bool show);
     void SetRotateButtons(bool show);
     void turnOffTutorial();
     void enableCar();
+
+private:
+    static engine::Routine rampTimeScale(float targetTime, float LerpTimeTo);
+
+    // Only ever counts up, so a ramp of an earlier engine can never match it: no reset needed.
+    static inline unsigned long long rampCount_ = 0;
+
+    void readFinger();
+    void handleTouch(const engine::Touch& touch);
+    void spinTyres(float dt);
+    void moveCar(const engine::Touch& touch);
+    void showPower();
+    void tintRopes(const engine::Gradient& gradient, engine::Color fill);
+    void stretchSound();
+    void launch();
+    void setSystems(engine::GameObject& car, bool on);
+    void setDust(bool on);
+    engine::UiImage* hintImage() const;
+
+    long long handledFrame_ = -1;
 };
 
 } // namespace game
