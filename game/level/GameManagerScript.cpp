@@ -109,13 +109,8 @@ Record* levelRecord(std::vector<Record>& list, int level) {
 // Best time keeps the lowest remaining clock of all completions; coins stay in memory only.
 template <class Record>
 void recordCompletion(Record& r, float playerTime, int coins, int diamonds) {
-    if (r.completed) {
-        if (r.best_time > playerTime) {
-            r.Best_time(playerTime);
-        }
-    } else {
+    if (!r.completed || r.best_time > playerTime) {
         r.Best_time(playerTime);
-        r.Completed(true);
     }
     r.Completed(true);
     if (r.Reward_coins < coins) {

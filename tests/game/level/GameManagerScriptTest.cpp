@@ -408,6 +408,19 @@ TEST_F(GameManagerScriptTest, TheBonusLevelNumberAdvancesAndWraps) {
     }
 }
 
+TEST_F(GameManagerScriptTest, TheLastEnemyEndsTheLevelWithoutRecordsAfterACinematicShot) {
+    load();
+    gm().Total_Enemies = 2;
+    gm().IncreamentEnemies();
+    EXPECT_FALSE(gm().ended);
+    gm().IncreamentEnemies();
+    EXPECT_TRUE(gm().ended);
+    EXPECT_TRUE(GameManagerScript::Vehicle->getComponent<engine::VehicleCamera>()->cinematic);
+    simulate(7.0);
+    EXPECT_FALSE(economy_.level_details[0].completed);
+    EXPECT_FALSE(logContains("UpdateLevelEconomy"));
+}
+
 // --- Car release and hand-over -----------------------------------------------------------------------
 
 TEST_F(GameManagerScriptTest, ReleasingTheCarFreesEveryCarAndAimsTheCameras) {

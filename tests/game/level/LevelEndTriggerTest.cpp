@@ -66,6 +66,22 @@ TEST_F(LevelEndTriggerTest, ThePlayerCompletesARaceOnceAndOnlyInRacing) {
     }
 }
 
+TEST_F(LevelEndTriggerTest, ACarDrivenThroughTheVolumeCountsOnceUnderPhysics) {
+    play(2, 1);
+    load();
+    LevelEndTrigger& trigger = endTrigger();
+    trigger.gameObject().getComponent<engine::BoxCollider>()->setSize({10.0f, 10.0f, 2.0f});
+    trigger.transform().setPosition({0.0f, 0.0f, 10.0f});
+    GameObject& player = car("Player");
+    player.findChild("Bumper")->transform().setLocalPosition({0.0f, 0.0f, 2.0f});
+    player.getComponent<engine::Rigidbody>()->setVelocity({0.0f, 0.0f, 10.0f});
+    engine::Log::startCapture();
+    simulate(2.0);
+    ASSERT_GT(player.transform().position().z, 12.0f);
+    EXPECT_EQ(count("LevelEndTrigger"), 1);
+    EXPECT_EQ(count("LevelComplete"), 1);
+}
+
 TEST_F(LevelEndTriggerTest, OtherObjectsOnlyLeaveTheirName) {
     load();
     LevelEndTrigger& trigger = endTrigger();
