@@ -14,9 +14,12 @@
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
+#include "game/data/ReleaseAddresses.h"
+#include "game/level/FlowManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/InstantiateLevel.h"
 #include "game/level/LevelSetting.h"
+#include "game/rewards/Tutorial.h"
 #include "game/vehicle/AiController.h"
 #include "support/DataFixture.h"
 
@@ -484,6 +487,70 @@ TEST_F(UIControllerTest, VibrationToggleStoresAndShowsTheNewSetting) {
     EXPECT_EQ(M_StaticPrefStrings::Get_VibrationOnOff(), 1);
     EXPECT_TRUE(hud->img_vibrationOn->enabled());
     EXPECT_FALSE(hud->img_vibrationOff->enabled());
+}
+
+TEST_F(UIControllerTest, ChallengeStartShowsTheObjectivesWithTheWorldHeld) {
+    LevelSetting::ModeNo = 3;
+    game::LevelDetails_Challenge& r = game::GameEconomy::shared().level_details_For_Challenge[2];
+    r.required_time_to_complete = 90;
+    r.required_front_flips = 4;
+    r.required_back_flips = 2;
+    hud->challengePopup = &object("ChallengePopup", nullptr, false);
+    hud->_timereqTxt = &label("TimeRequired");
+    hud->_FrontFlipsreqTxt = &label("FrontRequired");
+    hud->_backflipreqTxt = &label("BackRequired");
+    step();
+    EXPECT_EQ(text(hud->_timereqTxt), "1.5 mins");
+    EXPECT_EQ(text(hud->_FrontFlipsreqTxt), "4");
+    EXPECT_EQ(text(hud->_backflipreqTxt), "2");
+    EXPECT_TRUE(hud->challengePopup->activeSelf());
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.0f);
+    hud->CloseChallengePopup();
+    EXPECT_FALSE(hud->challengePopup->activeSelf());
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.0f);
+}
+
+TEST_F(UIControllerTest, RestartReloadsAndForgetsTheCheckpointExceptOnTheTutorial) {
+    for (bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        game::FlowManager::isTutorialLevel = tutorial;
+        GameManagerScript::checkpointpostion = {0, 1, 40};
+        GameManagerScript::checkpointactive = true;
+        GameManagerScript::checkpointname = "CheckPoint1";
+        GameManagerScript::OneExtraRevive = false;
+        eng().time().setTimeScale(0.0f);
+        hud->Restart();
+        EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.0f);
+        EXPECT_TRUE(GameManagerScript::OneExtraRevive);
+        EXPECT_EQ(GameManagerScript::checkpointactive, tutorial);
+        EXPECT_EQ(GameManagerScript::checkpointname.empty(), !tutorial);
+        EXPECT_EQ(game::FlowManager::TutorialFailed, tutorial);
+        EXPECT_EQ(game::Tutorial::tutorial_Cutscene(), tutorial ? 1 : 0);
+    }
+    step();
+    EXPECT_EQ(eng().scenes().activeSceneName(), "Gameplay");
+}
+
+TEST_F(UIControllerTest, TryOnceLevelLocksRestartAndNext) {
+    LevelSetting::TryOnceForLevel = true;
+    hud->_go_lvl_complete_restartBtn = &object("RestartBtn").addComponent<engine::Button>();
+    hud->_go_lvl_complete_loadNExtLvlbtn = &object("NextBtn").addComponent<engine::Button>();
+    hud->_nextBtns = {&object("NextBtn2").addComponent<engine::Button>()};
+    step();
+    EXPECT_FALSE(hud->_go_lvl_complete_restartBtn->interactable);
+    EXPECT_FALSE(hud->_go_lvl_complete_loadNExtLvlbtn->interactable);
+    EXPECT_FALSE(hud->_nextBtns[0]->interactable);
+    EXPECT_TRUE(hud->revivebtn->interactable) << "only the restart and next buttons";
+    hud->LoadNextLevel();
+    simulate(1.2);
+    EXPECT_EQ(GameManagerScript::_currLevelSelected, 3);
+    EXPECT_FALSE(hud->LoadingPanel2->activeSelf());
+}
+
+TEST_F(UIControllerTest, RateNowOpensTheStorePageAndRemembersIt) {
+    hud->RateNow();
+    EXPECT_TRUE(logContains(std::string(game::ReleaseAddresses::kStorePage)));
+    EXPECT_EQ(prefs().getInt("rateUspref", 0), 1);
 }
 
 } // namespace
