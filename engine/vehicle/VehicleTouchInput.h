@@ -21,6 +21,7 @@ class VehicleTouchInput : public Component {
 public:
     /// The five controls.
     enum class Control { Accelerator, Brake, Boost, Left, Right };
+    /// Number of controls.
     static constexpr std::size_t kControlCount = 5;
     /// Pointer id of the presses the keyboard makes.
     static constexpr int kKeyboardPointerId = -1;
