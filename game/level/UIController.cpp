@@ -1,81 +1,886 @@
 #include "game/level/UIController.h"
 
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Assert.h"
+#include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FindObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Sprite.h"
+#include "engine/routine/Wait.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TypedText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RotationTweener.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/util/Log.h"
+#include "engine/util/NumberText.h"
+#include "engine/util/Rounding.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleTouchInput.h"
+#include "game/data/GameEconomy.h"
+#include "game/data/M_StaticPrefStrings.h"
+#include "game/data/ReleaseAddresses.h"
+#include "game/level/FlowManager.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/InstantiateLevel.h"
+#include "game/level/LevelSetting.h"
+#include "game/level/SceneManage.h"
+#include "game/menu/M_MenuController.h"
+#include "game/rewards/Tutorial.h"
+#include "game/vehicle/AiController.h"
+#include "game/vehicle/CarRotate.h"
+#include "game/vehicle/Catapult.h"
+#include "game/vehicle/PlayerCar.h"
+#include "game/vehicle/SoundManager.h"
+
+#include <algorithm>
+#include <string>
+
 namespace game {
 
-void UIController::resetClassState() {}
-void UIController::Awake() {}
-void UIController::Start() {}
-void UIController::Update() {}
+namespace {
+
+constexpr std::int32_t kArcade = 1;
+constexpr std::int32_t kRacing = 2;
+constexpr std::int32_t kChallenge = 3;
+constexpr std::int32_t kLastLevel = 30;
+constexpr std::int32_t kLevelCoins = 1000;
+constexpr std::int32_t kTimeCoins = 25;
+constexpr std::int32_t kDriftPayout = 1000;
+constexpr float kPressedScale = 1.1f;
+constexpr float kFlipRise = 20.0f;
+constexpr const char* kGetCoins = "GetCoins";
+
+engine::Preferences& prefs() {
+    return engine::Preferences::current();
+}
+
+void setTimeScale(float s) {
+    engine::Engine::current().time().setTimeScale(s);
+}
+
+void show(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (engine::GameObject* g = go.get()) {
+        g->setActive(on);
+    }
+}
+
+void show(engine::GameObject* go, bool on) {
+    if (go) {
+        go->setActive(on);
+    }
+}
+
+void setText(const UIController::Label& label, std::string text) {
+    if (engine::Text* t = label.get()) {
+        t->setText(std::move(text));
+    }
+}
+
+template <class T>
+engine::GameObject* objectOf(const engine::Ref<T>& r) {
+    T* t = r.get();
+    return t ? &t->gameObject() : nullptr;
+}
+
+GameManagerScript* level() {
+    return GameManagerScript::Instance();
+}
+
+bool gameStarted() {
+    const GameManagerScript* gm = level();
+    return gm && gm->gameStart;
+}
+
+// The remaining time as minutes:seconds, optionally with hundredths. The whole time is rounded first,
+// so 119.6 s reads 02:00 rather than 01:60.
+std::string clockText(float seconds, bool withHundredths) {
+    const int unitsPerSecond = withHundredths ? 100 : 1;
+    const int units = std::max(0, engine::roundHalfEvenToInt(static_cast<double>(seconds) * unitsPerSecond));
+    const int whole = units / unitsPerSecond;
+    std::string text = engine::padded(whole / 60, 2);
+    text += ':';
+    text += engine::padded(whole % 60, 2);
+    if (withHundredths) {
+        text += ':';
+        text += engine::padded(units % unitsPerSecond, 2);
+    }
+    return text;
+}
+
+std::int32_t flipCoins(float flips) {
+    return static_cast<std::int32_t>(flips * static_cast<float>(UIController::kCoinsPerFlip));
+}
+
+template <class Record>
+Record* recordOf(std::vector<Record>& records, std::int32_t levelNumber) {
+    if (levelNumber < 1 || static_cast<std::size_t>(levelNumber) > records.size()) {
+        engine::Log::error("No level record for level " + std::to_string(levelNumber));
+        return nullptr;
+    }
+    return &records[static_cast<std::size_t>(levelNumber - 1)];
+}
+
+} // namespace
+
+void UIController::resetClassState() {
+    _instance.reset();
+    ShowTutorial = true;
+    showRotateTutorial = true;
+}
+
+namespace {
+const bool kRegistered = (engine::ClassState::registerReset(&UIController::resetClassState), true);
+}
+
+void UIController::Awake() {
+    registerInstance(this);
+}
+
+void UIController::Start() {
+    setText(_LEVELnOtXT, "LEVEL " + std::to_string(GameManagerScript::_currLevelSelected));
+    _instance = this;
+    _fl_CountDown = 4.0f;
+    if (engine::GameObject* label = objectOf(_txt_countDown)) {
+        _countDownPanel = label->parent();
+    }
+    show(_countDownPanel, true);
+    if (engine::GameObject* car = GameManagerScript::Vehicle.get()) {
+        cr = car->getComponent<CarRotate>();
+        _playerCar = car->getComponent<PlayerCar>();
+    }
+    GetCurrencyFromPref();
+    _bl_tutorial = true;
+    _Nothanks_isPressed = false;
+    if (PlayerCar* car = _playerCar.get()) {
+        car->_dist_Slider = _playerSlider;
+    }
+    if (LevelSetting::ModeNo == kChallenge) {
+        OpenChallengePopup();
+    }
+    if (LevelSetting::TryOnceForLevel) {
+        std::vector<ButtonRef> locked{_go_lvl_complete_restartBtn, _go_lvl_complete_loadNExtLvlbtn};
+        locked.insert(locked.end(), _restartBtns.begin(), _restartBtns.end());
+        locked.insert(locked.end(), _nextBtns.begin(), _nextBtns.end());
+        for (const ButtonRef& b : locked) {
+            if (engine::Button* button = b.get()) {
+                button->interactable = false;
+            }
+        }
+    }
+    if (!vehicleTouchInput) {
+        vehicleTouchInput = engine::findObjectOfType<engine::VehicleTouchInput>();
+    }
+    if (engine::VehicleTouchInput* touch = vehicleTouchInput.get()) {
+        engine::Ref<UIController> self(this);
+        touch->onDriftCombo = [self] {
+            if (UIController* hud = self.get()) {
+                hud->UpdateDriftPoints();
+            }
+        };
+    }
+}
+
+void UIController::Update() {
+    if (gameStarted()) {
+        GPTimerCalCulation();
+    }
+}
+
 engine::Routine UIController::CountDownTimer() {
-    co_return;
+    engine::Log::info("CountDownTimer" + std::string(engine::boolText(gameStarted())));
+    co_await engine::WaitForSeconds(1.0f);
+    // A Racing checkpoint resume has already started the level.
+    if (gameStarted()) {
+        co_return;
+    }
+    setText(_txt_countDown, engine::fixedText(_fl_CountDown, 0));
+    showCountSprite(2);
+    playCountSound(0);
+    co_await engine::WaitForSeconds(2.0f);
+    showCountSprite(1);
+    playCountSound(1);
+    co_await engine::WaitForSeconds(2.0f);
+    showCountSprite(0);
+    playCountSound(2);
+    co_await engine::WaitForSeconds(2.0f);
+    GoImage();
+    playCountSound(3);
 }
-void UIController::GoImage() {}
-void UIController::Setcontrols([[maybe_unused]] bool show) {}
-void UIController::FlipCount([[maybe_unused]] const std::string& text) {}
-void UIController::CoinsCollectedInLevel([[maybe_unused]] std::int32_t n) {}
-void UIController::diamondsCollectedInLevel([[maybe_unused]] std::int32_t n) {}
-void UIController::UpdateCurrency([[maybe_unused]] std::int32_t coins,
-                                  [[maybe_unused]] std::int32_t diamonds) {}
-void UIController::GetCurrencyFromPref() {}
-void UIController::GiveCoins([[maybe_unused]] std::int32_t n) {}
-void UIController::UpdateDriftPoints() {}
+
+void UIController::showCountSprite(std::size_t index) {
+    ENGINE_ASSERT(index < _Lst_img_Counting.size(), "the countdown needs the sprites 1, 2, 3 and GO");
+    if (engine::UiImage* img = _countImg.get()) {
+        img->sprite = _Lst_img_Counting[index];
+        img->setNativeSize();
+        img->gameObject().setActive(true);
+    }
+}
+
+void UIController::playCountSound(std::size_t index) {
+    if (SoundManager* sm = _soundManager.get(); sm && index < sm->_321_goSound.size()) {
+        if (engine::AudioSource* a = sm->_321_goSound[index].get()) {
+            a->play();
+        }
+    }
+}
+
+void UIController::GoImage() {
+    engine::Log::info("GoImage");
+    show(objectOf(_txt_countDown), false);
+    GameManagerScript* gm = level();
+    if (gm) {
+        gm->gameStart = true;
+    }
+    if (engine::GameObject* car = GameManagerScript::Vehicle.get()) {
+        if (PlayerCar* pc = car->getComponent<PlayerCar>()) {
+            pc->setEnabled(true);
+        }
+        if (engine::VehicleController* vc = car->getComponent<engine::VehicleController>()) {
+            engine::VehicleController::setActivePlayer(vc);
+        }
+        if (engine::Rigidbody* rb = car->getComponent<engine::Rigidbody>()) {
+            // Frozen x position and yaw and roll: the car moves in its vertical plane and only pitches.
+            rb->setConstraints(engine::RigidbodyConstraints(98));
+        }
+    }
+    if (LevelSetting::ModeNo == kRacing && gm) {
+        if (engine::GameObject* enemy = gm->enemyCar.get()) {
+            if (engine::Rigidbody* rb = enemy->getComponent<engine::Rigidbody>()) {
+                rb->setIsKinematic(false);
+            }
+            if (AiController* ai = enemy->getComponent<AiController>()) {
+                ai->setEnabled(true);
+            }
+        }
+    }
+    if (engine::UiImage* img = _countImg.get(); img && _Lst_img_Counting.size() > 3) {
+        showCountSprite(3);
+        img->setAlpha(1.0f);
+        engine::tweens::fade(*img, 0.0f, 1.0f);
+    }
+    startRoutine(WaitForSecondsAndExecute(0.6f, [this] {
+        show(_countDownPanel, false);
+        show(objectOf(_playerSlider), true);
+        if (engine::GameObject* clock = objectOf(_GP_timer)) {
+            show(clock->parent(), true);
+        }
+        if (SoundManager* sm = _soundManager.get()) {
+            sm->CarAndBg_Sounds(0.25f * M_StaticPrefStrings::Get_SFX_Volume(),
+                                0.5f * M_StaticPrefStrings::Get_Music_Volume(), true);
+        }
+    }));
+}
+
+void UIController::Setcontrols(bool show) {
+    engine::Log::info("SetControls");
+    for (const Object* b : {&GasBtn, &Breakbtn, &LeftButton, &RightButton}) {
+        game::show(*b, show);
+    }
+}
+
+void UIController::GPTimerCalCulation() {
+    if (const GameManagerScript* gm = level()) {
+        setText(_GP_timer, clockText(gm->M_timer, false));
+    }
+}
+
+void UIController::FlipCount(const std::string& text) {
+    if (_inRoundedPath) {
+        return;
+    }
+    engine::Text* label = _txt_FlipTxt.get();
+    if (!label) {
+        return;
+    }
+    label->setEnabled(true);
+    label->setText(text);
+    engine::TweenManager::current().kill(&label->gameObject());
+    engine::RectTransform& rt = label->rectTransform();
+    if (!flipRestKnown_) {
+        flipRestY_ = rt.anchoredPosition().y;
+        flipRestKnown_ = true;
+    }
+    // Always rise from below the resting place, so a flip that cuts the last one short does not
+    // start the label lower each time.
+    rt.setAnchoredPosition({rt.anchoredPosition().x, flipRestY_ - kFlipRise});
+    label->setAlpha(1.0f);
+    engine::tweens::fade(*label, 0.0f, 2.0f);
+    engine::tweens::anchorPosY(rt, flipRestY_, 2.0f);
+}
+
+void UIController::CoinsCollectedInLevel(std::int32_t n) {
+    _LvlCoins += n;
+    UpdateCurrency(n, 0);
+}
+
+void UIController::diamondsCollectedInLevel(std::int32_t n) {
+    _Lvldaiamonds += n;
+}
+
+void UIController::UpdateCurrency(std::int32_t coins, std::int32_t diamonds) {
+    prefs().setInt(M_StaticPrefStrings::No_of_Coins,
+                   coins + prefs().getInt(M_StaticPrefStrings::No_of_Coins, DefaultCoins));
+    prefs().setInt(M_StaticPrefStrings::No_Of_Diamond,
+                   diamonds + prefs().getInt(M_StaticPrefStrings::No_Of_Diamond, DefaultDiamonds));
+    GetCurrencyFromPref();
+}
+
+void UIController::GetCurrencyFromPref() {
+    _NoOfCoins = prefs().getInt(M_StaticPrefStrings::No_of_Coins, DefaultCoins);
+    _NoOfDiamond = prefs().getInt(M_StaticPrefStrings::No_Of_Diamond, DefaultDiamonds);
+    for (const Label& l : txt_CoinsNo) {
+        setText(l, std::to_string(_NoOfCoins));
+    }
+    for (const Label& l : txt_DiamondsNo) {
+        setText(l, std::to_string(_NoOfDiamond));
+    }
+}
+
+void UIController::GiveCoins(std::int32_t n) {
+    prefs().setInt(kGetCoins, prefs().getInt(kGetCoins, 0) + n);
+}
+
+void UIController::UpdateDriftPoints() {
+    ++score_temp;
+    if (score_temp >= kDriftPayout) {
+        GiveCoins(kDriftPayout);
+        score_temp = 0;
+    }
+}
+
 void UIController::FuelFailedLog() {}
-void UIController::SpeedMeter([[maybe_unused]] float Zvalue, [[maybe_unused]] float rcarSpeed) {}
-void UIController::ChangeOfNos([[maybe_unused]] float fill) {}
+
+void UIController::SpeedMeter(float Zvalue, float rcarSpeed) {
+    if (engine::GameObject* needle = go_SpeedMeter.get()) {
+        engine::tweens::rotate(needle->transform(), {0.0f, 0.0f, Zvalue}, 0.25f).ease(engine::Ease::OutBack);
+    }
+    if (engine::UiImage* fill = _img_fillBar.get()) {
+        fill->fillAmount = Zvalue / -180.0f;
+    }
+    setText(_txt_Speed_MeterTxt, engine::fixedText(rcarSpeed, 2));
+}
+
+void UIController::ChangeOfNos(float fill) {
+    if (engine::UiImage* img = nosImage.get()) {
+        img->fillAmount = fill < 0.01f ? 0.0f : fill;
+    }
+    const bool full = fill >= 1.0f;
+    show(go_speedMeterGlow, full);
+    if (engine::RotationTweener* spin = _Nosanimation.get()) {
+        spin->setEnabled(full);
+    }
+}
+
+// The reward dispatcher (kind by kind) is not in the game yet; the video's completion lands here.
 void UIController::RewardedVideoComplete() {}
-void UIController::OnAccelerator([[maybe_unused]] bool pressed) {}
-void UIController::OnBreak([[maybe_unused]] bool pressed) {}
-void UIController::OnNos([[maybe_unused]] bool pressed) {}
-void UIController::RotateAngelCar([[maybe_unused]] float f) {}
-void UIController::PauseGame() {}
-void UIController::ResumeGame() {}
-void UIController::M_SettingPanelOnAndOff([[maybe_unused]] bool show) {}
-void UIController::ShowPreviosSoundSetting() {}
-void UIController::OnSliderSFXVolume() {}
-void UIController::OnSliderMusicVolume() {}
-void UIController::ToggleMusic() {}
-void UIController::ToggleVibrateOnOff() {}
-void UIController::OpenChallengePopup() {}
-void UIController::CloseChallengePopup() {}
-void UIController::CloseBonuseLevelScreen() {}
-void UIController::DenyWatchVideoForRefill() {}
-void UIController::closeVideoNotAvaliblePopup() {}
-void UIController::Restart() {}
-void UIController::BackToMM() {}
-void UIController::LoadNextLevel() {}
-void UIController::HintOk() {}
-void UIController::StartLevel() {}
-void UIController::BriefEndOk() {}
-void UIController::LevelComlete() {}
-void UIController::BonuseLevelComplete() {}
-void UIController::LevelFailed() {}
-void UIController::RevivePlayer() {}
-void UIController::CongoScreent_Rewareded_video_success() {}
-void UIController::OnReviveBtn() {}
-void UIController::reviveWithOutAd() {}
-void UIController::NoThanksBtn() {}
-void UIController::Give2xCoins() {}
-void UIController::ShowTreasurePanel() {}
-void UIController::RateUspopup([[maybe_unused]] bool show) {}
-void UIController::RateNow() {}
-engine::Routine UIController::WaitForSecondsAndExecute([[maybe_unused]] float seconds,
-                                                       [[maybe_unused]] std::function<void()> action) {
-    co_return;
+
+void UIController::OnAccelerator(bool pressed) {
+    if (PlayerCar* car = _playerCar.get()) {
+        car->Accelerator(pressed, false);
+    }
+    endSlingshotHint();
+    if (_bl_tutorial) {
+        for (const Object& o : _tutorialimages) {
+            show(o, false);
+        }
+        _bl_tutorial = false;
+    }
+    pressScale(GasBtn, pressed);
+    if (pressed && !gameStarted()) {
+        // The car still waits on the slingshot: each press only revs the engine.
+        if (SoundManager* sm = _soundManager.get()) {
+            if (engine::AudioSource* vroom = sm->_as_VroomSound.get()) {
+                if (vroom->isPlaying()) {
+                    vroom->stop();
+                }
+                if (vroom->clip()) {
+                    vroom->playOneShot(vroom->clip());
+                }
+            }
+        }
+    }
 }
-engine::Routine
-UIController::WaitForSecondsAndExecuteRealTime([[maybe_unused]] float seconds,
-                                               [[maybe_unused]] std::function<void()> action) {
-    co_return;
+
+void UIController::OnBreak(bool pressed) {
+    if (!gameStarted()) {
+        return;
+    }
+    endSlingshotHint();
+    pressScale(Breakbtn, pressed);
 }
-void UIController::GPTimerCalCulation() {}
-void UIController::RestartFromRevive() {}
+
+void UIController::endSlingshotHint() {
+    if (ShowTutorial) {
+        Catapult::lerpTime(0.2f, 1.0f);
+        fadeAcceleratorHint();
+    }
+    ShowTutorial = false;
+}
+
+void UIController::fadeAcceleratorHint() {
+    engine::GameObject* gas = GasBtn.get();
+    engine::GameObject* holder = gas ? gas->parent() : nullptr;
+    engine::UiImage* hint = holder ? holder->getComponent<engine::UiImage>() : nullptr;
+    if (!hint) {
+        return;
+    }
+    engine::Ref<engine::UiImage> ref(hint);
+    engine::tweens::fade(*hint, 0.0f, 0.5f).unscaled().onComplete([ref] {
+        if (engine::UiImage* img = ref.get()) {
+            img->setEnabled(false);
+        }
+    });
+}
+
+void UIController::pressScale(const Object& button, bool pressed) {
+    if (engine::GameObject* b = button.get()) {
+        engine::tweens::scale(b->transform(), pressed ? kPressedScale : 1.0f, 0.0f).unscaled();
+    }
+}
+
+void UIController::OnNos(bool pressed) {
+    if (CarRotate* rotate = cr.get()) {
+        if (PlayerCar* car = rotate->gameObject().getComponent<PlayerCar>()) {
+            car->Nos(pressed);
+        }
+    }
+    // The opponent boosts a moment after the player does.
+    startRoutine(WaitForSecondsAndExecute(1.0f, [] {
+        const GameManagerScript* gm = level();
+        if (engine::GameObject* ai = gm ? gm->AiVehical.get() : nullptr) {
+            if (AiController* driver = ai->getComponent<AiController>()) {
+                driver->_nos = true;
+            }
+        }
+    }));
+}
+
+void UIController::RotateAngelCar(float f) {
+    if (CarRotate* rotate = cr.get()) {
+        rotate->rotateangle = f;
+    }
+    if (showRotateTutorial) {
+        Catapult::lerpTime(0.1f, 1.0f);
+        fadeAcceleratorHint();
+        engine::GameObject* leftButton = LeftButton.get();
+        engine::GameObject* rightButton = RightButton.get();
+        const std::size_t marks = leftButton ? leftButton->childCount() : 0;
+        for (std::size_t i = 0; i < marks; ++i) {
+            show(leftButton->child(i), false);
+            show(rightButton ? rightButton->child(i) : nullptr, false);
+        }
+        prefs().setInt("Shown", 2);
+    }
+    showRotateTutorial = false;
+}
+
+void UIController::OpenChallengePopup() {
+    const auto* r =
+        recordOf(GameEconomy::shared().level_details_For_Challenge, GameManagerScript::_currLevelSelected);
+    if (r) {
+        setText(_timereqTxt,
+                engine::floatText(static_cast<float>(r->required_time_to_complete) / 60.0f) + " mins");
+        setText(_FrontFlipsreqTxt, engine::floatText(static_cast<float>(r->required_front_flips)));
+        setText(_backflipreqTxt, engine::floatText(static_cast<float>(r->required_back_flips)));
+    }
+    show(challengePopup, true);
+    setTimeScale(0.0f);
+}
+
+void UIController::CloseChallengePopup() {
+    show(challengePopup, false);
+    setTimeScale(1.0f);
+}
+
+void UIController::CloseBonuseLevelScreen() {
+    startRoutine(WaitForSecondsAndExecute(1.0f, [this] {
+        show(_bonuseLevelPanel, false);
+        startRoutine(CountDownTimer());
+    }));
+}
+
+void UIController::PauseGame() {
+    engine::Log::info("pause Game");
+    setPaused(true);
+    if (const GameManagerScript* gm = level()) {
+        setText(_timeTxt_pause, clockText(gm->M_timer, true));
+    }
+}
+
+void UIController::ResumeGame() {
+    engine::Log::info("Resume Game");
+    if (SoundManager* sm = _soundManager.get()) {
+        sm->PlayButtonTapSound();
+    }
+    setPaused(false);
+}
+
+void UIController::setPaused(bool paused) {
+    const float running = paused ? 0.0f : 1.0f;
+    setTimeScale(running);
+    engine::AudioListener::setVolume(running);
+    show(InGameUI, !paused);
+    show(PausePanel, paused);
+    if (engine::GameObject* tick = TimerTick.get()) {
+        if (engine::AudioSource* a = tick->getComponent<engine::AudioSource>()) {
+            a->setVolume(running);
+        }
+    }
+}
+
+void UIController::M_SettingPanelOnAndOff(bool show) {
+    engine::UiImage* dim = _m_SettingPanel.get();
+    engine::GameObject* box = _m_SettingPopup.get();
+    engine::RectTransform* boxRect = box ? box->getComponent<engine::RectTransform>() : nullptr;
+    if (boxRect) {
+        engine::TweenManager::current().kill(box);
+    }
+    if (dim) {
+        engine::TweenManager::current().kill(&dim->gameObject());
+    }
+    if (show) {
+        // Opening again before the last close has hidden the panel keeps it up.
+        stopRoutine(settingHide_);
+        game::show(objectOf(_m_SettingPanel), true);
+        const engine::GameObject* shown = _m_SettingPopup_Pos.get();
+        const engine::RectTransform* shownRect =
+            shown ? shown->getComponent<engine::RectTransform>() : nullptr;
+        if (boxRect && shownRect) {
+            engine::tweens::anchorPosY(*boxRect, shownRect->anchoredPosition().y, 0.2f).unscaled();
+        }
+        if (dim) {
+            engine::tweens::fade(*dim, 0.4f, 0.2f).unscaled();
+        }
+        return;
+    }
+    if (boxRect) {
+        const auto screenHeight = static_cast<float>(engine::Device::current().screenHeight());
+        engine::tweens::anchorPosY(*boxRect, boxRect->anchoredPosition().y + screenHeight, 0.2f).unscaled();
+    }
+    if (dim) {
+        engine::tweens::fade(*dim, 0.0f, 0.2f).unscaled();
+    }
+    settingHide_ = startRoutine(
+        WaitForSecondsAndExecuteRealTime(0.5f, [this] { game::show(objectOf(_m_SettingPanel), false); }));
+}
+
+void UIController::ShowPreviosSoundSetting() {
+    showVibration(M_StaticPrefStrings::Get_VibrationOnOff() != 0);
+    // Without notifying: the slider listeners would re-apply the effect volumes, and some of those
+    // steps multiply.
+    if (engine::Slider* s = Slider_sfx.get()) {
+        s->setValueWithoutNotify(M_StaticPrefStrings::Get_SFX_Volume());
+    }
+    if (engine::Slider* s = Slider_music.get()) {
+        s->setValueWithoutNotify(M_StaticPrefStrings::Get_Music_Volume());
+    }
+    if (SoundManager* sm = _soundManager.get()) {
+        sm->AdjustMUSICVolumes();
+        sm->AdjustSFXVolumes();
+    }
+}
+
+void UIController::OnSliderSFXVolume() {
+    if (const engine::Slider* s = Slider_sfx.get()) {
+        M_StaticPrefStrings::Set_SFX_Volume(s->value());
+    }
+    if (SoundManager* sm = _soundManager.get()) {
+        sm->AdjustSFXVolumes();
+    }
+}
+
+void UIController::OnSliderMusicVolume() {
+    if (const engine::Slider* s = Slider_music.get()) {
+        M_StaticPrefStrings::Set_Music_Volume(s->value());
+    }
+    if (SoundManager* sm = _soundManager.get()) {
+        sm->AdjustMUSICVolumes();
+    }
+}
+
+void UIController::ToggleMusic() {
+    OnSliderMusicVolume();
+}
+
+void UIController::ToggleVibrateOnOff() {
+    const bool on = M_StaticPrefStrings::Get_VibrationOnOff() == 0;
+    M_StaticPrefStrings::Set_VibrationOnOff(on ? 1 : 0);
+    showVibration(on);
+}
+
+void UIController::showVibration(bool on) {
+    if (engine::UiImage* img = img_vibrationOn.get()) {
+        img->setEnabled(on);
+    }
+    show(_vibrationOnTxt, on);
+    if (engine::UiImage* img = img_vibrationOff.get()) {
+        img->setEnabled(!on);
+    }
+    show(_vibrationOffTxt, !on);
+}
+
+void UIController::DenyWatchVideoForRefill() {
+    show(VideoNotAvalible, false);
+    show(_panelForRefillFuel, false);
+    show(go_RestartPanel, true);
+}
+
+void UIController::closeVideoNotAvaliblePopup() {
+    show(VideoNotAvalible, false);
+    setTimeScale(1.0f);
+}
+
+void UIController::playClick() {
+    if (engine::AudioSource* a = clickSound.get()) {
+        a->play();
+    }
+}
+
+void UIController::Restart() {
+    playClick();
+    setTimeScale(1.0f);
+    if (FlowManager::isTutorialLevel) {
+        engine::Log::info("Restart True");
+        Tutorial::tutorial_Cutscene(1);
+        FlowManager::TutorialFailed = true;
+        SceneManage::loadGameplay();
+        return;
+    }
+    // The load happens at the end of the frame, so the cleared checkpoint holds for the new run.
+    SceneManage::loadGameplay();
+    GameManagerScript::checkpointpostion = engine::Vector3::zero();
+    GameManagerScript::checkpointactive = false;
+    GameManagerScript::checkpointname.clear();
+}
+
+void UIController::BackToMM() {
+    engine::Log::info("BackToMM");
+    M_MenuController::comingFromMainMenu = true;
+    show(loading, true);
+    playClick();
+    setTimeScale(1.0f);
+    // Of two load requests in one frame the later wins: the menu loader's own.
+    engine::Engine::current().scenes().loadScene(SceneManage::kMenuScene);
+    SceneManage::loadMainMenu();
+}
+
+void UIController::LoadNextLevel() {
+    GameManagerScript::checkpointactive = false;
+    engine::Log::info("LoadNextLevel");
+    if (LevelSetting::TryOnceForLevel) {
+        return;
+    }
+    // A second press while the next level loads would count the level up twice.
+    if (_isloading) {
+        return;
+    }
+    M_MenuController::comingFromMainMenu = false;
+    if (GameManagerScript::_currLevelSelected >= kLastLevel) {
+        BackToMM();
+        return;
+    }
+    GameManagerScript::_currLevelSelected += 1;
+    InstantiateLevel::SelectedLevel = GameManagerScript::_currLevelSelected;
+    startRoutine(loadnextLvl());
+}
+
 engine::Routine UIController::loadnextLvl() {
-    co_return;
+    for (const Object* o :
+         {&LevelCompleteP, &_go_main_Camera, &LevelFailedP, &InGameUI, &PausePanel, &go_RestartPanel}) {
+        show(*o, false);
+    }
+    if (_isloading) {
+        co_return;
+    }
+    _isloading = true;
+    show(LoadingPanel2, true);
+    if (engine::UiImage* fill = _img_loading_Filled.get()) {
+        fill->fillAmount = 0.0f;
+        engine::tweens::fillAmount(*fill, 1.0f, 1.0f);
+    }
+    co_await engine::WaitForSeconds(1.0f);
+    SceneManage::RestartGameplay();
 }
-engine::Routine UIController::pauseAds() {
-    co_return;
+
+void UIController::HintOk() {
+    playClick();
+    StartLevel();
 }
-void UIController::fadeAcceleratorHint() {}
-void UIController::showVibration([[maybe_unused]] bool on) {}
+
+void UIController::StartLevel() {
+    playClick();
+    setTimeScale(1.0f);
+    show(InGameUI, true);
+}
+
+void UIController::BriefEndOk() {
+    setTimeScale(1.0f);
+}
+
+void UIController::LevelComlete() {
+    GameManagerScript::checkpointactive = false;
+    if (SoundManager* sm = _soundManager.get()) {
+        sm->CarAndBg_Sounds(0.0f, 0.0f, false);
+    }
+    GameManagerScript* gm = level();
+    setText(txt_lvlComplete_LvlNo,
+            std::to_string(gm ? gm->_currLevel : GameManagerScript::_currLevelSelected));
+    setText(_txt_levelComplete_lvlCoins, std::to_string(kLevelCoins));
+    setText(txt_lvlComplete_FrontFlip, engine::floatText(_frontFlip));
+    setText(txt_lvlComplete_BackFlip, engine::floatText(_backFlip));
+    // The rows and the total use one per-flip amount, so the screen adds up to what is credited.
+    const std::int32_t frontCoins = flipCoins(_frontFlip);
+    const std::int32_t backCoins = flipCoins(_backFlip);
+    setText(txt_lvlComplete_FrontFlip_coins, std::to_string(frontCoins));
+    setText(txt_lvlComplete_BackFlip_coins, std::to_string(backCoins));
+    setText(txt_lvlComplete_time, _GP_timer ? _GP_timer->text() : std::string());
+    setText(txt_lvlComplete_time_coins, std::to_string(kTimeCoins));
+    TotalCoins = kLevelCoins + frontCoins + backCoins + kTimeCoins;
+    setText(txt_lvlComplete_TotalCoins, std::to_string(TotalCoins));
+    setText(txt_lvlComplete_TotalCoins2xtxt, std::to_string(TotalCoins));
+    _Lvldaiamonds = 1;
+    setText(_collectedCoinsTxt, std::to_string(_LvlCoins));
+    setText(_collectedDiamondTxt, std::to_string(_Lvldaiamonds));
+    GameEconomy& economy = GameEconomy::shared();
+    if (LevelSetting::ModeNo == kArcade) {
+        if (auto* r = recordOf(economy.level_details, GameManagerScript::_currLevelSelected)) {
+            r->Highscore(_LvlCoins);
+        }
+    } else if (LevelSetting::ModeNo == kRacing) {
+        if (auto* r = recordOf(economy.level_details_For_Racing, GameManagerScript::_currLevelSelected)) {
+            r->Highscore(_LvlCoins);
+        }
+    }
+    UpdateCurrency(TotalCoins, 0);
+    show(_confettiGo, true);
+    if (gm) {
+        gm->M_LevelComplete();
+    }
+    for (const Object& b : _lvlCompleteBtns) {
+        show(b, true);
+    }
+    show(LevelCompleteP, true);
+    show(InGameUI, false);
+    // The completion banner (after 1.2 s) and interstitial (after 2 s, real time) belong here once the
+    // ads facade exists.
+    FlowManager::Level1(1);
+}
+
+void UIController::CongoScreent_Rewareded_video_success() {
+    UpdateCurrency(TotalCoins, 0);
+    show(_go_claim_2x_btn, false);
+    engine::TypedTextOptions typing;
+    typing.richText = true;
+    if (engine::Text* t = _collectedCoinsTxt.get()) {
+        engine::tweens::typeText(*t, std::to_string(_LvlCoins * 2), 1.0f, typing);
+    }
+    if (engine::Text* t = _collectedDiamondTxt.get()) {
+        engine::tweens::typeText(*t, std::to_string(_Lvldaiamonds * 2), 1.0f, typing);
+    }
+    setText(txt_lvlComplete_TotalCoins, std::to_string(TotalCoins * 2));
+    setText(txt_lvlComplete_TotalCoins2xtxt, std::to_string(TotalCoins * 2));
+    startRoutine(WaitForSecondsAndExecute(1.0f, [this] { show(_levelComplete2XallCoins, false); }));
+}
+
+void UIController::LevelFailed() {
+    engine::Log::info("LevelFailed");
+    show(InGameUI, false);
+    show(LevelFailedP, true);
+    show(_panelForRefillFuel, false);
+    if (engine::Button* revive = revivebtn.get()) {
+        if (LevelSetting::ModeNo != kArcade) {
+            revive->interactable = false;
+        } else if (GameManagerScript::_lastLevelCheckPointActive) {
+            revive->interactable = true;
+        }
+    }
+    M_StaticPrefStrings::_deadCountInThisLevel(M_StaticPrefStrings::_deadCountInThisLevel() + 1);
+}
+
+void UIController::OnReviveBtn() {
+    engine::Log::info("OnReviveBtn");
+    // While `First` holds, the revive video is asked for here (kind Revive, this HUD listening); its
+    // completion reaches RevivePlayer through the reward dispatcher.
+    engine::Log::info("OnReviveBtn" + std::string(engine::boolText(First)));
+}
+
+void UIController::reviveWithOutAd() {
+    engine::Log::info("reviveWithOutAd");
+    RevivePlayer();
+}
+
+void UIController::RevivePlayer() {
+    First = false;
+    engine::Log::info("RevivePlayer");
+    setTimeScale(1.0f);
+    const engine::Vector3 at = GameManagerScript::checkpointpostion;
+    if (at != engine::Vector3::zero()) {
+        engine::Log::info("CheckPoint Position:" + engine::vectorText(at.x, at.y, at.z));
+        GameManagerScript::checkpointactive = true;
+        RestartFromRevive();
+    } else {
+        SceneManage::RestartGameplay();
+    }
+}
+
+void UIController::RestartFromRevive() {
+    engine::Log::info("RestartFromRevive");
+    playClick();
+    setTimeScale(1.0f);
+    SceneManage::loadGameplay();
+}
+
+void UIController::NoThanksBtn() {
+    if (_Nothanks_isPressed) {
+        return;
+    }
+    _Nothanks_isPressed = true;
+    show(_reloadAndmenubtn, true);
+    setText(_collectedCoinsTxt, std::to_string(_LvlCoins));
+    setText(_collectedDiamondTxt, std::to_string(_Lvldaiamonds));
+}
+
+// The second double offer asks for a video of kind LevelComplete2x once the reward dispatcher exists.
+void UIController::Give2xCoins() {}
+
+// Opens the chest manager's panel (and the first chest tutorial on level 1) once the chests exist.
+void UIController::ShowTreasurePanel() {}
+
+void UIController::BonuseLevelComplete() {
+    show(BonuseLevelComplete_Panel, true);
+    show(InGameUI, false);
+    setText(LevelCoins, std::to_string(_LvlCoins));
+}
+
+void UIController::RateUspopup(bool show) {
+    game::show(go_rateUs, show);
+}
+
+void UIController::RateNow() {
+    engine::Application::openUrl(ReleaseAddresses::kStorePage);
+    prefs().setInt(rateUs_pref, 1);
+}
+
+engine::Routine UIController::WaitForSecondsAndExecute(float seconds, std::function<void()> action) {
+    co_await engine::WaitForSeconds(seconds);
+    action();
+}
+
+engine::Routine UIController::WaitForSecondsAndExecuteRealTime(float seconds, std::function<void()> action) {
+    co_await engine::WaitForSecondsRealtime(seconds);
+    action();
+}
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/routine/Routine.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@ class Slider;
 class Sprite;
 class Text;
 class UiImage;
+class VehicleTouchInput;
 } // namespace engine
 
 namespace game {
@@ -125,6 +127,9 @@ public:
     engine::Ref<SoundManager> _soundManager;
     /// Plays the button click.
     engine::Ref<engine::AudioSource> clickSound;
+    /// The driving controls whose drift combinations feed `UpdateDriftPoints`; found in the scene at
+    /// start when not set.
+    engine::Ref<engine::VehicleTouchInput> vehicleTouchInput;
 
     // End screens, configured in the scene.
     Object LevelCompleteP;
@@ -228,6 +233,18 @@ private:
     engine::Routine pauseAds();
     void fadeAcceleratorHint();
     void showVibration(bool on);
+    void endSlingshotHint();
+    void pressScale(const Object& button, bool pressed);
+    void playClick();
+    void setPaused(bool paused);
+    void showCountSprite(std::size_t index);
+    void playCountSound(std::size_t index);
+
+    /// The flip label's resting anchored y, taken on its first show so repeated flips do not creep.
+    float flipRestY_ = 0.0f;
+    bool flipRestKnown_ = false;
+    /// The pending hide of the closed settings panel.
+    engine::RoutineHandle settingHide_;
 };
 
 } // namespace game
