@@ -24,19 +24,14 @@ protected:
 
     Catapult& catapult() {
         Catapult& c = addCatapult(kMultiplier);
-        c.lineLeft = &rope("RopeLeft");
-        c.lineRight = &rope("RopeRight");
+        engine::GameObject& ropes = scene().createObject("Ropes");
+        c.lineLeft = &rope(ropes, "RopeLeft");
+        c.lineRight = &rope(ropes, "RopeRight");
         c.StartColor = engine::Gradient(engine::Color::white(), engine::Color::green());
         c.MidColor = engine::Gradient(engine::Color::white(), engine::Color::yellow());
         c.EndColor = engine::Gradient(engine::Color::white(), engine::Color::red());
         step(2);
         return c;
-    }
-    engine::LineRenderer& rope(const std::string& name) {
-        auto& line = scene().createObject(name).addComponent<engine::LineRenderer>();
-        line.useWorldSpace = false;
-        line.setPositionCount(2);
-        return line;
     }
     engine::Rigidbody& body() const { return *car_->getComponent<engine::Rigidbody>(); }
 
