@@ -135,6 +135,24 @@ TEST_F(CatapultTest, ASecondReleaseBeforeTheCarComesOnShootsAgainButSwitchesItOn
     EXPECT_EQ(countLines("setMovementButtonsTrue"), 1);
 }
 
+TEST_F(CatapultTest, AFingerTakenByTheSystemLetsGoOfTheCarWithoutAShot) {
+    Catapult& c = catapult();
+    input_->script().touchDown(0, screenAt(kRestZ)).wait(2).touchMove(0, screenAt(zForPower(99.5f)));
+    step(5);
+    ASSERT_TRUE(c.dragging);
+    input_->releaseAll();
+    step(3);
+    EXPECT_FALSE(c.dragging);
+    EXPECT_TRUE(impulses().empty());
+    EXPECT_NEAR(car_->transform().position().z, zForPower(99.5f), 0.01f) << "still pulled back";
+
+    const Vector3 sky = camera_->worldToScreenPoint({0.0f, 6.0f, kRestZ});
+    input_->script().tap({sky.x, sky.y});
+    step(3);
+    ASSERT_EQ(impulses().size(), 1u) << "the next release shoots";
+    EXPECT_NEAR(impulses()[0], 5.0f * kMultiplier * 100.0f, 5.0f);
+}
+
 TEST_F(CatapultTest, EnableCarSwitchesTheCarOnAndTheSlingshotOff) {
     auto& aim = scene().createObject("AimCamera").addComponent<engine::VirtualCamera>();
     Catapult& c = catapult();
