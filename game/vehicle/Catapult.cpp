@@ -162,6 +162,10 @@ void Catapult::Start() {
 }
 
 void Catapult::FixedUpdate() {
+    engine::Input* input = engine::Input::current();
+    if (!input || input->touchCount() == 0) {
+        return;
+    }
     readFinger();
     if (dragging) {
         spinTyres(engine::Engine::current().time().fixedDeltaTime());
@@ -211,6 +215,10 @@ void Catapult::handleTouch(const engine::Touch& touch) {
     if (touch.phase == engine::TouchPhase::Ended) {
         dragging = false;
         launch();
+    } else if (touch.phase == engine::TouchPhase::Canceled) {
+        // The system took the finger (focus lost): let go of the car without shooting, or it would stay
+        // held with its tyres spinning until some later touch happened to end.
+        dragging = false;
     }
 }
 
@@ -342,9 +350,10 @@ void Catapult::setSystems(engine::GameObject& car, bool on) {
 void Catapult::setDust(bool on) {
     for (const auto& ref : AsphaltPS) {
         if (engine::ParticleSystem* ps = ref.get()) {
-            if (on) {
+            // Restarting a running emitter every step would reset its cycle and swallow its emission.
+            if (on && !ps->isEmitting()) {
                 ps->play();
-            } else {
+            } else if (!on) {
                 ps->stop();
             }
         }

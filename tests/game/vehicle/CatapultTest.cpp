@@ -24,19 +24,14 @@ protected:
 
     Catapult& catapult() {
         Catapult& c = addCatapult(kMultiplier);
-        c.lineLeft = &rope("RopeLeft");
-        c.lineRight = &rope("RopeRight");
+        engine::GameObject& ropes = scene().createObject("Ropes");
+        c.lineLeft = &rope(ropes, "RopeLeft");
+        c.lineRight = &rope(ropes, "RopeRight");
         c.StartColor = engine::Gradient(engine::Color::white(), engine::Color::green());
         c.MidColor = engine::Gradient(engine::Color::white(), engine::Color::yellow());
         c.EndColor = engine::Gradient(engine::Color::white(), engine::Color::red());
         step(2);
         return c;
-    }
-    engine::LineRenderer& rope(const std::string& name) {
-        auto& line = scene().createObject(name).addComponent<engine::LineRenderer>();
-        line.useWorldSpace = false;
-        line.setPositionCount(2);
-        return line;
     }
     engine::Rigidbody& body() const { return *car_->getComponent<engine::Rigidbody>(); }
 
@@ -138,6 +133,24 @@ TEST_F(CatapultTest, ASecondReleaseBeforeTheCarComesOnShootsAgainButSwitchesItOn
     simulate(2.0);
     EXPECT_FALSE(c.enabled());
     EXPECT_EQ(countLines("setMovementButtonsTrue"), 1);
+}
+
+TEST_F(CatapultTest, AFingerTakenByTheSystemLetsGoOfTheCarWithoutAShot) {
+    Catapult& c = catapult();
+    input_->script().touchDown(0, screenAt(kRestZ)).wait(2).touchMove(0, screenAt(zForPower(99.5f)));
+    step(5);
+    ASSERT_TRUE(c.dragging);
+    input_->releaseAll();
+    step(3);
+    EXPECT_FALSE(c.dragging);
+    EXPECT_TRUE(impulses().empty());
+    EXPECT_NEAR(car_->transform().position().z, zForPower(99.5f), 0.01f) << "still pulled back";
+
+    const Vector3 sky = camera_->worldToScreenPoint({0.0f, 6.0f, kRestZ});
+    input_->script().tap({sky.x, sky.y});
+    step(3);
+    ASSERT_EQ(impulses().size(), 1u) << "the next release shoots";
+    EXPECT_NEAR(impulses()[0], 5.0f * kMultiplier * 100.0f, 5.0f);
 }
 
 TEST_F(CatapultTest, EnableCarSwitchesTheCarOnAndTheSlingshotOff) {

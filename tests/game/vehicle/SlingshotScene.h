@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -119,6 +120,14 @@ protected:
         c.PowerMultiplier = powerMultiplier;
         go.setActive(true);
         return c;
+    }
+
+    /// A two-point rope drawn in `parent`'s space.
+    static engine::LineRenderer& rope(engine::GameObject& parent, const std::string& name) {
+        auto& line = parent.createChild(name).addComponent<engine::LineRenderer>();
+        line.useWorldSpace = false;
+        line.setPositionCount(2);
+        return line;
     }
 
     /// The screen point of the car's side at world z.
