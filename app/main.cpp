@@ -29,6 +29,7 @@
 #include "game/scenes/LevelLauncher.h"
 #include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
+#include "game/scenes/gameplay/HudRig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -98,7 +99,8 @@ int run(const app::Options& o) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
         return kExitBadOptions;
     }
-    // The ramp rig can also be watched in a window; the look, ui, track and car rigs are only scenes.
+    // The ramp rig can also be watched in a window; the look, ui, hud, track and car rigs are only
+    // scenes.
     const bool rigScene = app::isWindowRig(o.rig) || (o.rig == "ramp" && !o.headless);
     if (!o.rig.empty() && !rigScene) {
         return runRig(o);
@@ -145,6 +147,8 @@ int run(const app::Options& o) {
         } else if (o.rig == "ui") {
             eng.scenes().registerScene(0, "UiShowcase",
                                        [](engine::Scene& s) { engine::UiShowcase::build(s); });
+        } else if (o.rig == "hud") {
+            eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
         } else if (o.rig == "ramp") {
             eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { engine::RampRigScene::build(s); });
         } else if (game::CarLookRig::handles(o.rig)) {

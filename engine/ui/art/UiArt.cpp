@@ -2,6 +2,7 @@
 
 #include "engine/ui/art/CurrencyArt.h"
 #include "engine/ui/art/FlagArt.h"
+#include "engine/ui/art/HudArt.h"
 #include "engine/ui/art/IconArt.h"
 #include "engine/ui/art/PanelArt.h"
 #include "engine/ui/art/PropArt.h"
@@ -18,6 +19,7 @@ const SpriteAtlas& UiArt::atlas() {
         PropArt::paint(a);
         FlagArt::paint(a);
         IconArt::paint(a);
+        HudArt::paint(a);
         a.pack(kAtlasWidth);
         return a;
     }();

@@ -1,0 +1,172 @@
+#include "game/scenes/gameplay/HudRig.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Daylight.h"
+#include "engine/ui/RotationTweener.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/level/UIController.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+enum Look {
+    kDriving,
+    kPause,
+    kComplete,
+    kFailed,
+    kCountdown,
+    kSettings,
+    kChallenge,
+    kFuel,
+    kBonus,
+    kRate,
+    kLoading
+};
+
+void setText(engine::Text* t, const char* text) {
+    if (t) {
+        t->setText(text);
+    }
+}
+
+} // namespace
+
+void HudRig::build(engine::Scene& scene) {
+    engine::Daylight::build(scene);
+    engine::GameObject& eye = scene.createObject("Main Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPositionAndRotation({0.0f, 2.0f, 0.0f}, engine::Quaternion::euler(-12.0f, 0.0f, 0.0f));
+    eye.addComponent<engine::Camera>();
+
+    engine::GameObject& holder = scene.createObject("UIController");
+    auto& hud = holder.addComponent<UIController>();
+    // Idle: the rig shows the objects, the controller's own steps would move them on.
+    hud.setEnabled(false);
+    auto& rig = scene.createObject("HudRig").addComponent<HudRig>();
+    rig.hud_ = &hud;
+    rig.refs_ = HudBuilder::build(scene, hud);
+}
+
+void HudRig::Update() {
+    const double t = engine::Engine::current().time().realtimeSinceStartup();
+    const int look = static_cast<int>(std::floor(t / kSlotSeconds)) % kLooks;
+    if (look != look_) {
+        show(look);
+    }
+}
+
+void HudRig::show(int look) {
+    look_ = look;
+    UIController* h = hud_.get();
+    if (!h) {
+        return;
+    }
+    UIController& hud = *h;
+    const bool driving = look == kDriving || look == kCountdown;
+    hud.InGameUI->setActive(driving || look == kChallenge || look == kFuel);
+    for (engine::GameObject* panel :
+         {hud.PausePanel.get(), hud.LevelCompleteP.get(), hud.LevelFailedP.get(), hud._confettiGo.get(),
+          hud._m_SettingPanel ? &hud._m_SettingPanel->gameObject() : nullptr, hud.challengePopup.get(),
+          hud._panelForRefillFuel.get(), hud.BonuseLevelComplete_Panel.get(), hud.go_rateUs.get(),
+          hud.LoadingPanel2.get()}) {
+        if (panel) {
+            panel->setActive(false);
+        }
+    }
+
+    // The driving screen mid-run: clock, both progress bars, a flip, a fast needle and a full boost.
+    hud._countDownPanel = hud._txt_countDown->gameObject().parent();
+    hud._countDownPanel->setActive(look == kCountdown);
+    hud._countImg->gameObject().setActive(look == kCountdown);
+    hud._countImg->sprite = hud._Lst_img_Counting[2];
+    hud._countImg->setNativeSize();
+    for (engine::GameObject* go : {hud._GP_timer->gameObject().parent(), &hud._playerSlider->gameObject(),
+                                   &hud._enemySlider->gameObject(), refs_.playerSliderBg.get()}) {
+        go->setActive(look == kDriving);
+    }
+    hud._playerSlider->setValue(0.62f);
+    hud._enemySlider->setValue(0.48f);
+    setText(hud._GP_timer.get(), "02:05");
+    setText(hud._txt_FlipTxt.get(), "Front Flip");
+    hud._txt_FlipTxt->setEnabled(look == kDriving);
+    hud.go_SpeedMeter->transform().setLocalEulerAngles({0.0f, 0.0f, -118.0f});
+    hud._img_fillBar->fillAmount = 118.0f / 180.0f;
+    setText(hud._txt_Speed_MeterTxt.get(), "86.40");
+    hud.go_speedMeterGlow->setActive(look == kDriving);
+    hud._Nosanimation->setEnabled(look == kDriving);
+    setText(hud.txt_CoinsNo.front().get(), "12450");
+    setText(hud.txt_DiamondsNo.front().get(), "85");
+    setText(hud._LEVELnOtXT.get(), "LEVEL 5");
+    refs_.healthFill->fillAmount = 0.7f;
+    refs_.fuelSlider->setValue(0.45f);
+    refs_.TutorialText->setActive(look == kCountdown);
+    refs_.HandImage->setActive(look == kCountdown);
+    refs_.PowerSlider->setActive(look == kCountdown);
+    refs_.pullPower->setValue(72.0f);
+    setText(refs_.PowerText.get(), "72%");
+
+    switch (look) {
+    case kPause:
+        hud.PausePanel->setActive(true);
+        setText(hud._timeTxt_pause.get(), "02:05:00");
+        break;
+    case kComplete:
+        hud.LevelCompleteP->setActive(true);
+        hud._confettiGo->setActive(true);
+        setText(hud.txt_lvlComplete_LvlNo.get(), "5");
+        setText(hud._txt_levelComplete_lvlCoins.get(), "1000");
+        setText(hud.txt_lvlComplete_FrontFlip.get(), "3");
+        setText(hud.txt_lvlComplete_FrontFlip_coins.get(), "150");
+        setText(hud.txt_lvlComplete_BackFlip.get(), "1");
+        setText(hud.txt_lvlComplete_BackFlip_coins.get(), "50");
+        setText(hud.txt_lvlComplete_time.get(), "02:05");
+        setText(hud.txt_lvlComplete_time_coins.get(), "25");
+        setText(hud.txt_lvlComplete_TotalCoins.get(), "1225");
+        setText(hud.txt_lvlComplete_TotalCoins2xtxt.get(), "2450");
+        setText(hud._collectedCoinsTxt.get(), "340");
+        setText(hud._collectedDiamondTxt.get(), "1");
+        refs_.stars.back()->setActive(false);
+        break;
+    case kFailed:
+        hud.LevelFailedP->setActive(true);
+        break;
+    case kSettings:
+        hud._m_SettingPanel->gameObject().setActive(true);
+        hud._m_SettingPanel->setAlpha(0.4f);
+        hud._m_SettingPopup->getComponent<engine::RectTransform>()->setAnchoredPosition(
+            hud._m_SettingPopup_Pos->getComponent<engine::RectTransform>()->anchoredPosition());
+        break;
+    case kChallenge:
+        hud.challengePopup->setActive(true);
+        setText(hud._timereqTxt.get(), "1.5 mins");
+        setText(hud._FrontFlipsreqTxt.get(), "3");
+        setText(hud._backflipreqTxt.get(), "2");
+        break;
+    case kFuel:
+        hud._panelForRefillFuel->setActive(true);
+        break;
+    case kBonus:
+        hud.BonuseLevelComplete_Panel->setActive(true);
+        setText(hud.LevelCoins.get(), "480");
+        break;
+    case kRate:
+        hud.go_rateUs->setActive(true);
+        break;
+    case kLoading:
+        hud.LoadingPanel2->setActive(true);
+        hud._img_loading_Filled->fillAmount = 0.6f;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace game
