@@ -21,6 +21,7 @@
 #include "game/level/LevelSetting.h"
 #include "game/rewards/Tutorial.h"
 #include "game/vehicle/AiController.h"
+#include "game/vehicle/CarRotate.h"
 #include "support/DataFixture.h"
 
 #include <gtest/gtest.h>
@@ -551,6 +552,40 @@ TEST_F(UIControllerTest, RateNowOpensTheStorePageAndRemembersIt) {
     hud->RateNow();
     EXPECT_TRUE(logContains(std::string(game::ReleaseAddresses::kStorePage)));
     EXPECT_EQ(prefs().getInt("rateUspref", 0), 1);
+}
+
+TEST_F(UIControllerTest, FirstRotatePressHidesTheRotateHintsAndBoostWakesTheOpponentASecondLater) {
+    engine::GameObject& car = scene().createObject("Car");
+    auto& rotate = car.addComponent<game::CarRotate>();
+    rotate.setEnabled(false);
+    GameManagerScript::Vehicle = &car;
+    hud->LeftButton = &object("LeftButton");
+    hud->RightButton = &object("RightButton");
+    for (const char* mark : {"Arrow", "Hand"}) {
+        object(mark, hud->LeftButton.get());
+        object(mark, hud->RightButton.get());
+    }
+    engine::GameObject& opponent = scene().createObject("Opponent");
+    auto& ai = opponent.addComponent<game::AiController>();
+    gm->AiVehical = &opponent;
+    step();
+
+    hud->RotateAngelCar(-1.0f);
+    EXPECT_FLOAT_EQ(rotate.rotateangle, -1.0f);
+    EXPECT_FALSE(UIController::showRotateTutorial);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(hud->LeftButton->child(i)->activeSelf());
+        EXPECT_FALSE(hud->RightButton->child(i)->activeSelf());
+    }
+    EXPECT_EQ(prefs().getInt("Shown", 0), 2);
+    hud->RotateAngelCar(0.0f);
+    EXPECT_FLOAT_EQ(rotate.rotateangle, 0.0f);
+
+    hud->OnNos(true);
+    simulate(0.9);
+    EXPECT_FALSE(ai._nos);
+    simulate(0.2);
+    EXPECT_TRUE(ai._nos);
 }
 
 } // namespace
