@@ -41,6 +41,16 @@ TEST_F(SlingshotBuilderTest, TheMeterSpansTheLastThreeMetresBehindTheStart) {
     EXPECT_EQ(hud_.percent->text(), "50%");
 }
 
+TEST_F(SlingshotBuilderTest, SeenThroughTheAimCameraTheCarFollowsTheFinger) {
+    game::Catapult& c = build();
+    const engine::Transform& aim = c.AimCamera->transform();
+    camera_->transform().setPositionAndRotation(aim.position(), aim.rotation());
+    camera_->fieldOfView = c.AimCamera->fieldOfView();
+    pull({kRestZ - 1.5f});
+    EXPECT_TRUE(c.Player) << "the touch reached the car";
+    EXPECT_NEAR(c.Power, 99.5f, 0.05f) << "the car ends up under the finger";
+}
+
 TEST_F(SlingshotBuilderTest, TheRopesHoldTheWaitingCarThenWrapItsFlanksAndSnapThrough) {
     game::Catapult& c = build();
     const Vector3 car = car_->transform().position();
