@@ -66,13 +66,13 @@ TEST_F(HealthScriptTest, AnyHitWrecksThePlayersCar) {
     }
 }
 
-// A second hit inside the 5-s grace does nothing, even on a car that was brought back meanwhile.
+// A second hit inside the 5-s grace does nothing, even on a car that was brought back meanwhile; after
+// it the same hazard hits again.
 TEST_F(HealthScriptTest, HitsInsideTheGracePeriodGiveOneFailure) {
     GameObject& go = car();
     step(2);
     GameObject& first = trigger("Explosive", go);
     GameObject& second = trigger("Explosive", go, false);
-    GameObject& third = trigger("Explosive", go, false);
     step(2);
     ASSERT_TRUE(wrecked(go));
     first.setActive(false);
@@ -81,10 +81,11 @@ TEST_F(HealthScriptTest, HitsInsideTheGracePeriodGiveOneFailure) {
     second.setActive(true);
     step(3);
     EXPECT_FALSE(wrecked(go)) << "2 s after the first hit";
+    second.setActive(false);
     simulate(4.0);
-    third.setActive(true);
+    first.setActive(true);
     step(3);
-    EXPECT_TRUE(wrecked(go)) << "6 s after the first hit";
+    EXPECT_TRUE(wrecked(go)) << "6 s after the first hit, by the hazard it was wrecked in before";
 }
 
 // The trigger reaches the car once per collider inside it; it still counts as one hit.
