@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/vehicle/PArtscript.h"
 #include "game/vehicle/RipRodBlast.h"
 #include "support/CarComponentFixture.h"
 
@@ -209,6 +210,26 @@ TEST_F(HealthScriptTest, HealthPickupOnlyWhenHurtThenComesBack) {
     EXPECT_FALSE(pickup.activeSelf());
     simulate(0.4);
     EXPECT_TRUE(pickup.activeSelf());
+}
+
+TEST_F(HealthScriptTest, EffectTriggerLightsItsSparksAndFlames) {
+    GameObject& go = car();
+    step(2);
+    GameObject& zone = trigger("ParticlesTag", go, false);
+    auto& effect = zone.addComponent<game::PArtscript>();
+    effect.setEnabled(false);
+    GameObject& spark = scene().createObject("Spark");
+    GameObject& flame = scene().createObject("Flame");
+    spark.setActive(false);
+    flame.setActive(false);
+    effect.sparkpart = {&spark};
+    effect.fire_flame = {&flame};
+    zone.setActive(true);
+    step(2);
+    EXPECT_TRUE(effect.enabled());
+    EXPECT_TRUE(spark.activeSelf());
+    EXPECT_TRUE(flame.activeSelf());
+    EXPECT_TRUE(logContains("ParticlesTagTrigger"));
 }
 
 TEST_F(HealthScriptTest, HealthOperations) {
