@@ -1,5 +1,8 @@
 #include "game/vehicle/FollowPlayerFlipCheck.h"
 
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody.h"
+
 namespace game {
 
 void FollowPlayerFlipCheck::Start() {
@@ -18,7 +21,22 @@ void FollowPlayerFlipCheck::Update() {
         engine::destroy(&gameObject());
         return;
     }
-    const engine::Vector3 to = target->transform().position();
+    follow(target->transform().position());
+}
+
+void FollowPlayerFlipCheck::FixedUpdate() {
+    if (!target) {
+        return;
+    }
+    if (!body_) {
+        body_ = target->getComponent<engine::Rigidbody>();
+    }
+    const float dt = engine::Engine::current().time().fixedDeltaTime();
+    const engine::Vector3 lead = body_ ? body_->velocity() * dt : engine::Vector3::zero();
+    follow(target->transform().position() + lead);
+}
+
+void FollowPlayerFlipCheck::follow(const engine::Vector3& to) {
     engine::Vector3 p = transform().position();
     if (x_axis) {
         p.x = to.x + f_X_AxixOffset;

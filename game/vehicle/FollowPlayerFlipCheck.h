@@ -4,6 +4,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace game {
 
 /// Keeps the four flip quarter zones around the car without turning with it: detaches from the car at
@@ -20,6 +24,15 @@ public:
 
     void Start() override;
     void Update() override;
+    /// Also before every physics step, led by the target's velocity over the step, so the zones sit
+    /// around the car where the step will put it: a car at 40 m/s moves 0.8 m a step, more than half
+    /// the zones' ring.
+    void FixedUpdate() override;
+
+private:
+    void follow(const engine::Vector3& to);
+
+    engine::Ref<engine::Rigidbody> body_;
 };
 
 } // namespace game

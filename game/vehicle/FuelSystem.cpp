@@ -44,6 +44,9 @@ void FuelSystem::SuccessRefill() {
 
 engine::Routine FuelSystem::drain() {
     while (!_fuel_finished) {
+        if (!_gm) {
+            _gm = GameManagerScript::Instance();
+        }
         if (_gm && _gm->gameStart) {
             const float before = fuel_;
             fuel_ -= 1.0f;

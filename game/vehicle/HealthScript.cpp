@@ -45,6 +45,8 @@ bool upsideDown(const engine::Transform& t) {
 
 void HealthScript::OnEnable() {
     controller = gameObject().getComponent<engine::VehicleController>();
+    // Entries and exits are not heard while off: a hazard left while wrecked must hit again after a revive.
+    inside_.clear();
 }
 
 void HealthScript::Start() {

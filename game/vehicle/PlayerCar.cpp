@@ -87,7 +87,8 @@ void PlayerCar::Awake() {
 }
 
 void PlayerCar::Update() {
-    if (_tr_endRPob) {
+    // An end marker at z 0 would divide the progress by zero.
+    if (_tr_endRPob && _tr_endRPob->transform().position().z != 0.0f) {
         const float z = transform().position().z;
         const engine::Vector3 end = _tr_endRPob->transform().position();
         // Level 30 has no entry of its own; it keeps the correction of the levels before it (0.3).

@@ -1,6 +1,7 @@
 #include "game/vehicle/WrongDirectionAnimation.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -48,8 +49,12 @@ void WrongDirectionAnimation::exit() {
         gameObject().setActive(false);
         return;
     }
-    engine::tweens::anchorPos(*signText, Rightobject, kSlide).onComplete([this] {
-        gameObject().setActive(false);
+    // The text may live outside the panel, so the callback must not outlive the panel.
+    engine::Ref<engine::GameObject> panel = &gameObject();
+    engine::tweens::anchorPos(*signText, Rightobject, kSlide).onComplete([panel] {
+        if (panel) {
+            panel->setActive(false);
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/vehicle/PArtscript.h"
 #include "game/vehicle/RipRodBlast.h"
 #include "support/CarComponentFixture.h"
 
@@ -66,13 +67,13 @@ TEST_F(HealthScriptTest, AnyHitWrecksThePlayersCar) {
     }
 }
 
-// A second hit inside the 5-s grace does nothing, even on a car that was brought back meanwhile.
+// A second hit inside the 5-s grace does nothing, even on a car that was brought back meanwhile; after
+// it the same hazard hits again.
 TEST_F(HealthScriptTest, HitsInsideTheGracePeriodGiveOneFailure) {
     GameObject& go = car();
     step(2);
     GameObject& first = trigger("Explosive", go);
     GameObject& second = trigger("Explosive", go, false);
-    GameObject& third = trigger("Explosive", go, false);
     step(2);
     ASSERT_TRUE(wrecked(go));
     first.setActive(false);
@@ -81,10 +82,11 @@ TEST_F(HealthScriptTest, HitsInsideTheGracePeriodGiveOneFailure) {
     second.setActive(true);
     step(3);
     EXPECT_FALSE(wrecked(go)) << "2 s after the first hit";
+    second.setActive(false);
     simulate(4.0);
-    third.setActive(true);
+    first.setActive(true);
     step(3);
-    EXPECT_TRUE(wrecked(go)) << "6 s after the first hit";
+    EXPECT_TRUE(wrecked(go)) << "6 s after the first hit, by the hazard it was wrecked in before";
 }
 
 // The trigger reaches the car once per collider inside it; it still counts as one hit.
@@ -208,6 +210,26 @@ TEST_F(HealthScriptTest, HealthPickupOnlyWhenHurtThenComesBack) {
     EXPECT_FALSE(pickup.activeSelf());
     simulate(0.4);
     EXPECT_TRUE(pickup.activeSelf());
+}
+
+TEST_F(HealthScriptTest, EffectTriggerLightsItsSparksAndFlames) {
+    GameObject& go = car();
+    step(2);
+    GameObject& zone = trigger("ParticlesTag", go, false);
+    auto& effect = zone.addComponent<game::PArtscript>();
+    effect.setEnabled(false);
+    GameObject& spark = scene().createObject("Spark");
+    GameObject& flame = scene().createObject("Flame");
+    spark.setActive(false);
+    flame.setActive(false);
+    effect.sparkpart = {&spark};
+    effect.fire_flame = {&flame};
+    zone.setActive(true);
+    step(2);
+    EXPECT_TRUE(effect.enabled());
+    EXPECT_TRUE(spark.activeSelf());
+    EXPECT_TRUE(flame.activeSelf());
+    EXPECT_TRUE(logContains("ParticlesTagTrigger"));
 }
 
 TEST_F(HealthScriptTest, HealthOperations) {

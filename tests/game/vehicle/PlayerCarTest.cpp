@@ -203,6 +203,19 @@ TEST_F(PlayerCarTest, MovingCameraCyclesTwoToFourWhateverStateIsAsked) {
     EXPECT_EQ(logLines("InAIr").size(), 1u);
 }
 
+TEST_F(PlayerCarTest, BridgeCameraOnAndOff) {
+    engine::Animator* animator = level().cameraStateAnimator.get();
+    auto& pc = scene().createObject("Car").addComponent<PlayerCar>();
+    pc.CameraForBridge();
+    EXPECT_EQ(animator->currentStateName(), "In Air");
+    EXPECT_TRUE(animator->getBool("InAir"));
+    pc.CameraForRoad();
+    EXPECT_EQ(animator->currentStateName(), "stop");
+    EXPECT_FALSE(animator->getBool("InAir"));
+    EXPECT_TRUE(logContains("CameraForBridge"));
+    EXPECT_TRUE(logContains("CameraForRoad"));
+}
+
 TEST_F(PlayerCarTest, RoundedPathAndPropCamerasFollowAndReturnToTheCar) {
     GameManagerScript& gm = level();
     gm.RoundedpathCamera = &camera("RoundedPath");

@@ -1,7 +1,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rigs/RigTrack.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/level/UIController.h"
+#include "game/vehicle/CarRotate.h"
 #include "game/vehicle/FollowPlayerFlipCheck.h"
 #include "game/vehicle/Player_FlipCount.h"
 #include "support/CarComponentFixture.h"
@@ -132,6 +135,44 @@ TEST_F(PlayerFlipCountTest, OneRealSpinInTheAirCountsOneFlip) {
         EXPECT_EQ(flips->_flipCount, 1);
         EXPECT_FLOAT_EQ(ui._frontFlip, c.front);
         EXPECT_FLOAT_EQ(ui._backFlip, c.back);
+    }
+}
+
+// Off the rigs' ramp at full throttle (about 37 m/s), the rotate button held in the air until the flip
+// counts: one flip of the right kind, and the car comes down on its wheels. At that speed the car moves
+// 0.75 m a physics step; zones that only caught up once a frame were left behind and no flip counted.
+TEST_F(PlayerFlipCountTest, ADrivenFlipOffARampCountsOnce) {
+    struct Case {
+        float input; // positive turns the nose down
+        float front;
+        float back;
+    };
+    const Case cases[] = {{1.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        TearDown();
+        SetUp();
+        game::UIController& ui = hud();
+        engine::RigTrack().build(scene());
+        GameObject& go = car(3);
+        go.getComponent<engine::VehicleController>()->setThrottle(1.0f);
+        auto* rotate = go.getComponent<game::CarRotate>();
+        auto* flips = go.findChild("FlipSensor")->getComponent<Player_FlipCount>();
+        double air = 0.0;
+        bool landed = false;
+        for (int frame = 0; frame < 15 * 60 && !landed; ++frame) {
+            step();
+            const bool inAir = rotate->airborne();
+            air += inAir ? 1.0 / 60.0 : 0.0;
+            landed = !inAir && air > 0.5;
+            rotate->rotateangle = inAir && flips->_flipCount == 0 ? c.input : 0.0f;
+        }
+        ASSERT_TRUE(landed);
+        simulate(2.0);
+        EXPECT_EQ(flips->_flipCount, 1);
+        EXPECT_FLOAT_EQ(ui._frontFlip, c.front);
+        EXPECT_FLOAT_EQ(ui._backFlip, c.back);
+        EXPECT_GT(go.transform().up().y, 0.9f) << "landed on its wheels";
     }
 }
 
