@@ -37,6 +37,9 @@ constexpr std::int64_t kTapFinger = 10;
 // Frames the finger takes to drag the car back, and holds it there before letting go.
 constexpr int kDragFrames = 18;
 constexpr int kHoldFrames = 6;
+// Screen pixels between the points tried for the end of the pull, and the power it aims for.
+constexpr float kScanStep = 8.0f;
+constexpr float kFullPower = 100.5f;
 // Pitch error (degrees, less the damped pitch rate) the rotate buttons leave alone.
 constexpr float kDeadBand = 6.0f;
 constexpr float kRateDamping = 0.25f;
@@ -182,18 +185,24 @@ void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
         return;
     }
     const Vector3 onCar = camera->worldToScreenPoint(car.transform().position());
-    // The slingshot follows the world z under the finger at depth 10: look along the screen for the
-    // point that pulls the car furthest back without going past full power.
+    // The slingshot follows the world z under the finger at depth 10: look over the screen for the
+    // point nearest the car that pulls it back to full power, and no further.
     const float limit = sling.backwardLimit;
+    const engine::Rect screen = camera->pixelRect();
     Vector2 target{onCar.x, onCar.y};
     float best = -1.0f;
-    for (float y = 0.0f; y <= camera->pixelRect().height; y += 2.0f) {
-        const float d = camera->screenToWorldPoint({onCar.x, y, 10.0f}).z;
-        const bool accepted = d >= sling.ForwardLimit || d >= limit;
-        const float power = limit != 0.0f ? d / limit * 100.0f : 0.0f;
-        if (accepted && power <= 100.5f && power > best) {
-            best = power;
-            target = {onCar.x, y};
+    float nearest = 0.0f;
+    for (float y = 0.0f; y <= screen.height; y += kScanStep) {
+        for (float x = 0.0f; x <= screen.width; x += kScanStep) {
+            const float d = camera->screenToWorldPoint({x, y, 10.0f}).z;
+            const float power = limit != 0.0f ? d / limit * 100.0f : 0.0f;
+            const float away = (Vector2{x, y} - Vector2{onCar.x, onCar.y}).magnitude();
+            if ((d >= sling.ForwardLimit || d >= limit) && power <= kFullPower &&
+                (power > best + 0.01f || (power > best - 0.01f && away < nearest))) {
+                best = power;
+                nearest = away;
+                target = {x, y};
+            }
         }
     }
     const Vector2 from{onCar.x, onCar.y};

@@ -173,16 +173,21 @@ void GameManagerScript::OnEnable() {
     engine::Device::current().setSleepTimeout(engine::Device::kSleepNever);
 }
 
-void GameManagerScript::chooseVehicle() {
-    const std::vector<game::Vehicles>& records = economy().vehicles;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].equipped) {
-            CurrentCar_active = static_cast<std::int32_t>(i);
+std::int32_t GameManagerScript::wantedCarIndex(const GameEconomy& economy) {
+    std::int32_t index = CurrentCar_active;
+    for (std::size_t i = 0; i < economy.vehicles.size(); ++i) {
+        if (economy.vehicles[i].equipped) {
+            index = static_cast<std::int32_t>(i);
         }
     }
     if (M_CarEconomy::TryOnce_VehicalSelection) {
-        CurrentCar_active = M_CarEconomy::tryOnceCarUnlock - 1;
+        index = M_CarEconomy::tryOnceCarUnlock - 1;
     }
+    return index;
+}
+
+void GameManagerScript::chooseVehicle() {
+    CurrentCar_active = wantedCarIndex(economy());
     if (CurrentCar_active < 0 || static_cast<std::size_t>(CurrentCar_active) >= Vehicles.size()) {
         engine::Log::error("GameManagerScript: no car object for vehicle " +
                            std::to_string(CurrentCar_active) + ", driving car 0");

@@ -146,6 +146,10 @@ public:
     void UpdateTime(float seconds);
     void HideBannerGameplay();
 
+    /// The vehicle a level started now would drive: the last equipped record, or the one being tried
+    /// once; it may lie outside the scene's cars, which the level then replaces by car 0.
+    static std::int32_t wantedCarIndex(const GameEconomy& economy);
+
     /// The HUD controller of this scene, or null.
     game::UIController* uiController() const;
 

@@ -35,7 +35,8 @@ std::vector<int> TrackBuilder::parse(std::string_view description) {
 
 Vector3 TrackBuilder::landingPoint() {
     const PatchInfo& pad = PatchCatalogue::startPad();
-    return {0.0f, kReferenceHeight + pad.size.y * 0.5f + PatchKit::deckY(pad.size.y), EndPatches::kLandingZ};
+    return {0.0f, kReferenceHeight + pad.size.y * 0.5f + PatchKit::deckY(pad.size.y),
+            kOriginZ + EndPatches::kLandingZ};
 }
 
 std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches, const std::string& name,
@@ -45,6 +46,7 @@ std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches,
         return nullptr;
     }
     auto root = GameObject::create(name);
+    root->transform().setLocalPosition({0.0f, 0.0f, kOriginZ});
     // The first patch sits with its base at the reference height; each next one is pushed forward by
     // half the previous size and half its own.
     const PatchInfo& first = PatchCatalogue::startPad();

@@ -19,6 +19,9 @@ public:
     static constexpr float kReferenceHeight = 0.0f;
     /// Patches between checkpoints.
     static constexpr int kCheckpointGap = 3;
+    /// Where a track's root stands along z. The slingshot reads the car's world z against a limit 1 %
+    /// further back, so the start must lie about 300 m behind the origin to give a pull of 3 m.
+    static constexpr float kOriginZ = -293.0f;
     /// Ground beyond each end of a track, so no view runs off its edge.
     static constexpr float kApron = 300.0f;
 

@@ -313,8 +313,10 @@ void Catapult::launch() {
     }
     rb = car->getComponent<engine::Rigidbody>();
     if (engine::Rigidbody* body = rb.get()) {
+        // The shot holds the pitch; it also keeps the car in the road's vertical plane, which clearing
+        // every axis would lose when the shot comes after GO, letting the car yaw off the road.
         body->setConstraints(engine::RigidbodyConstraints::None);
-        body->setConstraints(engine::RigidbodyConstraints::FreezeRotationX);
+        body->setConstraints(engine::RigidbodyConstraints::FreezeRotationX | PlayerCar::kDrivingConstraints);
         const float impulse = a * PowerMultiplier * 100.0f;
         engine::Log::info(car->name() + "Move Car with force " + engine::floatText(impulse));
         body->addForce({0.0f, 0.0f, impulse}, engine::ForceMode::Impulse);
@@ -363,6 +365,10 @@ void Catapult::setDust(bool on) {
 void Catapult::enableCar() {
     if (engine::GameObject* car = Player.get()) {
         setSystems(*car, true);
+    }
+    // Pitch is free again once the car drives, as after GO.
+    if (engine::Rigidbody* body = rb.get()) {
+        body->setConstraints(PlayerCar::kDrivingConstraints);
     }
     setActive(extraRB, true);
     setActive(PowerSlider, false);

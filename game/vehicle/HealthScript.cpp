@@ -36,9 +36,17 @@ void show(const engine::Ref<engine::GameObject>& go, bool on) {
     }
 }
 
-// Up axis against world down, rounded halves to even: 1 once the car leans more than 120 degrees over.
-bool upsideDown(const engine::Transform& t) {
-    return engine::roundHalfEvenToInt(engine::Vector3::dot(t.up(), engine::Vector3::down())) >= 1;
+// Up axis against the way down, rounded halves to even: 1 once the car leans more than 120 degrees over.
+// Down is away from the surface hit, not the world's: round the top of a loop the car runs upside down
+// and upright on the road all the same.
+bool upsideDown(const engine::Transform& t, const engine::Collision& collision) {
+    engine::Vector3 towardsCar{};
+    for (const engine::ContactPoint& p : collision.contacts) {
+        towardsCar += p.normal;
+    }
+    const engine::Vector3 down =
+        towardsCar.sqrMagnitude() > 1e-6f ? -towardsCar.normalized() : engine::Vector3::down();
+    return engine::roundHalfEvenToInt(engine::Vector3::dot(t.up(), down)) >= 1;
 }
 
 } // namespace
@@ -87,7 +95,7 @@ void HealthScript::OnTriggerExit(engine::Collider& other) {
 }
 
 void HealthScript::OnCollisionEnter(const engine::Collision& collision) {
-    if (upsideDown(transform()) && !tabahiDone) {
+    if (upsideDown(transform(), collision) && !tabahiDone) {
         if (compareTag("Player")) {
             Damage(kCrashDamage);
             tabahiDone = true;

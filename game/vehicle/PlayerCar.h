@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RigidbodyConstraints.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,11 @@ class UIController;
 /// snapping, the sky rotation and the crusher ending.
 class PlayerCar : public engine::Component {
 public:
+    /// While driving the car keeps to the road's vertical plane and only pitches.
+    static constexpr engine::RigidbodyConstraints kDrivingConstraints =
+        engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotationY |
+        engine::RigidbodyConstraints::FreezeRotationZ;
+
     engine::Ref<engine::VehicleController> rcar;
     engine::Ref<engine::Rigidbody> _rb;
     engine::Ref<CarRotate> carRotate;

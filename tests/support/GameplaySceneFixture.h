@@ -59,10 +59,14 @@ protected:
         game::InstantiateLevel::SelectedLevel = level;
     }
 
-    /// Loads the gameplay scene now and runs its first frame.
+    /// Loads the gameplay scene now and runs its first frame; a Challenge's objectives popup, which
+    /// holds the world still, is closed.
     game::GameManagerScript& load() {
         eng().scenes().loadNow(kGameplayScene);
         step();
+        if (game::LevelSetting::ModeNo == 3) {
+            ui().CloseChallengePopup();
+        }
         return gm();
     }
 

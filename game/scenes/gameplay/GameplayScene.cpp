@@ -3,23 +3,30 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
+#include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/InstantiateLevel.h"
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
+#include "game/level/UIController.h"
 #include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/cars/CarTemplates.h"
 #include "game/scenes/gameplay/GameplayCameras.h"
 #include "game/scenes/gameplay/GameplayScenery.h"
+#include "game/scenes/gameplay/HudBuilder.h"
+#include "game/scenes/gameplay/SlingshotBuilder.h"
 #include "game/scenes/gameplay/SoundBoardBuilder.h"
 #include "game/scenes/gameplay/StartAtLanding.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/vehicle/FuelSystem.h"
+#include "game/vehicle/HealthScript.h"
 #include "game/vehicle/SoundManager.h"
+#include "game/vehicle/WrongDirectionAnimation.h"
 
 #include <string>
 
@@ -47,7 +54,7 @@ void tracks(engine::Scene& scene) {
     const Vector3 landing = TrackBuilder::landingPoint();
     for (std::size_t n = 1; n < levels.size(); ++n) {
         GameObject& track = trackAnchors.createChild("EnemyTrack_" + std::to_string(n));
-        track.transform().setPosition({GameplayScene::kOpponentLaneX, 0.0f, 0.0f});
+        track.transform().setPosition({GameplayScene::kOpponentLaneX, 0.0f, TrackBuilder::kOriginZ});
         handler.EnemyytracksPositions.emplace_back(&track);
         GameObject& car = carAnchors.createChild("EnemyCar_" + std::to_string(n));
         car.transform().setLocalPosition(landing + Vector3{GameplayScene::kOpponentLaneX, 1.0f, 0.0f});
@@ -71,6 +78,63 @@ std::vector<engine::Ref<GameObject>> cars(engine::Scene& scene) {
     }
     return out;
 }
+
+// The HUD and what the level, the car and the fuel gauge take from it.
+UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& sounds, FuelSystem& fuel,
+                  engine::Camera& camera, HudBuilder::Refs& refs) {
+    GameObject& holder = scene.createObject("UIController");
+    auto& ui = holder.addComponent<UIController>();
+    ui._soundManager = &sounds;
+    refs = HudBuilder::build(scene, ui);
+    HudBuilder::wireWrongDirection<WrongDirectionAnimation>(refs.wrongDirection);
+    auto& touch = holder.addComponent<engine::VehicleTouchInput>();
+    touch.accelerator = refs.gas;
+    touch.brake = refs.brake;
+    touch.boost = refs.boost;
+    touch.left = refs.left;
+    touch.right = refs.right;
+    touch.onDriftCombo = [h = engine::Ref<UIController>(&ui)] {
+        if (UIController* u = h.get()) {
+            u->UpdateDriftPoints();
+        }
+    };
+
+    level.UIController = &holder;
+    level.Canvas = refs.canvas;
+    level._levelTxt = refs.levelTitle;
+    level._Stars = refs.stars;
+    level.playerSliderBg = refs.playerSliderBg;
+    level.fadePanel = refs.fadePanel;
+    level.levelFaild = refs.levelFaild;
+    level.gameOver = refs.gameOver;
+    level._levelCompleteCamera = &camera;
+    fuel._fuelSlider = refs.fuelSlider;
+    for (const auto& car : level.Vehicles) {
+        if (auto* health = car->getComponent<HealthScript>()) {
+            health->fuelbar = refs.healthFill;
+            health->SoundManager = &sounds;
+        }
+    }
+    return ui;
+}
+
+// The slingshot waits where the level will set the car down, for the car the level will pick.
+void slingshot(engine::Scene& scene, const GameManagerScript& level, const HudBuilder::Refs& refs) {
+    if (level.Vehicles.empty()) {
+        return;
+    }
+    const int wanted = GameManagerScript::wantedCarIndex(GameEconomy::shared());
+    const bool inRange = wanted >= 0 && static_cast<std::size_t>(wanted) < level.Vehicles.size();
+    GameObject& car = *level.Vehicles[inRange ? static_cast<std::size_t>(wanted) : 0u];
+    SlingshotBuilder::Hud parts;
+    parts.PowerSlider = refs.PowerSlider;
+    parts.fillImage = refs.fillImage;
+    parts.PowerText = refs.PowerText;
+    parts.TutorialText = refs.TutorialText;
+    parts.HandImage = refs.HandImage;
+    parts.GamePlayButtons = {refs.gas, refs.brake, refs.left, refs.right};
+    SlingshotBuilder::build(scene, TrackBuilder::landingPoint(), engine::Quaternion::identity(), car, parts);
+}
 } // namespace
 
 void GameplayScene::build(engine::Scene& scene) {
@@ -80,17 +144,21 @@ void GameplayScene::build(engine::Scene& scene) {
     scene.createObject("SceneManage").addComponent<SceneManage>();
     tracks(scene);
 
+    // The level controller goes before the slingshot: the slingshot takes the level's car when it wakes.
     GameObject& controller = scene.createObject("GameManager");
     auto& level = controller.addComponent<GameManagerScript>();
     level._gameEconomy = &GameEconomy::shared();
     level._soundManager = &sounds;
     level.Vehicles = cars(scene);
     level.city = std::move(city);
-    GameplayCameras::build(scene, level);
+    engine::Camera& camera = GameplayCameras::build(scene, level);
     controller.addComponent<StartAtLanding>();
 
     auto& fuel = scene.createObject("FuelSystem").addComponent<FuelSystem>();
     fuel.gameEconomy = &GameEconomy::shared();
+    HudBuilder::Refs refs;
+    hud(scene, level, sounds, fuel, camera, refs);
+    slingshot(scene, level, refs);
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/util/Random.h"
+#include "game/scenes/TrackBuilder.h"
 
 #include <array>
 #include <memory>
@@ -49,7 +50,7 @@ std::vector<engine::Ref<engine::GameObject>> GameplayScenery::city(engine::Scene
     auto material = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
     engine::GameObject& root = scene.createObject("City");
     std::vector<engine::Ref<engine::GameObject>> blocks;
-    for (float z0 = -kBlockLength; z0 < kCityLength; z0 += kBlockLength) {
+    for (float z0 = TrackBuilder::kOriginZ - kBlockLength; z0 < kCityLength; z0 += kBlockLength) {
         engine::MeshBuilder mesh;
         for (const float side : {-1.0f, 1.0f}) {
             for (float z = z0; z < z0 + kBlockLength; z += random.range(34.0f, 48.0f)) {

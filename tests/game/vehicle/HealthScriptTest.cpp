@@ -174,6 +174,27 @@ TEST_F(HealthScriptTest, UpsideDownCollisionWrecksThePlayerOnce) {
     EXPECT_TRUE(wrecked(go));
 }
 
+// Upside down is judged against the surface the car meets: pressed upside down against a ceiling, as at
+// the top of a loop, it is upright on it.
+TEST_F(HealthScriptTest, UpsideDownAgainstACeilingIsUprightOnIt) {
+    GameObject& go = car();
+    auto& ceiling = scene().createObject("Ceiling").addComponent<engine::BoxCollider>();
+    ceiling.setSize({40.0f, 1.0f, 40.0f});
+    ceiling.setCenter({0.0f, 8.5f, 0.0f});
+    auto* body = go.getComponent<engine::Rigidbody>();
+    body->setConstraints(engine::RigidbodyConstraints(0));
+    body->setUseGravity(false);
+    // Body first: the wheels would hold the roof off the ceiling.
+    go.getComponent<engine::VehicleController>()->setEnabled(false);
+    go.transform().setPosition({0.0f, 6.5f, 0.0f});
+    go.transform().setRotation(engine::Quaternion::euler(0.0f, 0.0f, 180.0f));
+    body->setVelocity({0.0f, 6.0f, 0.0f});
+    simulate(0.5);
+    EXPECT_LT(go.transform().position().y, 7.9f) << "the car met the ceiling";
+    EXPECT_FALSE(wrecked(go));
+    EXPECT_FALSE(go.getComponent<HealthScript>()->tabahiDone);
+}
+
 TEST_F(HealthScriptTest, UpsideDownOpponentIsPutBackOnItsWheels) {
     GameObject& go = car(0, 0.0f, true);
     go.getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(0));
