@@ -1,5 +1,6 @@
 #include "game/scenes/TrackBuilder.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/util/Log.h"
 #include "game/level/TracksAttributes.h"
 #include "game/scenes/CheckpointMaker.h"
@@ -78,6 +79,16 @@ std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches,
     const float padZ = pad.transform().localPosition().z;
     PatchKit::ground(pad, -first.size.y * 0.5f, -first.size.z * 0.5f - kApron,
                      target.z - padZ + previous.z * 0.5f + kApron);
+    // A car that misses a landing falls past the road into this and is wrecked, instead of falling until
+    // the clock runs out.
+    const float length = target.z - padZ + previous.z * 0.5f + first.size.z * 0.5f;
+    GameObject& catcher = pad.createChild("FallCatcher");
+    catcher.setTag("Explosive");
+    catcher.transform().setLocalPosition({0.0f, kCatcherTop - kReferenceHeight - first.size.y * 0.5f - 1.0f,
+                                          length * 0.5f - first.size.z * 0.5f});
+    auto& net = catcher.addComponent<engine::BoxCollider>();
+    net.setSize({kCatcherWidth, 2.0f, length + 2.0f * kApron});
+    net.setIsTrigger(true);
     CheckpointMaker::place(*root, kCheckpointGap);
 
     auto& attrs = root->addComponent<TracksAttributes>();

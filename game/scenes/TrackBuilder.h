@@ -22,6 +22,9 @@ public:
     /// Where a track's root stands along z. The slingshot reads the car's world z against a limit 1 %
     /// further back, so the start must lie about 300 m behind the origin to give a pull of 3 m.
     static constexpr float kOriginZ = -293.0f;
+    /// Top of the trigger under the whole track that wrecks a car falling off it, and its width.
+    static constexpr float kCatcherTop = -3.0f;
+    static constexpr float kCatcherWidth = 400.0f;
     /// Ground beyond each end of a track, so no view runs off its edge.
     static constexpr float kApron = 300.0f;
 
