@@ -137,6 +137,7 @@ void HudRig::show(int look) {
         break;
     case kFailed:
         hud.LevelFailedP->setActive(true);
+        hud._reloadAndmenubtn->setActive(true);
         break;
     case kSettings:
         hud._m_SettingPanel->gameObject().setActive(true);
