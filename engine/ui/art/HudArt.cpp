@@ -72,7 +72,7 @@ Bitmap goBadge() {
     plate(p, badge,
           Painter::linear({0, 16}, lighter(art::kGreen, 0.3f), {0, 208}, darker(art::kGreen, 0.25f)), 6, 10);
     p.innerStroke(grow(badge, -8), 3, withAlpha(Color::white(), 0.35f));
-    letter(p, shift(go(), {6, 0}), Color::white(), Color::fromHex(0xFFE27AFF), 56, 168);
+    letter(p, shift(go(), {6, 0}), Color::fromHex(0xFFF06AFF), Color::fromHex(0xF29A0CFF), 56, 168);
     return b;
 }
 

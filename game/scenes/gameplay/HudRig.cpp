@@ -28,7 +28,8 @@ enum Look {
     kFuel,
     kBonus,
     kRate,
-    kLoading
+    kLoading,
+    kWrongWay
 };
 
 void setText(engine::Text* t, const char* text) {
@@ -70,8 +71,9 @@ void HudRig::show(int look) {
         return;
     }
     UIController& hud = *h;
-    const bool driving = look == kDriving || look == kCountdown;
+    const bool driving = look == kDriving || look == kCountdown || look == kWrongWay;
     hud.InGameUI->setActive(driving || look == kChallenge || look == kFuel);
+    hud.wrongDirectionP->setActive(false);
     for (engine::GameObject* panel :
          {hud.PausePanel.get(), hud.LevelCompleteP.get(), hud.LevelFailedP.get(), hud._confettiGo.get(),
           hud._m_SettingPanel ? &hud._m_SettingPanel->gameObject() : nullptr, hud.challengePopup.get(),
@@ -160,6 +162,12 @@ void HudRig::show(int look) {
         break;
     case kRate:
         hud.go_rateUs->setActive(true);
+        break;
+    case kWrongWay:
+        // Where the sign and its text come to rest once they have slid in.
+        hud.wrongDirectionP->setActive(true);
+        refs_.wrongDirection.sign->setAnchoredPosition({0.0f, 0.0f});
+        refs_.wrongDirection.signText->setAnchoredPosition({0.0f, -172.0f});
         break;
     case kLoading:
         hud.LoadingPanel2->setActive(true);
