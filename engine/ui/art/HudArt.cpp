@@ -35,9 +35,9 @@ Sdf three() {
 }
 
 Sdf go() {
-    const Sdf g = unite(arc({104, 112}, 52, 34, 30, 320),
-                        unite(capsule({106, 122}, {150, 122}, 15), capsule({150, 122}, {150, 150}, 15)));
-    return unite(g, ring({236, 112}, 52, 34));
+    const Sdf g = unite(arc({98, 112}, 52, 34, 30, 320),
+                        unite(capsule({100, 122}, {144, 122}, 15), capsule({144, 122}, {144, 150}, 15)));
+    return unite(g, ring({246, 112}, 52, 34));
 }
 
 // A raised shape: a soft drop shadow, an ink outline, the face and a bevel that lights its top.

@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/level/UIController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -62,6 +63,16 @@ void HudRig::Update() {
     if (look != look_) {
         show(look);
     }
+    // The countdown look runs through 3, 2, 1 and GO, half a second each.
+    if (UIController* h = hud_.get(); h && look == kCountdown) {
+        const double into = t - std::floor(t / kSlotSeconds) * kSlotSeconds;
+        const int step = std::min(3, static_cast<int>(into / 0.5));
+        static constexpr int kSprite[] = {2, 1, 0, 3};
+        if (h->_countImg->sprite != h->_Lst_img_Counting[kSprite[step]]) {
+            h->_countImg->sprite = h->_Lst_img_Counting[kSprite[step]];
+            h->_countImg->setNativeSize();
+        }
+    }
 }
 
 void HudRig::show(int look) {
@@ -88,8 +99,6 @@ void HudRig::show(int look) {
     hud._countDownPanel = hud._txt_countDown->gameObject().parent();
     hud._countDownPanel->setActive(look == kCountdown);
     hud._countImg->gameObject().setActive(look == kCountdown);
-    hud._countImg->sprite = hud._Lst_img_Counting[2];
-    hud._countImg->setNativeSize();
     for (engine::GameObject* go : {hud._GP_timer->gameObject().parent(), &hud._playerSlider->gameObject(),
                                    &hud._enemySlider->gameObject(), refs_.playerSliderBg.get()}) {
         go->setActive(look == kDriving);
