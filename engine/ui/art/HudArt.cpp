@@ -35,9 +35,9 @@ Sdf three() {
 }
 
 Sdf go() {
-    const Sdf g = unite(arc({104, 112}, 52, 34, 30, 320),
-                        unite(capsule({106, 122}, {150, 122}, 15), capsule({150, 122}, {150, 150}, 15)));
-    return unite(g, ring({236, 112}, 52, 34));
+    const Sdf g = unite(arc({98, 112}, 52, 34, 30, 320),
+                        unite(capsule({100, 122}, {144, 122}, 15), capsule({144, 122}, {144, 150}, 15)));
+    return unite(g, ring({246, 112}, 52, 34));
 }
 
 // A raised shape: a soft drop shadow, an ink outline, the face and a bevel that lights its top.
@@ -72,7 +72,7 @@ Bitmap goBadge() {
     plate(p, badge,
           Painter::linear({0, 16}, lighter(art::kGreen, 0.3f), {0, 208}, darker(art::kGreen, 0.25f)), 6, 10);
     p.innerStroke(grow(badge, -8), 3, withAlpha(Color::white(), 0.35f));
-    letter(p, shift(go(), {6, 0}), Color::white(), Color::fromHex(0xFFE27AFF), 56, 168);
+    letter(p, shift(go(), {6, 0}), Color::fromHex(0xFFF06AFF), Color::fromHex(0xF29A0CFF), 56, 168);
     return b;
 }
 

@@ -88,7 +88,7 @@ void EndScreenBuilder::build(const UiBuilder& root, UIController& hud, HudBuilde
 
 void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudBuilder::Refs& refs) {
     const engine::Ref<UIController> h = &hud;
-    UiBuilder box = HudWidgets::popup(root, "LevelCompleteP", "blue", "LEVEL COMPLETE!", {1120, 740});
+    UiBuilder box = HudWidgets::popup(root, "LevelCompleteP", "blue", "LEVEL COMPLETE!", {1120, 660});
     UiBuilder panel(*box.go().parent());
     box.rect().setAnchoredPosition({0, -40});
     hud.LevelCompleteP = &panel.go();
@@ -244,6 +244,7 @@ void EndScreenBuilder::bonusEnd(const UiBuilder& root, UIController& hud) {
     UiBuilder rays = box.child("Rays");
     rays.pos({0, 70}).size({440, 440}).image("rays", Color::fromHex(0xFFF2A680));
     rays.lastImage()->raycastTarget = false;
+    rays.go().setAsFirstSibling();
     box.child("Coin").pos({-120, 70}).size({150, 150}).image("coin");
     UiBuilder coins = box.child("LevelCoins");
     coins.pos({80, 70}).size({300, 120});
@@ -252,7 +253,7 @@ void EndScreenBuilder::bonusEnd(const UiBuilder& root, UIController& hud) {
     UiBuilder menu = HudWidgets::roundButton(box, "Menu", "red", "icon_home", 130);
     menu.anchor({0.5f, 0.0f}).pos({-200, 40});
     HudWidgets::onClick(*menu.lastButton(), h, [](UIController& c) { c.BackToMM(); });
-    UiBuilder next = HudWidgets::wideButton(box, "Next", "green", "icon_play", "NEXT", {340, 130});
+    UiBuilder next = HudWidgets::wideButton(box, "Next", "orange", "icon_play", "NEXT", {340, 130});
     next.anchor({0.5f, 0.0f}).pos({90, 40});
     HudWidgets::onClick(*next.lastButton(), h, [](UIController& c) { c.LoadNextLevel(); });
     hud._nextBtns.push_back(next.lastButton());
@@ -265,13 +266,13 @@ void EndScreenBuilder::rating(const UiBuilder& root, UIController& hud) {
     UiBuilder box = HudWidgets::popup(root, "go_rateUs", "purple", "ENJOYING IT?", {760, 560});
     for (int i = 0; i < 5; ++i) {
         box.child("Star" + std::to_string(i))
-            .pos({static_cast<float>(i - 2) * 120.0f, 90})
+            .pos({static_cast<float>(i - 2) * 120.0f, 110})
             .size({110, 110})
             .image("star");
     }
-    box.child("Tip").pos({0, -20}).size({660, 80}).text("Rate us five stars!", 40);
+    box.child("Tip").pos({0, 10}).size({660, 70}).text("Rate us five stars!", 40);
     UiBuilder rate = HudWidgets::wideButton(box, "RateNow", "green", "star", "RATE NOW", {420, 126});
-    rate.anchor({0.5f, 0.0f}).pos({0, 120});
+    rate.anchor({0.5f, 0.0f}).pos({0, 110});
     HudWidgets::onClick(*rate.lastButton(), h, [](UIController& c) { c.RateNow(); });
     HudWidgets::onClick(textButton(box, "Later", "Later", 36), h,
                         [](UIController& c) { c.RateUspopup(false); });

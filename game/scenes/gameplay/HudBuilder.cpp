@@ -42,7 +42,7 @@ const Color kHintGlow = Color::fromHex(0xFFF27A00);
 
 engine::Text& counter(const UiBuilder& parent, const std::string& name, std::string_view icon, float x) {
     UiBuilder box = parent.child(name);
-    box.anchor(kTopLeft).pos({x, -28}).size({300, 84}).sliced("panel_navy");
+    box.anchor(kTopLeft).pos({x, -28}).size({280, 84}).sliced("panel_navy");
     box.child("Icon").anchor({0, 0.5f}).pos({-22, 2}).size({100, 100}).image(icon);
     UiBuilder amount = box.child("Amount");
     amount.stretch(84, 6, 24, 6);
@@ -98,7 +98,7 @@ HudBuilder::Refs HudBuilder::build(engine::Scene& scene, UIController& hud) {
 
 void HudBuilder::topBar(UiBuilder& ui, UIController& hud, Refs& refs) {
     hud.txt_CoinsNo.push_back(&counter(ui, "Coins", "coin", 60));
-    hud.txt_DiamondsNo.push_back(&counter(ui, "Diamonds", "diamond", 400));
+    hud.txt_DiamondsNo.push_back(&counter(ui, "Diamonds", "diamond", 380));
     const HudWidgets::Bar health = meter(ui, "HealthBar", "round_red", "icon_plus", kRedFill, -146);
     // The health script sets a fill amount rather than a slider value.
     health.fill->type = engine::UiImage::Type::Filled;
@@ -166,13 +166,14 @@ void HudBuilder::topBar(UiBuilder& ui, UIController& hud, Refs& refs) {
 
 void HudBuilder::countdown(UiBuilder& ui, UIController& hud) {
     UiBuilder panel = ui.child("CountDownPanel");
-    panel.pos({0, 60}).size({640, 480});
+    panel.pos({0, 130}).size({640, 480});
     // The controller writes its countdown number here; the numeral images are what the player reads.
     UiBuilder label = panel.child("_txt_countDown");
     label.anchor(kBottomCentre).pos({0, -20}).size({400, 80});
     hud._txt_countDown = &HudWidgets::label(label, "", 40, Color::fromHex(0xFFFFFF00));
     UiBuilder image = panel.child("_countImg");
-    image.image("count_3");
+    // The controller sets the native size at every step; the scale makes the numerals poster-big.
+    image.image("count_3").scale(1.7f);
     hud._countImg = image.lastImage();
     hud._countImg->raycastTarget = false;
     hud._countImg->setNativeSize();
@@ -203,9 +204,9 @@ void HudBuilder::drivingButtons(UiBuilder& ui, UIController& hud, Refs& refs) {
     // Child 0 of each pedal is its caption; the children after it are hints.
     for (UiBuilder* pedal : {&gas, &brake}) {
         UiBuilder caption = pedal->child("Caption");
-        caption.anchor(kBottomCentre).pos({0, 22}).size({150, 50});
+        caption.anchor(kTopCentre).pos({0, -18}).size({150, 50});
         HudWidgets::label(caption, pedal == &gas ? "GAS" : "BRAKE", 32);
-        tappingHand(*pedal, "HintHand", {50, -50});
+        tappingHand(*pedal, "HintHand", {40, -64});
     }
 
     UiBuilder boost = ui.child("NosBtn");
@@ -349,12 +350,12 @@ void HudBuilder::wrongDirection(UiBuilder& ui, UIController& hud, Refs& refs) {
 
 void HudBuilder::slingshot(UiBuilder& ui, Refs& refs) {
     UiBuilder meter = ui.child("PowerSlider");
-    meter.anchor({0, 0.5f}).pos({60, 40}).size({150, 540}).sliced("panel_navy");
+    meter.anchor({0, 0.5f}).pos({60, 20}).size({140, 400}).sliced("panel_navy");
     UiBuilder heading = meter.child("Heading");
     heading.anchor({0.5f, 1.0f}).pos({0, -14}).size({140, 44});
     HudWidgets::label(heading, "POWER", 30, HudWidgets::kGoldText);
     UiBuilder track = meter.child("pullPower");
-    track.anchor(kBottomCentre).pos({0, 90}).size({60, 370});
+    track.anchor(kBottomCentre).pos({0, 86}).size({56, 250});
     const HudWidgets::Bar bar = HudWidgets::bar(track, kGreenFill, 0.0f);
     engine::Slider& slider = *bar.slider;
     slider.direction = engine::Slider::Direction::BottomToTop;
@@ -376,7 +377,7 @@ void HudBuilder::slingshot(UiBuilder& ui, Refs& refs) {
     refs.TutorialText = &hint.go();
 
     UiBuilder hand = ui.child("HandImage");
-    hand.pos({120, -20}).size({120, 150}).rotate(20).image("hand");
+    hand.pos({380, -40}).size({120, 150}).rotate(20).image("hand");
     hand.lastImage()->raycastTarget = false;
     engine::tweens::anchorPos(hand.rect(), {-240, 0}, 1.1f)
         .relative()

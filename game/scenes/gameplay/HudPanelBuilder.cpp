@@ -154,6 +154,11 @@ void HudPanelBuilder::settings(const UiBuilder& root, UIController& hud) {
     UiBuilder icon = vibration.child("Icon");
     icon.pos({0, 8}).size({76, 76}).image("icon_vibration");
     icon.lastImage()->raycastTarget = false;
+    UiBuilder caption = vibration.child("Caption");
+    caption.anchor({0.5f, 0.0f})
+        .pos({0, -40})
+        .size({260, 40})
+        .text("VIBRATION", 28, engine::TextAnchor::MiddleCenter, HudWidgets::kPaleText);
     for (UiBuilder* b : {&on, &off}) {
         HudWidgets::onClick(*b->go().getComponent<engine::Button>(), h,
                             [](UIController& c) { c.ToggleVibrateOnOff(); });
@@ -193,6 +198,7 @@ void HudPanelBuilder::bonusIntro(const UiBuilder& root, UIController& hud) {
     UiBuilder box = HudWidgets::popup(root, "_bonuseLevelPanel", "green", "BONUS LEVEL", {720, 580});
     UiBuilder rays = box.child("Rays");
     rays.pos({0, 60}).size({420, 420}).image("rays", Color::fromHex(0xFFF2A680));
+    rays.go().setAsFirstSibling();
     box.child("Coin").pos({0, 70}).size({180, 180}).image("coin");
     UiBuilder tip = box.child("Tip");
     tip.pos({0, -90}).size({620, 90}).text("Grab every coin before the end!", 40,

@@ -11,6 +11,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/level/UIController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -28,7 +29,8 @@ enum Look {
     kFuel,
     kBonus,
     kRate,
-    kLoading
+    kLoading,
+    kWrongWay
 };
 
 void setText(engine::Text* t, const char* text) {
@@ -61,6 +63,16 @@ void HudRig::Update() {
     if (look != look_) {
         show(look);
     }
+    // The countdown look runs through 3, 2, 1 and GO, half a second each.
+    if (UIController* h = hud_.get(); h && look == kCountdown) {
+        const double into = t - std::floor(t / kSlotSeconds) * kSlotSeconds;
+        const int step = std::min(3, static_cast<int>(into / 0.5));
+        static constexpr int kSprite[] = {2, 1, 0, 3};
+        if (h->_countImg->sprite != h->_Lst_img_Counting[kSprite[step]]) {
+            h->_countImg->sprite = h->_Lst_img_Counting[kSprite[step]];
+            h->_countImg->setNativeSize();
+        }
+    }
 }
 
 void HudRig::show(int look) {
@@ -70,8 +82,9 @@ void HudRig::show(int look) {
         return;
     }
     UIController& hud = *h;
-    const bool driving = look == kDriving || look == kCountdown;
+    const bool driving = look == kDriving || look == kCountdown || look == kWrongWay;
     hud.InGameUI->setActive(driving || look == kChallenge || look == kFuel);
+    hud.wrongDirectionP->setActive(false);
     for (engine::GameObject* panel :
          {hud.PausePanel.get(), hud.LevelCompleteP.get(), hud.LevelFailedP.get(), hud._confettiGo.get(),
           hud._m_SettingPanel ? &hud._m_SettingPanel->gameObject() : nullptr, hud.challengePopup.get(),
@@ -86,8 +99,6 @@ void HudRig::show(int look) {
     hud._countDownPanel = hud._txt_countDown->gameObject().parent();
     hud._countDownPanel->setActive(look == kCountdown);
     hud._countImg->gameObject().setActive(look == kCountdown);
-    hud._countImg->sprite = hud._Lst_img_Counting[2];
-    hud._countImg->setNativeSize();
     for (engine::GameObject* go : {hud._GP_timer->gameObject().parent(), &hud._playerSlider->gameObject(),
                                    &hud._enemySlider->gameObject(), refs_.playerSliderBg.get()}) {
         go->setActive(look == kDriving);
@@ -137,6 +148,7 @@ void HudRig::show(int look) {
         break;
     case kFailed:
         hud.LevelFailedP->setActive(true);
+        hud._reloadAndmenubtn->setActive(true);
         break;
     case kSettings:
         hud._m_SettingPanel->gameObject().setActive(true);
@@ -159,6 +171,12 @@ void HudRig::show(int look) {
         break;
     case kRate:
         hud.go_rateUs->setActive(true);
+        break;
+    case kWrongWay:
+        // Where the sign and its text come to rest once they have slid in.
+        hud.wrongDirectionP->setActive(true);
+        refs_.wrongDirection.sign->setAnchoredPosition({0.0f, 0.0f});
+        refs_.wrongDirection.signText->setAnchoredPosition({0.0f, -172.0f});
         break;
     case kLoading:
         hud.LoadingPanel2->setActive(true);

@@ -14,13 +14,14 @@ class UIController;
 
 /// A scene to look at the gameplay HUD (`--rig hud`): the HUD over a plain sky, stepping through its
 /// looks every two seconds: driving, pause, completion, failure, then the countdown, settings, the
-/// Challenge popup, the fuel panel, the bonus end, the rating popup and the loading screen.
+/// Challenge popup, the fuel panel, the bonus end, the rating popup, the loading screen and the
+/// wrong-way sign.
 class HudRig : public engine::Component {
 public:
     /// Seconds each look stays up.
     static constexpr double kSlotSeconds = 2.0;
     /// Number of looks in one round.
-    static constexpr int kLooks = 11;
+    static constexpr int kLooks = 12;
 
     /// Fills `scene`; the HUD controller is kept idle so the looks are only the built objects.
     static void build(engine::Scene& scene);

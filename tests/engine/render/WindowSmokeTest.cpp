@@ -152,4 +152,20 @@ TEST(WindowSmokeUi, ScreenshotShowsTheMenuArt) {
     EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 1.2);
 }
 
+// The gameplay HUD over the sky: its pedals in their colours, drawn by the UI pass.
+TEST(WindowSmokeHud, ScreenshotShowsTheDrivingButtons) {
+    Picture pic;
+    if (!screenshot("hud", "1", pic)) {
+        GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
+    }
+    ASSERT_FALSE(pic.rgba.empty());
+    EXPECT_GE(pic.colourCount(), 200u) << "the sky under gauges, buttons and labels";
+    const auto gas = pic.meanIn(0.885, 0.79, 0.935, 0.84);
+    EXPECT_GT(gas[1], gas[0] + 0.2) << "the accelerator is green";
+    const auto brake = pic.meanIn(0.77, 0.79, 0.83, 0.84);
+    EXPECT_GT(brake[0], brake[1] + 0.2) << "the brake is red";
+    const auto sky = pic.meanIn(0.45, 0.55, 0.55, 0.6);
+    EXPECT_GT(sky[2], sky[0]) << "the middle of the screen is left to the sky";
+}
+
 } // namespace
