@@ -142,6 +142,12 @@ void Autopilot::Update() {
     }
     engine::GameObject* car = GameManagerScript::Vehicle.get();
     auto* sling = engine::findObjectOfType<Catapult>();
+    // An empty tank stops the world with the refill offer up: the run is over.
+    if (phase_ != Phase::Ended && shown(hud->_panelForRefillFuel)) {
+        release();
+        finish(*level, *hud);
+        return;
+    }
     switch (phase_) {
     case Phase::Waiting:
         if (!idle && shown(hud->challengePopup)) {
@@ -339,8 +345,14 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
         if (!tapButton(hud._go_lvl_complete_loadNExtLvlbtn.get())) {
             hud.LoadNextLevel();
         }
-    } else if (!tapButton(buttonIn(hud.go_RestartPanel.get()))) {
-        hud.Restart();
+    } else {
+        if (r.reason == "fuel") {
+            // No video: decline the refill, which offers a restart.
+            hud.DenyWatchVideoForRefill();
+        }
+        if (!tapButton(buttonIn(hud.go_RestartPanel.get()))) {
+            hud.Restart();
+        }
     }
 }
 

@@ -28,7 +28,7 @@ const std::vector<PatchInfo>& PatchCatalogue::all() {
         LoopPatches::placeholder(),                       // 15
         RoadPatches::bridge(30.0f),                       // 16
         RoadPatches::bumps(1, 0.8f),                      // 17
-        RoadPatches::bumps(3, 0.8f),                      // 18
+        RoadPatches::bumps(3, 0.6f),                      // 18
         EndPatches::startPad(),                           // 19
         EndPatches::finish(),                             // 20
     };

@@ -1,0 +1,105 @@
+#include "engine/platform/Preferences.h"
+#include "game/data/GameEconomy.h"
+#include "game/level/UIController.h"
+#include "support/GameplayFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr double kLevelClock = 180.0;
+// Room after the clock for the end sequence and its screen.
+constexpr double kEndScreen = 12.0;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The sanitized build is many times slower; it plays a few levels, the release build all of them.
+bool playedHere(int level) {
+    return !kSanitized || level == 1 || level == 30;
+}
+
+class LevelPlayTest : public testing_support::GameplayFixture {
+protected:
+    // Every level is played with the car a new player starts with.
+    game::LevelResult playOne(int mode, int level) {
+        game::Autopilot* pilot = play(mode, level);
+        runUntilDone(*pilot, kLevelClock + kEndScreen);
+        const auto results = pilot->results();
+        return results.empty() ? game::LevelResult{} : results.front();
+    }
+};
+
+class ArcadeLevelTest : public LevelPlayTest, public ::testing::WithParamInterface<int> {};
+
+// The autopilot plays every Arcade level (0 is the tutorial) to its completion screen inside the clock;
+// the coins are banked and the level record shows the completion.
+TEST_P(ArcadeLevelTest, EndsOnTheCompletionScreen) {
+    const int level = GetParam();
+    if (!playedHere(level)) {
+        GTEST_SKIP() << "the sanitized build plays levels 1 and 30 only";
+    }
+    const int before = prefs().getInt("M_No_of_Coins", 500);
+    const game::LevelResult r = playOne(1, level);
+    ASSERT_EQ(r.outcome, "completed")
+        << "level " << level << " failed: " << r.reason << " at progress " << r.progress;
+    EXPECT_GT(r.clockLeft, 0.0f);
+    EXPECT_EQ(r.stars, 3);
+    EXPECT_GE(r.creditedCoins, 1025);
+    EXPECT_EQ(prefs().getInt("M_No_of_Coins", 500), before + r.creditedCoins + r.levelCoins);
+    if (level >= 1) {
+        const auto& record = game::GameEconomy::shared().level_details[static_cast<std::size_t>(level - 1)];
+        EXPECT_TRUE(record.Completed());
+        EXPECT_FLOAT_EQ(record.best_time, r.clockLeft);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ArcadeLevelTest, ::testing::Range(0, 31),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// Nobody drives: the clock runs out, the failure screen shows, and without a checkpoint there is no
+// automatic revive.
+TEST_F(LevelPlayTest, AnIdleRunFailsOnTimeWithTheFailureScreen) {
+    // The last car's tank outlasts the clock.
+    game::Autopilot* pilot = play(1, 1, true, 1, 9);
+    pilot->idle = true;
+    runUntilDone(*pilot, kLevelClock + kEndScreen);
+    const auto results = pilot->results();
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.front().outcome, "failed");
+    EXPECT_EQ(results.front().reason, "time");
+    EXPECT_TRUE(game::UIController::Instance()->LevelFailedP->activeInHierarchy());
+    EXPECT_EQ(prefs().getInt("deadCount_ForStars", 0), 1);
+}
+
+// "Next" on the completion screen loads the following level, which the autopilot plays as well.
+// The tank runs dry when nobody drives: the world stops with the refill offer up, and the run counts as
+// failed for want of fuel.
+TEST_F(LevelPlayTest, AnEmptyTankStopsTheLevel) {
+    game::Autopilot* pilot = play(1, 30, true, 1, 0);
+    pilot->idle = true;
+    runUntilDone(*pilot, kLevelClock);
+    const auto results = pilot->results();
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.front().outcome, "failed");
+    EXPECT_EQ(results.front().reason, "fuel");
+    EXPECT_TRUE(game::UIController::Instance()->_panelForRefillFuel->activeInHierarchy());
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.0f);
+}
+
+TEST_F(LevelPlayTest, NextLevelFollowsACompletion) {
+    game::Autopilot* pilot = play(1, 1, true, 2);
+    runUntilDone(*pilot, 2 * (kLevelClock + kEndScreen));
+    const auto results = pilot->results();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].level, 1);
+    EXPECT_EQ(results[1].level, 2);
+    EXPECT_EQ(results[1].outcome, "completed");
+}
+
+} // namespace

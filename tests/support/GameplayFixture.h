@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/data/EconomyContent.h"
+#include "game/data/GameEconomy.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelLauncher.h"
+#include "support/DataFixture.h"
+
+#include <memory>
+
+namespace testing_support {
+
+/// The game's own scenes with the modules a headless run has (input, null audio and renderer, UI),
+/// fresh economy content and a data folder of their own.
+class GameplayFixture : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        ASSERT_FALSE(game::loadEconomyContent(game::defaultContentDir() + "/economy.json",
+                                              game::GameEconomy::shared()));
+        eng().addModule<engine::Input>();
+        eng().addModule<engine::Audio>(engine::AudioBackend::Null);
+        eng().addModule<engine::Renderer>(std::make_unique<engine::NullRenderer>());
+        eng().addModule<engine::UiSystem>();
+        game::registerScenes(eng().scenes());
+    }
+
+    /// Loads the start-up scene asking for `level` of `mode`, with vehicle `car` equipped when given;
+    /// with `autopilot` the built-in driver plays `levels` levels.
+    game::Autopilot* play(int mode, int level, bool autopilot = true, int levels = 1, int car = -1) {
+        game::LevelLauncher::requested = game::LevelLauncher::Choice{mode, level};
+        eng().scenes().loadNow(0);
+        // After the save file has been read, as the garage would.
+        auto& cars = game::GameEconomy::shared().vehicles;
+        for (std::size_t i = 0; car >= 0 && i < cars.size(); ++i) {
+            cars[i].Equipped(static_cast<int>(i) == car);
+        }
+        if (!autopilot) {
+            step(2);
+            return nullptr;
+        }
+        auto& pilot = scene().createObject("Autopilot").addComponent<game::Autopilot>();
+        pilot.levelsToPlay = levels;
+        step(2);
+        return &pilot;
+    }
+
+    /// Runs until the autopilot is done or `seconds` of headless time have passed.
+    void runUntilDone(const game::Autopilot& pilot, double seconds) {
+        const long long frames = static_cast<long long>(seconds * 60.0);
+        for (long long i = 0; i < frames && !pilot.finished(); ++i) {
+            step();
+        }
+    }
+};
+
+} // namespace testing_support
