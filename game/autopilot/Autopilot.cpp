@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -15,6 +17,7 @@
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"
+#include "game/scenes/cars/CarFitting.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/Catapult.h"
 #include "game/vehicle/FuelSystem.h"
@@ -40,17 +43,27 @@ constexpr int kHoldFrames = 6;
 // Screen pixels between the points tried for the end of the pull, and the power it aims for.
 constexpr float kScanStep = 8.0f;
 constexpr float kFullPower = 100.5f;
-// Pitch error (degrees, less the damped pitch rate) the rotate buttons leave alone.
-constexpr float kDeadBand = 6.0f;
-constexpr float kRateDamping = 0.25f;
+// The level keeping's spring (1/s²) and damping (1/s) on the pitch.
+constexpr float kPitchSpring = 36.0f;
+constexpr float kPitchDamping = 12.0f;
 // Steepest landing pitch the autopilot aims for, degrees.
 constexpr float kMaxLandingPitch = 20.0f;
-// A flip is begun only on a jump still climbing this fast (m/s) after this long in the air.
-constexpr float kFlipClimb = 3.0f;
-constexpr float kFlipAfter = 0.15f;
-constexpr float kFlipTurn = 300.0f;
+// A flip is begun only this long after take-off, on a jump still climbing this fast (m/s): a hop off
+// a bump is no flip.
+constexpr float kFlipAfter = 0.1f;
+constexpr float kFlipClimb = 2.0f;
+constexpr float kBackFlipAfter = 0.12f;
+// Air a flip needs, seconds, how fast the rotate buttons turn the car (degrees/s²) and how far short of
+// a whole turn the level keeping takes over.
+constexpr float kFlipAirTime = 0.85f;
+constexpr float kTurnAcceleration = CarFitting::kAirControl * engine::mathf::kRad2Deg;
+constexpr float kFlipEndDegrees = 35.0f;
 // How long the end screen may take to appear before the run is recorded anyway.
 constexpr float kEndScreenWait = 8.0f;
+// How far below its height now the air time estimate expects the car to land, at most, metres.
+constexpr float kLandingDrop = 3.0f;
+// How far above the car the ground probes start, so ground ahead that is higher than the car is found.
+constexpr float kProbeLift = 6.0f;
 
 engine::ScriptedInput* script() {
     engine::Input* input = engine::Input::current();
@@ -99,6 +112,35 @@ const engine::Button* buttonIn(const engine::GameObject* panel) {
     return nullptr;
 }
 
+// Seconds until the car comes down: the climb is braked by gravity and the air control's damping, the
+// fall by gravity alone. Landings lie ahead and often higher than the ground below, so the fall is taken
+// to end a little below the car's height now.
+float airTimeLeft(const engine::GameObject& car, const engine::Rigidbody& body, const CarRotate& rotate) {
+    constexpr float kGravity = 9.81f;
+    constexpr float kStep = 0.02f;
+    const Vector3 at = car.transform().position();
+    const Vector3 v = body.velocity();
+    // The ground under the car now and where it will be over the next second: the highest of them is
+    // where it comes down soonest.
+    float drop = kLandingDrop;
+    for (const float ahead : {0.0f, 0.3f, 0.6f, 0.9f}) {
+        const Vector3 from{at.x + v.x * ahead, at.y + kProbeLift, at.z + v.z * ahead};
+        for (const engine::RaycastHit& hit : engine::Physics::raycastAll(
+                 from, Vector3::down(), kProbeLift + kLandingDrop, engine::Physics::kDefaultRaycastLayers,
+                 engine::TriggerHits::Ignore)) {
+            if (hit.collider && hit.collider->attachedRigidbody() != &body) {
+                drop = std::min(drop, hit.distance - kProbeLift);
+                break;
+            }
+        }
+    }
+    const float vy = std::max(v.y, 0.0f);
+    const float braking =
+        kGravity + (rotate.CanRotateCar ? CarRotate::kClimbDamping * kStep / body.mass() : 0.0f);
+    const float rise = vy * vy / (2.0f * braking);
+    return vy / braking + std::sqrt(2.0f * std::max(rise + drop, 0.0f) / kGravity);
+}
+
 // Nose-up pitch in degrees.
 float pitchOf(const engine::GameObject& car) {
     const Vector3 f = car.transform().forward();
@@ -129,6 +171,11 @@ void Autopilot::beginRun(GameManagerScript& level) {
     flipping_ = false;
     airTime_ = 0.0f;
     endedFor_ = 0.0f;
+    labelNoseDown_ = 1;
+    labelNoseUp_ = -1;
+    lastDirection_ = 0;
+    frontSeen_ = 0.0f;
+    backSeen_ = 0.0f;
 }
 
 void Autopilot::Update() {
@@ -234,23 +281,32 @@ void Autopilot::fly(const UIController& hud, engine::GameObject& car, float dt) 
     auto* rotate = car.getComponent<CarRotate>();
     auto* body = car.getComponent<engine::Rigidbody>();
     if (!rotate || !body || !rotate->airborne()) {
+        learnLabels(hud);
+        duty_ = 0.0f;
         airTime_ = 0.0f;
         flipping_ = false;
         steer(hud, 0);
         return;
     }
     airTime_ += dt;
+    learnLabels(hud);
     const Vector3 v = body->velocity();
-    if (!flipping_ && LevelSetting::ModeNo == 3 && airTime_ > kFlipAfter && v.y > kFlipClimb) {
+    if (!flipping_ && LevelSetting::ModeNo == 3 && airTime_ > kFlipAfter && v.y > kFlipClimb &&
+        airTimeLeft(car, *body, *rotate) > kFlipAirTime) {
         const auto& records = GameEconomy::shared().level_details_For_Challenge;
         const int i = GameManagerScript::_currLevelSelected - 1;
         if (i >= 0 && i < static_cast<int>(records.size())) {
             const auto& r = records[static_cast<std::size_t>(i)];
-            const bool front = hud._frontFlip < static_cast<float>(r.required_front_flips);
-            if (front || hud._backFlip < static_cast<float>(r.required_back_flips)) {
+            // Back flips first: from the quarter zones' clean start a nose-up turn counts as one, and
+            // turns in one direction keep counting alike.
+            const bool back = hud._backFlip < static_cast<float>(r.required_back_flips);
+            const bool front = !back && hud._frontFlip < static_cast<float>(r.required_front_flips);
+            // A nose-up turn waits until the tail is clear of the ramp.
+            const bool clear = front || airTime_ > kBackFlipAfter;
+            if (clear && (front || back)) {
                 flipping_ = true;
-                // The sign holds the flip's direction (front: nose down), the size the degrees turned.
-                turned_ = front ? -1e-3f : 1e-3f;
+                lastDirection_ = flipDirection(front);
+                turned_ = 0.0f;
             }
         }
     }
@@ -259,19 +315,56 @@ void Autopilot::fly(const UIController& hud, engine::GameObject& car, float dt) 
     const float rate =
         Vector3::dot(body->angularVelocity(), car.transform().right()) * engine::mathf::kRad2Deg;
     if (flipping_) {
-        const float direction = turned_ < 0.0f ? -1.0f : 1.0f;
-        turned_ += direction * std::abs(rate) * dt;
-        steer(hud, static_cast<int>(direction));
-        if (std::abs(turned_) > kFlipTurn) {
+        // Turn at full push until the rest of the turn only just leaves room to brake, then brake.
+        const float d = static_cast<float>(lastDirection_);
+        const float along = -rate * d;
+        turned_ += along * dt;
+        const float left = 360.0f - turned_;
+        if (left < kFlipEndDegrees) {
             flipping_ = false;
+        } else {
+            const float brakeFrom = std::sqrt(2.0f * kTurnAcceleration * left);
+            steer(hud, along < brakeFrom ? lastDirection_ : -lastDirection_);
+            return;
         }
-        return;
     }
+    // Keep the nose along the flight path: a damped spring on the pitch, its push spread over the
+    // frames by holding the button for the share of them the push asks for.
     const float along = std::sqrt(v.x * v.x + v.z * v.z);
     const float target =
         std::clamp(std::atan2(v.y, along) * engine::mathf::kRad2Deg, -kMaxLandingPitch, kMaxLandingPitch);
-    const float u = (target - pitch) + rate * kRateDamping;
-    steer(hud, u > kDeadBand ? 1 : (u < -kDeadBand ? -1 : 0));
+    const float push = kPitchSpring * (target - pitch) + kPitchDamping * rate;
+    duty_ += std::clamp(push / kTurnAcceleration, -1.0f, 1.0f);
+    int press = 0;
+    if (duty_ >= 0.5f) {
+        press = 1;
+        duty_ -= 1.0f;
+    } else if (duty_ <= -0.5f) {
+        press = -1;
+        duty_ += 1.0f;
+    }
+    steer(hud, press);
+}
+
+void Autopilot::learnLabels(const UIController& hud) {
+    const int got = hud._frontFlip > frontSeen_ ? 1 : (hud._backFlip > backSeen_ ? -1 : 0);
+    frontSeen_ = hud._frontFlip;
+    backSeen_ = hud._backFlip;
+    if (got != 0 && lastDirection_ != 0) {
+        (lastDirection_ > 0 ? labelNoseUp_ : labelNoseDown_) = got;
+    }
+}
+
+int Autopilot::flipDirection(bool front) const {
+    const int wanted = front ? 1 : -1;
+    if (labelNoseDown_ == wanted) {
+        return -1;
+    }
+    if (labelNoseUp_ == wanted) {
+        return 1;
+    }
+    // Both turns last counted the other way: the other turn from the last one starts elsewhere.
+    return lastDirection_ != 0 ? -lastDirection_ : (front ? -1 : 1);
 }
 
 void Autopilot::steer(const UIController& hud, int direction) {
@@ -327,7 +420,7 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
             r.reason = "opponent";
         } else if (level.M_timer <= 0.0f) {
             r.reason = "time";
-        } else if (r.mode == 3 && (!health || health->currentHealth > 0.0f)) {
+        } else if (r.mode == 3 && (!health || health->levelCompleted || health->currentHealth > 0.0f)) {
             r.reason = "objectives";
         } else {
             r.reason = "wrecked";

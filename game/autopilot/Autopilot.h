@@ -46,6 +46,8 @@ private:
     void drive(const UIController& hud, engine::GameObject& car);
     void fly(const UIController& hud, engine::GameObject& car, float dt);
     void steer(const UIController& hud, int direction);
+    void learnLabels(const UIController& hud);
+    int flipDirection(bool front) const;
     void release();
     void finish(GameManagerScript& level, UIController& hud);
     LevelResult snapshot(const GameManagerScript& level, const UIController* hud) const;
@@ -59,7 +61,15 @@ private:
     engine::Vector2 acceleratorAt_{};
     bool flipping_ = false;
     float turned_ = 0.0f;
+    // Which label (+1 front, -1 back) the last flip turned nose down and nose up got: the quarter zones
+    // name a flip by where it started, so the same turn can count as either.
+    int labelNoseDown_ = 1;
+    int labelNoseUp_ = -1;
+    int lastDirection_ = 0;
+    float frontSeen_ = 0.0f;
+    float backSeen_ = 0.0f;
     float airTime_ = 0.0f;
+    float duty_ = 0.0f;
     float endedFor_ = 0.0f;
 };
 

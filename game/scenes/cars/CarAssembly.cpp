@@ -217,6 +217,8 @@ std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::st
     // Low and central like the default car's, measured from the ground so tall cars stay planted too.
     rb.setCenterOfMass({0.0f, ground + 0.52f, 0.0f});
     rb.setCanSleep(false);
+    // Fast enough to turn a whole flip in the second or so a ramp jump lasts.
+    rb.setMaxAngularVelocity(kMaxSpin);
 
     auto& car = root->addComponent<engine::VehicleController>();
     car.maxSpeed = d.maxSpeedKmh;

@@ -24,6 +24,8 @@ public:
     static constexpr float kFlipRadius = 1.2f;
     /// Height of the wheel mounts above the car's origin, metres.
     static constexpr float kMountHeight = -0.2f;
+    /// Fastest spin of a car, radians per second.
+    static constexpr float kMaxSpin = 14.0f;
     /// Suspension stiffness per kilogram, as the default car.
     static constexpr float kSpring = 40.0f;
 

@@ -40,6 +40,7 @@ void CarFitting::player(engine::GameObject& car) {
     pc.part_Nos = effect(car, "BoostLeft");
     pc.part_Nos2 = effect(car, "BoostRight");
     auto& air = car.addComponent<CarRotate>();
+    air.car_Rot_Speed_WithVelocity = kAirControl;
     car.addComponent<PlayerScript>();
     auto& hs = health(car, playerType::Player);
     // Off until launch, like the roof sensor and the sounds: the slingshot's release, the drop-in and
@@ -58,7 +59,7 @@ void CarFitting::player(engine::GameObject& car) {
 }
 
 void CarFitting::opponent(engine::GameObject& car) {
-    car.addComponent<CarRotate>();
+    car.addComponent<CarRotate>().car_Rot_Speed_WithVelocity = kAirControl;
     health(car, playerType::AiPlayer).startingHealth = kOpponentHealth;
 }
 

@@ -10,6 +10,9 @@ namespace game {
 class CarFitting {
 public:
     /// Opponent's hit points: it survives one crash and is wrecked by the next.
+    /// Rotate-button gain, rad/s per second of holding: a full turn takes about a second, so flips
+    /// fit in the air of an ordinary ramp jump.
+    static constexpr float kAirControl = 32.0f;
     static constexpr float kOpponentHealth = 300.0f;
 
     /// The player's car: progress, air control, heading, health, flip counting and the roof sensor;

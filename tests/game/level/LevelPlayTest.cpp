@@ -62,6 +62,27 @@ TEST_P(ArcadeLevelTest, EndsOnTheCompletionScreen) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ArcadeLevelTest, ::testing::Range(0, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
+class ChallengeLevelTest : public LevelPlayTest, public ::testing::WithParamInterface<int> {};
+
+// On Challenge levels the autopilot lands the flips the level asks for, in time.
+TEST_P(ChallengeLevelTest, MeetsTheTargets) {
+    const int level = GetParam();
+    if (!playedHere(level)) {
+        GTEST_SKIP() << "the sanitized build plays levels 1 and 30 only";
+    }
+    const auto& record =
+        game::GameEconomy::shared().level_details_For_Challenge[static_cast<std::size_t>(level - 1)];
+    const game::LevelResult r = playOne(3, level);
+    ASSERT_EQ(r.outcome, "completed") << "level " << level << " failed: " << r.reason << " with "
+                                      << r.frontFlips << " front and " << r.backFlips << " back flips";
+    EXPECT_GE(r.frontFlips, static_cast<float>(record.required_front_flips));
+    EXPECT_GE(r.backFlips, static_cast<float>(record.required_back_flips));
+    EXPECT_TRUE(record.Completed());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ChallengeLevelTest, ::testing::Range(1, 31),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 // Nobody drives: the clock runs out, the failure screen shows, and without a checkpoint there is no
 // automatic revive.
 TEST_F(LevelPlayTest, AnIdleRunFailsOnTimeWithTheFailureScreen) {

@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/scenes/cars/CarFitting.h"
 #include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
@@ -129,10 +130,10 @@ TEST_F(CarRotateTest, RotateInputTurnsTheCarOnlyInTheAir) {
     GameObject& air = floating(0.0f);
     air.getComponent<CarRotate>()->Rotate(1.0f);
     simulate(0.2);
-    // 4 rad/s^2 of velocity change from the default gain, mass ignored.
+    // The car's gain in rad/s^2 of velocity change, mass ignored.
     const float rate = engine::Vector3::dot(air.getComponent<engine::Rigidbody>()->angularVelocity(),
                                             air.transform().right());
-    EXPECT_NEAR(rate, 0.8f, 0.1f);
+    EXPECT_NEAR(rate, 0.2f * game::CarFitting::kAirControl, 0.1f * game::CarFitting::kAirControl);
 }
 
 } // namespace

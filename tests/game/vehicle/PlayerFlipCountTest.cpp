@@ -157,6 +157,9 @@ TEST_F(PlayerFlipCountTest, ADrivenFlipOffARampCountsOnce) {
         GameObject& go = car(3);
         go.getComponent<engine::VehicleController>()->setThrottle(1.0f);
         auto* rotate = go.getComponent<game::CarRotate>();
+        // A gentle push and spin, so the turn that counts has not become a second one by the landing.
+        rotate->car_Rot_Speed_WithVelocity = 4.0f;
+        go.getComponent<engine::Rigidbody>()->setMaxAngularVelocity(7.0f);
         auto* flips = go.findChild("FlipSensor")->getComponent<Player_FlipCount>();
         double air = 0.0;
         bool landed = false;
