@@ -6,6 +6,7 @@
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
@@ -195,6 +196,15 @@ void UIController::Start() {
 void UIController::Update() {
     if (gameStarted()) {
         GPTimerCalCulation();
+    }
+    // Escape, the back key, pauses a running level and resumes a paused one.
+    const engine::Input* input = engine::Input::current();
+    if (input && input->keyPressed(engine::Key::Escape)) {
+        if (PausePanel && PausePanel->activeSelf()) {
+            ResumeGame();
+        } else if (gameStarted() && !(level() && level()->ended)) {
+            PauseGame();
+        }
     }
 }
 

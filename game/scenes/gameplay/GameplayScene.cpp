@@ -8,6 +8,7 @@
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/HudGauges.h"
 #include "game/level/InstantiateLevel.h"
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
@@ -87,6 +88,7 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
     ui._soundManager = &sounds;
     refs = HudBuilder::build(scene, ui);
     HudBuilder::wireWrongDirection<WrongDirectionAnimation>(refs.wrongDirection);
+    holder.addComponent<HudGauges>();
     auto& touch = holder.addComponent<engine::VehicleTouchInput>();
     touch.accelerator = refs.gas;
     touch.brake = refs.brake;

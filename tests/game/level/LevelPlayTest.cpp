@@ -1,10 +1,16 @@
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "engine/util/NumberText.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/data/GameEconomy.h"
+#include "game/level/GameManagerScript.h"
 #include "game/level/UIController.h"
 #include "support/GameplayFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -96,6 +102,19 @@ TEST_F(LevelPlayTest, AnIdleRunFailsOnTimeWithTheFailureScreen) {
     EXPECT_EQ(results.front().reason, "time");
     EXPECT_TRUE(game::UIController::Instance()->LevelFailedP->activeInHierarchy());
     EXPECT_EQ(prefs().getInt("deadCount_ForStars", 0), 1);
+}
+
+// While the car is driven the speed gauge reads its speed and the boost gauge its boost.
+TEST_F(LevelPlayTest, TheGaugesFollowTheCar) {
+    play(1, 1);
+    simulate(14.0);
+    const game::UIController& hud = *game::UIController::Instance();
+    const float speed =
+        std::abs(game::GameManagerScript::Vehicle->getComponent<engine::VehicleController>()->speedKmh());
+    ASSERT_GT(speed, 30.0f) << "the autopilot drives by now";
+    EXPECT_NEAR(engine::parseFloat(hud._txt_Speed_MeterTxt->text()).value_or(0.0f), speed, 15.0f);
+    EXPECT_GT(hud._img_fillBar->fillAmount, 0.1f);
+    EXPECT_GT(hud.nosImage->fillAmount, 0.5f);
 }
 
 // "Next" on the completion screen loads the following level, which the autopilot plays as well.

@@ -1,6 +1,7 @@
 #include "game/level/UIController.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -283,6 +284,23 @@ TEST_F(UIControllerTest, PauseFreezesTheWorldAndMutesUntilResumed) {
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 1.0f);
     EXPECT_TRUE(hud->InGameUI->activeSelf());
     EXPECT_FALSE(hud->PausePanel->activeSelf());
+}
+
+TEST_F(UIControllerTest, EscapePausesARunningLevelAndResumesIt) {
+    auto& input = eng().addModule<engine::Input>();
+    step();
+    input.script().pressKey(engine::Key::Escape);
+    step(2);
+    EXPECT_FALSE(hud->PausePanel->activeSelf()) << "nothing to pause before GO";
+    gm->gameStart = true;
+    input.script().pressKey(engine::Key::Escape);
+    step(2);
+    EXPECT_TRUE(hud->PausePanel->activeSelf());
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.0f);
+    input.script().pressKey(engine::Key::Escape);
+    step(2);
+    EXPECT_FALSE(hud->PausePanel->activeSelf());
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.0f);
 }
 
 TEST_F(UIControllerTest, FirstAcceleratorPressEndsTheHintAndLaterPressesLeaveItAlone) {
