@@ -2,7 +2,6 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Assert.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FindObject.h"
@@ -230,7 +229,10 @@ engine::Routine UIController::CountDownTimer() {
 }
 
 void UIController::showCountSprite(std::size_t index) {
-    ENGINE_ASSERT(index < _Lst_img_Counting.size(), "the countdown needs the sprites 1, 2, 3 and GO");
+    if (index >= _Lst_img_Counting.size()) {
+        engine::Log::error("UIController: the countdown needs the sprites 1, 2, 3 and GO");
+        return;
+    }
     if (engine::UiImage* img = _countImg.get()) {
         img->sprite = _Lst_img_Counting[index];
         img->setNativeSize();

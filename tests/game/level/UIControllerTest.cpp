@@ -388,6 +388,16 @@ TEST_F(UIControllerTest, CountdownShowsThreeTwoOneThenGoAndHandsTheCarOver) {
     EXPECT_LT(hud->_countImg->alpha(), 0.5f) << "GO fades out";
 }
 
+// A scene short of countdown pictures still counts down and starts the level.
+TEST_F(UIControllerTest, CountdownWithoutItsPicturesStillStartsTheLevel) {
+    hud->_Lst_img_Counting.clear();
+    step();
+    hud->startRoutine(hud->CountDownTimer());
+    simulate(8.0);
+    EXPECT_TRUE(gm->gameStart);
+    EXPECT_TRUE(logContains("the countdown needs the sprites"));
+}
+
 TEST_F(UIControllerTest, CountdownFindingTheLevelStartedEndsAfterOneSecondWithoutThree) {
     step();
     hud->startRoutine(hud->CountDownTimer());
