@@ -230,7 +230,6 @@ private:
     void GPTimerCalCulation();
     void RestartFromRevive();
     engine::Routine loadnextLvl();
-    engine::Routine pauseAds();
     void fadeAcceleratorHint();
     void showVibration(bool on);
     void endSlingshotHint();
