@@ -5,6 +5,12 @@
 
 namespace game {
 
+FollowPlayerFlipCheck::FollowPlayerFlipCheck() {
+    x_axis = true;
+    y_axis = true;
+    z_axis = true;
+}
+
 void FollowPlayerFlipCheck::Start() {
     // Already detached (a builder may hand the zones over loose): keep the configured target.
     if (engine::GameObject* parent = gameObject().parent()) {
@@ -34,20 +40,6 @@ void FollowPlayerFlipCheck::FixedUpdate() {
     const float dt = engine::Engine::current().time().fixedDeltaTime();
     const engine::Vector3 lead = body_ ? body_->velocity() * dt : engine::Vector3::zero();
     follow(target->transform().position() + lead);
-}
-
-void FollowPlayerFlipCheck::follow(const engine::Vector3& to) {
-    engine::Vector3 p = transform().position();
-    if (x_axis) {
-        p.x = to.x + f_X_AxixOffset;
-    }
-    if (y_axis) {
-        p.y = to.y + f_Y_AxixOffset;
-    }
-    if (z_axis) {
-        p.z = to.z + f_Z_AxixOffset;
-    }
-    transform().setPosition(p);
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/hazards/FollowTarget.h"
 
 namespace engine {
 class Rigidbody;
@@ -12,15 +12,10 @@ namespace game {
 
 /// Keeps the four flip quarter zones around the car without turning with it: detaches from the car at
 /// start and follows its position on the chosen axes.
-class FollowPlayerFlipCheck : public engine::Component {
+class FollowPlayerFlipCheck : public FollowTarget {
 public:
-    engine::Ref<engine::GameObject> target;
-    bool x_axis = true;
-    bool y_axis = true;
-    bool z_axis = true;
-    float f_X_AxixOffset = 0.0f;
-    float f_Y_AxixOffset = 0.0f;
-    float f_Z_AxixOffset = 0.0f;
+    /// Follows on every axis.
+    FollowPlayerFlipCheck();
 
     void Start() override;
     void Update() override;
@@ -30,8 +25,6 @@ public:
     void FixedUpdate() override;
 
 private:
-    void follow(const engine::Vector3& to);
-
     engine::Ref<engine::Rigidbody> body_;
 };
 

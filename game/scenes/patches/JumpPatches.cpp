@@ -21,6 +21,10 @@ constexpr float kCatchLength = 18.0f;
 // The landing side of a gap starts lower than the lip, so a car that clears the gap comes down onto
 // the slope rather than into its face.
 constexpr float kCatchShare = 0.7f;
+// Coins follow a ramp's flight this far past its lip.
+constexpr float kArcLength = 12.0f;
+// Only the big landings, after the longest flights, carry a health pickup.
+constexpr float kHealthDrop = 5.0f;
 
 float rise(float degrees, float length) {
     return length * std::tan(degrees * engine::mathf::kDeg2Rad);
@@ -30,7 +34,7 @@ float rise(float degrees, float length) {
 PatchInfo JumpPatches::ramp(std::string name, float degrees, float length) {
     const float h = rise(degrees, length);
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + h, kRunIn + length};
-    return {name, size, [name, size, h] {
+    return {name, size, [name, size, h, degrees] {
                 auto p = GameObject::create(name);
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
@@ -39,6 +43,8 @@ PatchInfo JumpPatches::ramp(std::string name, float degrees, float length) {
                 PatchKit::road(*p, {{-e + kRunIn, d}, {e, d + h}}, base, PatchKit::Paint::Stripes);
                 PatchKit::arrows(*p, {-e + kRunIn, d}, {e, d + h});
                 PatchKit::scenery(*p, base, -e, e, static_cast<unsigned>(size.z * 13.0f));
+                PatchKit::coinLine(*p, {{-e, d}, {-e + kRunIn, d}, {e, d + h}});
+                PatchKit::coinArc(*p, {e, d + h}, degrees, kArcLength);
                 return p;
             }};
 }
@@ -54,6 +60,10 @@ PatchInfo JumpPatches::landing(std::string name, float drop, float length) {
             PatchKit::road(*p, {{-e, d + drop}, {e - kRunOut, d}, {e, d}}, base, PatchKit::Paint::Concrete);
             PatchKit::scenery(*p, base, -e, e, static_cast<unsigned>(size.z * 7.0f));
             PatchKit::checkpointSlot(*p, {0.0f, d, e - kRunOut * 0.5f});
+            PatchKit::coinLine(*p, {{e - kRunOut, d}, {e, d}}, 2.0f);
+            if (drop > kHealthDrop) {
+                PatchKit::health(*p, {0.0f, d, e - kRunOut * 0.5f});
+            }
             return p;
         }};
 }
@@ -62,7 +72,7 @@ PatchInfo JumpPatches::gap(std::string name, float degrees, float gap) {
     const float h = rise(degrees, kTakeOffLength);
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + h,
                        kRunIn + kTakeOffLength + gap + kCatchLength + kRunOut};
-    return {name, size, [name, size, h, gap] {
+    return {name, size, [name, size, h, gap, degrees] {
                 auto p = GameObject::create(name);
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
@@ -89,6 +99,12 @@ PatchInfo JumpPatches::gap(std::string name, float degrees, float gap) {
                 PatchKit::visual(*p, "GapBoards", boards.build(), PatchKit::Paint::Stripes);
                 PatchKit::scenery(*p, base, -e, lip, static_cast<unsigned>(gap * 3.0f));
                 PatchKit::scenery(*p, base, catchAt, e, static_cast<unsigned>(gap * 5.0f));
+                PatchKit::coinLine(*p, {{-e, d}, {-e + kRunIn, d}, {lip, d + h}});
+                PatchKit::coinArc(*p, {lip, d + h}, degrees, gap);
+                // The diamond hangs over the middle of the river, where only a full clearance takes it.
+                const engine::Vector2 mid = PatchKit::flight({lip, d + h}, degrees, gap * 0.5f);
+                PatchKit::diamond(*p, {0.0f, mid.y + PatchKit::kPickupLift, mid.x});
+                PatchKit::coinLine(*p, {{e - kRunOut, d}, {e, d}}, 2.0f);
                 return p;
             }};
 }

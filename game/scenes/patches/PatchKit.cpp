@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/util/Random.h"
+#include "game/hazards/PickupModels.h"
 
 #include <array>
 #include <cmath>
@@ -28,6 +30,15 @@ constexpr float kKerbWidth = 0.6f;
 constexpr float kKerbHeight = 0.15f;
 // Kerb blocks alternate red and white every this many metres of road.
 constexpr float kKerbBlock = 2.0f;
+// The speed coin arcs are laid out for: about what a car carries off a lip after a run-up.
+constexpr float kTakeOffSpeed = 24.0f;
+constexpr float kGravity = 9.81f;
+constexpr float kArcSpacing = 3.0f;
+
+void place(GameObject& patch, std::unique_ptr<GameObject> pickup, Vector3 local) {
+    pickup->transform().setLocalPosition(local);
+    patch.addChild(std::move(pickup));
+}
 
 std::shared_ptr<Material> makeMaterial(PatchKit::Paint paint) {
     using P = PatchKit::Paint;
@@ -207,6 +218,46 @@ void PatchKit::arrows(GameObject& patch, Vector2 from, Vector2 to) {
 
 void PatchKit::checkpointSlot(GameObject& patch, Vector3 local) {
     patch.createChild("ATV_checkpoint").transform().setLocalPosition(local);
+}
+
+void PatchKit::coinLine(GameObject& patch, const std::vector<Vector2>& profile, float spacing) {
+    // Walked by distance along the surface, so slopes get as many coins per metre driven as flats.
+    float next = spacing * 0.5f;
+    float walked = 0.0f;
+    for (std::size_t i = 0; i + 1 < profile.size(); ++i) {
+        const Vector2 a = profile[i];
+        const Vector2 b = profile[i + 1];
+        const float len = std::hypot(b.x - a.x, b.y - a.y);
+        for (; next <= walked + len; next += spacing) {
+            const float t = (next - walked) / len;
+            place(patch, PickupModels::coin(),
+                  {0.0f, a.y + (b.y - a.y) * t + kPickupLift, a.x + (b.x - a.x) * t});
+        }
+        walked += len;
+    }
+}
+
+Vector2 PatchKit::flight(Vector2 lip, float degrees, float along) {
+    const float a = degrees * engine::mathf::kDeg2Rad;
+    const float vz = kTakeOffSpeed * std::cos(a);
+    const float vy = kTakeOffSpeed * std::sin(a);
+    const float t = along / vz;
+    return {lip.x + along, lip.y + vy * t - 0.5f * kGravity * t * t};
+}
+
+void PatchKit::coinArc(GameObject& patch, Vector2 lip, float degrees, float length) {
+    for (float s = kArcSpacing; s <= length; s += kArcSpacing) {
+        const Vector2 p = flight(lip, degrees, s);
+        place(patch, PickupModels::coin(), {0.0f, p.y + kPickupLift, p.x});
+    }
+}
+
+void PatchKit::diamond(GameObject& patch, Vector3 local) {
+    place(patch, PickupModels::diamond(), local);
+}
+
+void PatchKit::health(GameObject& patch, Vector3 local) {
+    place(patch, PickupModels::health(), local + Vector3{0.0f, kPickupLift, 0.0f});
 }
 
 } // namespace game

@@ -69,6 +69,20 @@ public:
     static void arrows(engine::GameObject& patch, engine::Vector2 from, engine::Vector2 to);
     /// The marker a checkpoint may be put on, at a local point on the road.
     static void checkpointSlot(engine::GameObject& patch, engine::Vector3 local);
+
+    /// Height of a pickup's centre above the road: where the car's body passes.
+    static constexpr float kPickupLift = 1.0f;
+    /// Coins every `spacing` metres along a road profile (local z, local height of the surface).
+    static void coinLine(engine::GameObject& patch, const std::vector<engine::Vector2>& profile,
+                         float spacing = 4.0f);
+    /// Where a car leaving a lip (local z, height) at `degrees` is `along` metres further on, as (z, height).
+    static engine::Vector2 flight(engine::Vector2 lip, float degrees, float along);
+    /// Coins along that flight, from just past the lip for `length` metres.
+    static void coinArc(engine::GameObject& patch, engine::Vector2 lip, float degrees, float length);
+    /// A diamond at a local point.
+    static void diamond(engine::GameObject& patch, engine::Vector3 local);
+    /// A health pickup standing on the road at a local point.
+    static void health(engine::GameObject& patch, engine::Vector3 local);
 };
 
 } // namespace game

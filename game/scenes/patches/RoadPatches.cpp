@@ -39,6 +39,7 @@ PatchInfo RoadPatches::straight(float length) {
                 PatchKit::visual(*p, "Dashes", dashes.build(), PatchKit::Paint::White);
                 PatchKit::scenery(*p, -size.y * 0.5f, -h, h, static_cast<unsigned>(size.z));
                 PatchKit::checkpointSlot(*p, {0.0f, d, 0.0f});
+                PatchKit::coinLine(*p, {{-h, d}, {h, d}});
                 return p;
             }};
 }
@@ -65,6 +66,10 @@ PatchInfo RoadPatches::bumps(int count, float height) {
                 profile.push_back({h, d});
                 PatchKit::road(*p, profile, -size.y * 0.5f, PatchKit::Paint::Asphalt);
                 PatchKit::scenery(*p, -size.y * 0.5f, -h, h, 7u + static_cast<unsigned>(count));
+                PatchKit::coinLine(*p, profile);
+                // A diamond rides over the last crest, where the car is lightest on its wheels.
+                const float crest = h - kFlatBetween - kHumpLength * 0.5f;
+                PatchKit::diamond(*p, {0.0f, d + height + PatchKit::kPickupLift * 1.5f, crest});
                 return p;
             }};
 }
@@ -96,6 +101,8 @@ PatchInfo RoadPatches::bridge(float length) {
                                  MeshBuilder().plane({}, {PatchKit::kGroundWidth, size.z}).build(),
                                  PatchKit::Paint::Water, {0.0f, base + 0.03f, 0.0f});
                 PatchKit::checkpointSlot(*p, {0.0f, d, 0.0f});
+                PatchKit::coinLine(*p, {{-h, d}, {h, d}});
+                PatchKit::health(*p, {0.0f, d, h * 0.5f});
                 return p;
             }};
 }

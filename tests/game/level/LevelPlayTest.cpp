@@ -44,7 +44,7 @@ protected:
 class ArcadeLevelTest : public LevelPlayTest, public ::testing::WithParamInterface<int> {};
 
 // The autopilot plays every Arcade level (0 is the tutorial) to its completion screen inside the clock;
-// the coins are banked and the level record shows the completion.
+// the coins are banked, the road's coins among them, and the level record shows the completion.
 TEST_P(ArcadeLevelTest, EndsOnTheCompletionScreen) {
     const int level = GetParam();
     if (!playedHere(level)) {
@@ -57,6 +57,7 @@ TEST_P(ArcadeLevelTest, EndsOnTheCompletionScreen) {
     EXPECT_GT(r.clockLeft, 0.0f);
     EXPECT_EQ(r.stars, 3);
     EXPECT_GE(r.creditedCoins, 1025);
+    EXPECT_GT(r.levelCoins, 0) << "the car drives through the coins on the road";
     EXPECT_EQ(prefs().getInt("M_No_of_Coins", 500), before + r.creditedCoins + r.levelCoins);
     if (level >= 1) {
         const auto& record = game::GameEconomy::shared().level_details[static_cast<std::size_t>(level - 1)];

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+class GameObject;
+} // namespace engine
+
+namespace game {
+
+/// The pickups a track carries, built in code: each is a trigger box at its origin with its model as
+/// child 0, and drops out of the opponent's copy of the track.
+class PickupModels {
+public:
+    /// Edge of the trigger box of a coin or a diamond: forgiving, so a car a little off the line still
+    /// takes it.
+    static constexpr float kPickupBox = 2.2f;
+
+    /// A spinning gold coin with a star on both faces.
+    static std::unique_ptr<engine::GameObject> coin();
+    /// A spinning cut diamond.
+    static std::unique_ptr<engine::GameObject> diamond();
+    /// A health pickup (tag "Health"): a white box with a red cross, and its own pickup sound.
+    static std::unique_ptr<engine::GameObject> health();
+};
+
+} // namespace game

@@ -1,0 +1,128 @@
+#include "game/hazards/coins.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/util/Log.h"
+#include "game/level/GameManagerScript.h"
+#include "game/level/UIController.h"
+#include "game/vehicle/HealthScript.h"
+#include "game/vehicle/SoundManager.h"
+
+namespace game {
+
+namespace {
+constexpr std::int32_t kDiamond = 1;
+constexpr float kSpinSeconds = 2.0f;
+constexpr float kFlyUp = 20.0f;
+constexpr float kFlyForward = 20.0f;
+constexpr float kRemoveAfterFlight = 0.5f;
+constexpr float kRestLift = 0.5f;
+constexpr const char* kOldOpponentRoot = "LEVEL_21_07_2020_Enemy";
+
+bool isOpponent(const engine::Collider& other) {
+    const engine::Rigidbody* body = other.attachedRigidbody();
+    const engine::GameObject& car = body ? body->gameObject() : other.gameObject();
+    const auto* health = car.getComponent<HealthScript>();
+    if (!health) {
+        health = other.gameObject().getComponentInParent<HealthScript>();
+    }
+    return health && health->_playerType == playerType::AiPlayer;
+}
+
+void playCoinSound() {
+    if (SoundManager* board = SoundManager::_instance.get()) {
+        board->CollectSingleCoinSound();
+    }
+}
+} // namespace
+
+void coins::Start() {
+    if (gameObject().childCount() == 0) {
+        return;
+    }
+    engine::Transform& model = gameObject().child(0)->transform();
+    engine::tweens::localRotateBy(model, {0.0f, 360.0f, 0.0f}, kSpinSeconds)
+        .ease(engine::Ease::Linear)
+        .loops(-1);
+}
+
+void coins::OnTriggerEnter(engine::Collider& other) {
+    // A car is several colliders; only the first of them to arrive takes the pickup.
+    if (collected_ || !other.gameObject().compareTag("Player") || isOpponent(other)) {
+        return;
+    }
+    collected_ = true;
+    if (auto* box = gameObject().getComponent<engine::Collider>()) {
+        box->setEnabled(false);
+    }
+    if (_type == kDiamond) {
+        collectDiamond();
+    } else {
+        collectCoin();
+    }
+}
+
+void coins::collectCoin() {
+    if (UIController* hud = UIController::Instance()) {
+        hud->CoinsCollectedInLevel(1);
+    }
+    playCoinSound();
+    const GameManagerScript* level = GameManagerScript::Instance();
+    if (!level) {
+        engine::destroy(&gameObject());
+        return;
+    }
+    engine::GameObject& go = gameObject();
+    go.setParent(nullptr);
+    engine::Transform& t = go.transform();
+    const engine::Vector3 at = t.position();
+    engine::tweens::moveY(t, at.y + kFlyUp, level->CoinsMoveSpeed);
+    engine::tweens::moveZ(t, at.z + kFlyForward, level->CoinsMoveSpeed);
+    engine::tweens::scale(t, 0.0f, level->CoinsScaleSpeed);
+    engine::destroy(&go, level->CoinsMoveSpeed + kRemoveAfterFlight);
+}
+
+void coins::collectDiamond() {
+    if (UIController* hud = _uicontroller.get() ? _uicontroller.get() : UIController::Instance()) {
+        hud->diamondsCollectedInLevel(1);
+    }
+    playCoinSound();
+    engine::destroy(&gameObject());
+}
+
+void coins::OnCollisionEnter(const engine::Collision&) {
+    engine::Rigidbody* body = _RB.get();
+    if (!body) {
+        return;
+    }
+    body->setUseGravity(false);
+    engine::destroy(body);
+    _RB = nullptr;
+    if (auto* box = gameObject().getComponent<engine::BoxCollider>()) {
+        box->setIsTrigger(true);
+    }
+    engine::Transform& t = gameObject().transform();
+    t.setPosition(t.position() + engine::Vector3{0.0f, kRestLift, 0.0f});
+}
+
+void coins::RootParent() {
+    const std::string& root = gameObject().root().name();
+    engine::Log::info("RootPArent : " + root);
+    if (root == kOldOpponentRoot) {
+        engine::destroy(&gameObject());
+    }
+}
+
+void coins::ChangePositinAndRotation() {
+    Rot = {90.0f, 180.0f, 0.0f};
+    Scale = {2.25958f, 0.09461822f, 0.8545426f};
+    gameObject().transform().setEulerAngles(Rot);
+    gameObject().transform().setLocalScale(Scale);
+}
+
+} // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+#include <cstdint>
+
+namespace engine {
+class Rigidbody;
+} // namespace engine
+
+namespace game {
+
+class UIController;
+
+/// A coin or a diamond on the track, collected by the player's car driving through its trigger box. A
+/// pickup given a rigid body drops until it touches something, then stays there as a trigger.
+class coins : public engine::Component {
+public:
+    /// 0 coin, 1 diamond.
+    std::int32_t _type = 0;
+    /// The HUD the diamonds are counted on.
+    engine::Ref<UIController> _uicontroller;
+    /// The pickup's own body while it drops onto the track.
+    engine::Ref<engine::Rigidbody> _RB;
+    /// Values `ChangePositinAndRotation` writes.
+    engine::Vector3 Rot;
+    engine::Vector3 Scale;
+
+    /// Sets the model (child 0) spinning.
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+    /// Logs the root's name and removes the pickup when it sits on the opponent's old track root.
+    void RootParent();
+    /// Lays the pickup flat with the authored rotation and scale.
+    void ChangePositinAndRotation();
+
+    /// True once the player's car took it.
+    bool collected() const { return collected_; }
+
+private:
+    void collectCoin();
+    void collectDiamond();
+
+    bool collected_ = false;
+};
+
+} // namespace game
