@@ -105,8 +105,10 @@ public:
     engine::Ref<engine::GameObject> openTreasure;
     engine::Ref<engine::GameObject> playerSliderBg;
     std::int32_t Total_Enemies = 0;
-    float CoinsMoveSpeed = 10.0f;
-    float CoinsScaleSpeed = 2.0f;
+    /// Seconds of a collected coin's flight and of its shrinking: quick enough that it rises out of the
+    /// top of the view, towards the counters, before the car overtakes it.
+    float CoinsMoveSpeed = 0.6f;
+    float CoinsScaleSpeed = 0.6f;
     /// The camera state animator; taken from this object on the first frame.
     engine::Ref<engine::Animator> cameraStateAnimator;
 
