@@ -25,7 +25,7 @@ using engine::MeshBuilder;
 using engine::Vector3;
 
 namespace {
-constexpr float kCoinRadius = 0.6f;
+constexpr float kCoinRadius = 0.75f;
 constexpr float kCoinThickness = 0.12f;
 constexpr int kStarPoints = 5;
 constexpr int kDiamondFacets = 8;

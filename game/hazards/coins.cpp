@@ -18,6 +18,7 @@ namespace game {
 namespace {
 constexpr std::int32_t kDiamond = 1;
 constexpr float kSpinSeconds = 2.0f;
+constexpr float kSpinPhasePerMetre = 20.0f;
 constexpr float kFlyUp = 20.0f;
 constexpr float kFlyForward = 20.0f;
 constexpr float kRemoveAfterFlight = 0.5f;
@@ -46,6 +47,9 @@ void coins::Start() {
         return;
     }
     engine::Transform& model = gameObject().child(0)->transform();
+    // Each pickup starts at its own angle along the road, so a line of coins turns as a wave rather
+    // than all showing their edges at once.
+    model.setLocalEulerAngles({0.0f, transform().position().z * kSpinPhasePerMetre, 0.0f});
     engine::tweens::localRotateBy(model, {0.0f, 360.0f, 0.0f}, kSpinSeconds)
         .ease(engine::Ease::Linear)
         .loops(-1);
