@@ -160,6 +160,8 @@ void GameplayScene::build(engine::Scene& scene) {
     level.city = std::move(city);
     engine::Camera& camera = GameplayCameras::build(scene, level);
     level.HeliVirtualCam->setTargets(heli.root, heli.view);
+    // The flight is watched until the car is set down; then the slingshot's aim view takes over.
+    level.HeliVirtualCam->setPriority(SlingshotBuilder::kAimPriority + 1);
 
     auto& fuel = scene.createObject("FuelSystem").addComponent<FuelSystem>();
     fuel.gameEconomy = &GameEconomy::shared();
