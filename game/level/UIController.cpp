@@ -690,6 +690,9 @@ void UIController::BackToMM() {
 
 void UIController::LoadNextLevel() {
     GameManagerScript::checkpointactive = false;
+    // A revive in the next level must never land on this level's checkpoint.
+    GameManagerScript::checkpointpostion = engine::Vector3::zero();
+    GameManagerScript::checkpointname.clear();
     engine::Log::info("LoadNextLevel");
     if (LevelSetting::TryOnceForLevel) {
         return;

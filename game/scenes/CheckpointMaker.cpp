@@ -1,7 +1,10 @@
 #include "game/scenes/CheckpointMaker.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
+#include "game/level/checkpoint.h"
 #include "game/scenes/patches/PatchKit.h"
 
 namespace game {
@@ -20,6 +23,9 @@ engine::Prefab CheckpointMaker::checkpointTemplate() {
         }
         arch.box({0.0f, 5.0f, 0.0f}, {span * 2.0f + 0.3f, 0.5f, 0.3f});
         PatchKit::visual(*cp, "Arch", arch.build(), PatchKit::Paint::Yellow);
+        auto& sound = cp->addComponent<engine::AudioSource>();
+        sound.setClip(engine::ClipLibrary::get("Checkpoint"));
+        cp->addComponent<checkpoint>().checkpointSound = &sound;
         return cp;
     };
 }

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/util/Log.h"
 #include "game/level/TracksAttributes.h"
+#include "game/level/helcopterlanding.h"
 #include "game/scenes/CheckpointMaker.h"
 #include "game/scenes/patches/EndPatches.h"
 #include "game/scenes/patches/PatchCatalogue.h"
@@ -103,6 +104,14 @@ std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches,
         intro.transform().setLocalPosition({18.0f, 14.0f, -30.0f});
         intro.setActive(false);
         attrs.IntroCutscene = &intro;
+    }
+    if (GameObject* marker = attrs.LandingPosition.get()) {
+        // A thin gate just past the marker: a helicopter meets it with its hook right over the marker.
+        auto& gate = marker->addComponent<engine::BoxCollider>();
+        gate.setSize({PatchKit::kRoadWidth, 3.0f, 0.2f});
+        gate.setCenter({0.0f, 1.0f, 0.3f});
+        gate.setIsTrigger(true);
+        marker->addComponent<helcopterlanding>().cutscene = attrs.IntroCutscene;
     }
     return root;
 }

@@ -1,5 +1,6 @@
 #include "game/scenes/gameplay/GameplayScene.h"
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
@@ -19,10 +20,10 @@
 #include "game/scenes/cars/CarTemplates.h"
 #include "game/scenes/gameplay/GameplayCameras.h"
 #include "game/scenes/gameplay/GameplayScenery.h"
+#include "game/scenes/gameplay/HelicopterBuilder.h"
 #include "game/scenes/gameplay/HudBuilder.h"
 #include "game/scenes/gameplay/SlingshotBuilder.h"
 #include "game/scenes/gameplay/SoundBoardBuilder.h"
-#include "game/scenes/gameplay/StartAtLanding.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/vehicle/FuelSystem.h"
 #include "game/vehicle/HealthScript.h"
@@ -38,6 +39,8 @@ using engine::Vector3;
 
 namespace {
 constexpr unsigned kCitySeed = 7u;
+// Where the helicopter waits before the landing marker sends it in: as far back as the marker will.
+constexpr float kHelicopterLead = 30.0f;
 
 void tracks(engine::Scene& scene) {
     PatchCatalogue::registerPrefabs();
@@ -63,14 +66,13 @@ void tracks(engine::Scene& scene) {
     }
 }
 
-// Every player car waits, off and kinematic, above the landing marker until the level picks one.
-std::vector<engine::Ref<GameObject>> cars(engine::Scene& scene) {
-    GameObject& holder = scene.createObject("Vehicles");
-    holder.transform().setPosition(TrackBuilder::landingPoint() + Vector3{0.0f, 1.0f, 0.0f});
+// Every player car hangs, off and kinematic, under the helicopter's hook until the level picks one
+// and the drop-in lets it go.
+std::vector<engine::Ref<GameObject>> cars(GameObject& hook) {
     std::vector<engine::Ref<GameObject>> out;
     const int count = static_cast<int>(GameEconomy::shared().vehicles.size());
     for (int i = 0; i < count && i < CarDesigns::kCount; ++i) {
-        GameObject& car = holder.addChild(CarTemplates::build(i));
+        GameObject& car = hook.addChild(CarTemplates::build(i));
         car.setActive(false);
         if (auto* body = car.getComponent<engine::Rigidbody>()) {
             body->setIsKinematic(true);
@@ -151,10 +153,15 @@ void GameplayScene::build(engine::Scene& scene) {
     auto& level = controller.addComponent<GameManagerScript>();
     level._gameEconomy = &GameEconomy::shared();
     level._soundManager = &sounds;
-    level.Vehicles = cars(scene);
+    const HelicopterBuilder::Parts heli =
+        HelicopterBuilder::build(scene, TrackBuilder::landingPoint() - Vector3{0.0f, 0.0f, kHelicopterLead});
+    level.HeliCopter = heli.root;
+    level.Vehicles = cars(*heli.cars);
     level.city = std::move(city);
     engine::Camera& camera = GameplayCameras::build(scene, level);
-    controller.addComponent<StartAtLanding>();
+    level.HeliVirtualCam->setTargets(heli.root, heli.view);
+    // The flight is watched until the car is set down; then the slingshot's aim view takes over.
+    level.HeliVirtualCam->setPriority(SlingshotBuilder::kAimPriority + 1);
 
     auto& fuel = scene.createObject("FuelSystem").addComponent<FuelSystem>();
     fuel.gameEconomy = &GameEconomy::shared();

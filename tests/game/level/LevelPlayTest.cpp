@@ -16,6 +16,8 @@
 namespace {
 
 constexpr double kLevelClock = 180.0;
+// The clock only starts at GO, after the helicopter has flown the car in and the countdown has run.
+constexpr double kToGo = 12.0;
 // Room after the clock for the end sequence and its screen.
 constexpr double kEndScreen = 12.0;
 
@@ -35,7 +37,7 @@ protected:
     // Every level is played with the car a new player starts with.
     game::LevelResult playOne(int mode, int level) {
         game::Autopilot* pilot = play(mode, level);
-        runUntilDone(*pilot, kLevelClock + kEndScreen);
+        runUntilDone(*pilot, kToGo + kLevelClock + kEndScreen);
         const auto results = pilot->results();
         return results.empty() ? game::LevelResult{} : results.front();
     }
@@ -96,7 +98,7 @@ TEST_F(LevelPlayTest, AnIdleRunFailsOnTimeWithTheFailureScreen) {
     // The last car's tank outlasts the clock.
     game::Autopilot* pilot = play(1, 1, true, 1, 9);
     pilot->idle = true;
-    runUntilDone(*pilot, kLevelClock + kEndScreen);
+    runUntilDone(*pilot, kToGo + kLevelClock + kEndScreen);
     const auto results = pilot->results();
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results.front().outcome, "failed");
@@ -135,7 +137,7 @@ TEST_F(LevelPlayTest, AnEmptyTankStopsTheLevel) {
 
 TEST_F(LevelPlayTest, NextLevelFollowsACompletion) {
     game::Autopilot* pilot = play(1, 1, true, 2);
-    runUntilDone(*pilot, 2 * (kLevelClock + kEndScreen));
+    runUntilDone(*pilot, 2 * (kToGo + kLevelClock + kEndScreen));
     const auto results = pilot->results();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].level, 1);

@@ -1,0 +1,62 @@
+#include "game/level/Revive.h"
+
+#include "engine/core/Transform.h"
+#include "engine/platform/Device.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiTweens.h"
+#include "game/level/LevelSetting.h"
+
+namespace game {
+
+namespace {
+constexpr int kChallenge = 3;
+
+void show(const engine::Ref<engine::GameObject>& o, bool on) {
+    if (o) {
+        o->setActive(on);
+    }
+}
+} // namespace
+
+void Revive::OnEnable() {
+    if (LevelSetting::ModeNo == kChallenge) {
+        show(RevivePopup, false);
+        show(FailPopup, true);
+        show(DontFallImage, false);
+        show(ObjectiveText, true);
+        return;
+    }
+    engine::UiImage* ring = ReviveTimerUI.get();
+    if (!ring) {
+        offerOver();
+        return;
+    }
+    ring->fillAmount = 0.0f;
+    // Real time: the failure panel may come up with the world stopped.
+    engine::tweens::fillAmount(*ring, 1.0f, ReviveTime)
+        .unscaled()
+        .onComplete([self = engine::Ref<Revive>(this)] {
+            if (Revive* r = self.get()) {
+                r->offerOver();
+            }
+        });
+}
+
+void Revive::offerOver() {
+    if (engine::GameObject* panel = RevivePopup.get()) {
+        const float away = -2.0f * static_cast<float>(engine::Device::current().screenHeight());
+        engine::tweens::localMoveY(panel->transform(), away, kSlideSeconds)
+            .unscaled()
+            .onComplete([p = engine::Ref<engine::GameObject>(panel)] {
+                if (engine::GameObject* o = p.get()) {
+                    o->setActive(false);
+                }
+            });
+    }
+    show(FailPopup, true);
+    show(DontFallImage, true);
+    show(ObjectiveText, false);
+}
+
+} // namespace game
