@@ -29,9 +29,11 @@ public:
     /// the zones' ring.
     void FixedUpdate() override;
 
-private:
+protected:
+    /// Moves to `to` plus the offsets on the followed axes.
     void follow(const engine::Vector3& to);
 
+private:
     engine::Ref<engine::Rigidbody> body_;
 };
 
