@@ -16,17 +16,23 @@ constexpr int kRacing = 2;
 }
 
 void LevelEndTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (!firstEntry(other)) {
+    engine::GameObject& car = other.gameObject();
+    // Only a tagged part counts the car in: an untagged sensor ahead of the body must not use up the
+    // car's one entry.
+    const bool racer = car.compareTag("Enemy") || car.compareTag("Player");
+    if (racer && !firstEntry(other)) {
         return;
     }
-    engine::GameObject& car = other.gameObject();
     engine::Log::info(car.name());
     GameManagerScript* gm = GameManagerScript::Instance();
     if (car.compareTag("Enemy")) {
         engine::Log::info("Something");
-        if (_aiController) {
-            _aiController->start = false;
-            _aiController->Stop();
+        // A track spawned without the reference stops the car that came in.
+        AiController* ai = _aiController ? _aiController.get() : car.getComponentInParent<AiController>();
+        if (ai) {
+            ai->istart = false;
+            ai->Stop();
+            ai->LvlComlete();
         }
         if (gm) {
             gm->startRoutine(gm->LevelFailed());

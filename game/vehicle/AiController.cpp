@@ -1,16 +1,309 @@
 #include "game/vehicle/AiController.h"
 
+#include "engine/core/Engine.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Slider.h"
+#include "engine/util/Log.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/level/GameManagerScript.h"
+#include "game/vehicle/CarRotate.h"
+
+#include <cmath>
 
 namespace game {
+
+namespace {
+constexpr float kRayLength = 500.0f;
+constexpr float kLaneTolerance = 0.5f;
+constexpr float kLaneArrival = 0.1f;
+// Cosine of the 5 degrees the heading may stray before it is put back.
+const float kHeadingCos = std::cos(5.0f * engine::mathf::kDeg2Rad);
+constexpr float kBrakeHold = 1.0f;
+
+using engine::RigidbodyConstraints;
+} // namespace
+
+void AiController::Awake() {
+    engine::GameObject& go = gameObject();
+    rcar = go.getComponent<engine::VehicleController>();
+    cr = go.getComponent<CarRotate>();
+    if (!_carController) {
+        _carController = rcar;
+    }
+    if (!_rb) {
+        _rb = go.getComponent<engine::Rigidbody>();
+    }
+}
+
+// Switched on at the start signal, where the car stands on its lane.
+void AiController::OnEnable() {
+    _canMove = true;
+    istart = true;
+    _car_X_Positon = transform().position().x;
+    if (engine::ParticleSystem* gas = _gas_particle.get()) {
+        gas->play();
+    }
+}
+
+void AiController::FixedUpdate() {
+    const GameManagerScript* level = GameManagerScript::Instance();
+    if (!level || !level->gameStart) {
+        return;
+    }
+    const float dt = engine::Engine::current().time().fixedDeltaTime();
+    if (CanAiRotate) {
+        airPitch();
+    }
+    keepLane(dt);
+
+    const engine::GameObject* end = _tr_endRPob.get();
+    const float distance =
+        end ? engine::Vector3::distance(transform().position(), end->transform().position()) : 0.0f;
+    if (_LvlComplete) {
+        SliderChange(0.0f);
+    } else {
+        SliderChange(distance);
+        if (engine::VehicleController* car = rcar.get()) {
+            car->setThrottle(_canMove ? 1.0f : 0.0f);
+            if (!_canMove) {
+                car->setBrake(0.0f);
+            }
+        }
+    }
+    boost(distance, dt);
+}
+
+void AiController::keepLane(float dt) {
+    engine::Rigidbody* body = _rb.get();
+    engine::Vector3 p = transform().position();
+    if (lerp) {
+        p.x = engine::mathf::lerp(p.x, positionX, Speed * dt);
+        if (p.x > positionX - kLaneArrival) {
+            p.x = positionX;
+            if (body) {
+                body->setConstraints(RigidbodyConstraints::FreezePositionX |
+                                     RigidbodyConstraints::FreezeRotationY |
+                                     RigidbodyConstraints::FreezeRotationZ);
+            }
+            lerp = false;
+        }
+        transform().setPosition(p);
+    }
+    if (lerp) {
+        return;
+    }
+    if (std::abs(p.x - _car_X_Positon) > kLaneTolerance) {
+        engine::TweenManager::current().kill(&gameObject());
+        p.x = _car_X_Positon;
+        transform().setPosition(p);
+    }
+    // The heading is read off the car's right axis rather than its Euler yaw, which turns to 180 as the
+    // nose passes the vertical in a loop and would have the car thrown round on every loop.
+    const engine::Vector3 right = transform().right();
+    if (right.x < kHeadingCos) {
+        engine::TweenManager::current().kill(&gameObject());
+        const engine::Vector3 f = transform().forward();
+        const float pitch = std::atan2(-f.y, f.z) * engine::mathf::kRad2Deg;
+        transform().setRotation(engine::Quaternion::euler(pitch, 0.0f, 0.0f));
+    }
+}
+
+// An armed boost pushes only while the opponent is far from the end, so a late press cannot win a race
+// on the line.
+void AiController::boost(float distance, float dt) {
+    dist_player_endProb = distance;
+    if (distance <= kBoostMinDistance || !_nos) {
+        return;
+    }
+    _n_time_counter += dt;
+    if (engine::Rigidbody* body = _rb.get()) {
+        body->addForce(transform().forward() * boostSpeedLimit);
+    }
+    if (Nos_time <= _n_time_counter) {
+        _nos = false;
+        _n_time_counter = 0.0f;
+    }
+}
+
+void AiController::airPitch() {
+    const CarRotate* rotate = cr.get();
+    if (!rotate || !rotate->airborne()) {
+        return;
+    }
+    const bool frontHit = groundHit(_checkGround1.get(), front_ray);
+    const bool backHit = groundHit(_checkGround2.get(), back_ray);
+    if (!frontHit || !backHit) {
+        angle2 = 0.0f;
+        sensorDecision();
+        return;
+    }
+    const float dy = front_ray.y - back_ray.y;
+    const float dz = front_ray.z - back_ray.z;
+    const float run = std::sqrt(dy * dy + dz * dz);
+    angle2 = run > 0.0f ? std::asin(std::abs(dy) / run) * engine::mathf::kRad2Deg : 0.0f;
+    if (angle2 <= kSteepSlope) {
+        sensorDecision();
+        return;
+    }
+    if (front_ray.z <= back_ray.z) {
+        return;
+    }
+    if (front_ray.y < back_ray.y) {
+        if (_stuntCheck2 == StuntCheck2::hitWithDownCol) {
+            holdPitch();
+        } else if (_stuntCheck2 == StuntCheck2::notHit) {
+            setRotate(1.0f);
+        }
+    } else if (_stuntCheck1 == StuntCheck1::hitWithUperCol) {
+        holdPitch();
+    } else if (_stuntCheck1 == StuntCheck1::notHit) {
+        setRotate(-1.0f);
+    }
+}
+
+// The point stays zero when nothing is hit, or when the ray meets the player's car instead of ground.
+bool AiController::groundHit(const engine::GameObject* origin, engine::Vector3& point) const {
+    point = engine::Vector3::zero();
+    engine::RaycastHit hit;
+    if (!origin || !engine::Physics::raycast(origin->transform().position(), engine::Vector3::down(), hit,
+                                             kRayLength, groundLayers, engine::TriggerHits::Ignore)) {
+        return false;
+    }
+    if (hit.collider && hit.collider->gameObject().compareTag("Player")) {
+        return false;
+    }
+    point = hit.point;
+    return point != engine::Vector3::zero();
+}
+
+void AiController::sensorDecision() {
+    if (_stuntCheck2 == StuntCheck2::notHit) {
+        setRotate(0.0f);
+    } else if (_stuntCheck1 == StuntCheck1::hitWithUperCol) {
+        setRotate(1.0f);
+    } else if (_stuntCheck2 == StuntCheck2::hitWithDownCol) {
+        setRotate(-1.0f);
+    }
+}
+
+void AiController::holdPitch() {
+    setRotate(0.0f);
+    if (engine::Rigidbody* body = _rb.get()) {
+        body->setAngularVelocity(engine::Vector3::zero());
+    }
+}
+
+void AiController::setRotate(float value) {
+    if (CarRotate* rotate = cr.get()) {
+        rotate->rotateangle = value;
+    }
+}
+
+void AiController::lerping(bool flag, float x) {
+    positionX = x;
+    lerp = flag;
+    if (engine::Rigidbody* body = _rb.get()) {
+        body->setConstraints(RigidbodyConstraints::None);
+        body->setConstraints(RigidbodyConstraints::FreezeRotationY | RigidbodyConstraints::FreezeRotationZ);
+    }
+    _car_X_Positon = x;
+}
 
 // Full brake so the car does not roll on past the line; the engine goes off because a brake held at a
 // standstill selects reverse and would drive the car back down the track.
 void AiController::Stop() {
-    if (auto* car = gameObject().getComponent<engine::VehicleController>()) {
+    if (engine::VehicleController* car = _carController.get()) {
         car->setThrottle(0.0f);
         car->setBrake(1.0f);
         car->engineRunning = false;
+    }
+}
+
+void AiController::StuntCheck1Hit(bool up, bool down) {
+    _stuntCheck1 = down ? StuntCheck1::hitWithDownCol
+                   : up ? StuntCheck1::hitWithUperCol
+                        : StuntCheck1::notHit;
+}
+
+void AiController::StuntCheck2Hit(bool up, bool down) {
+    _stuntCheck2 = down ? StuntCheck2::hitWithDownCol
+                   : up ? StuntCheck2::hitWithUperCol
+                        : StuntCheck2::notHit;
+}
+
+void AiController::LvlComlete() {
+    Gas(0.0f);
+    Break(1.0f);
+    invoke("releaseBrake", kBrakeHold, [this] {
+        Gas(0.0f);
+        Break(0.0f);
+    });
+    _LvlComplete = true;
+    if (GameManagerScript* level = GameManagerScript::Instance()) {
+        level->_ai_complete_lvl = true;
+    }
+    engine::Log::info("LVL Complete AI");
+}
+
+void AiController::RaceStart() {
+    Gas(1.0f);
+    Break(0.0f);
+}
+
+void AiController::Gas(float value) {
+    if (engine::VehicleController* car = rcar.get()) {
+        car->setThrottle(value);
+    }
+}
+
+void AiController::Break(float value) {
+    if (engine::VehicleController* car = rcar.get()) {
+        car->setBrake(value);
+    }
+}
+
+void AiController::RotateAngelCar(float value) {
+    setRotate(value);
+}
+
+void AiController::SliderChange(float value) {
+    if (engine::Slider* bar = _dist_Slider.get()) {
+        bar->setValue(value);
+    }
+}
+
+std::vector<engine::Material*> AiController::lookMaterials() {
+    std::vector<engine::Material*> out;
+    for (const auto& r : _meshRenderers) {
+        if (engine::MeshRenderer* renderer = r.get()) {
+            out.push_back(&renderer->material());
+        }
+    }
+    if (engine::MeshRenderer* skin = _skinMeshRenderer.get()) {
+        out.push_back(&skin->material());
+    }
+    return out;
+}
+
+void AiController::SettingMaterialShaders() {
+    for (engine::Material* m : lookMaterials()) {
+        m->setShader(_Shader);
+    }
+}
+
+void AiController::SettingTransparencyOfEnemy() {
+    for (engine::Material* m : lookMaterials()) {
+        engine::Color c = m->color();
+        c.a = _TransPerencyValue;
+        m->setColor(c);
     }
 }
 

@@ -3,28 +3,137 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Material.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace engine {
+class MeshRenderer;
+class ParticleSystem;
+class Rigidbody;
 class Slider;
-}
+class VehicleController;
+} // namespace engine
 
 namespace game {
 
-/// The opponent's driver in Racing. For now only the fields the level, the HUD and the end trigger
-/// set; the driving comes with the opponent car.
+class CarRotate;
+
+/// What the opponent's upper rotation sensor touches.
+enum class StuntCheck1 { hitWithUperCol = 0, hitWithDownCol = 1, notHit = 2 };
+/// What the opponent's lower rotation sensor touches.
+enum class StuntCheck2 { hitWithUperCol = 0, hitWithDownCol = 1, notHit = 2 };
+
+/// The opponent's driver in Racing: full throttle from the start signal, lane and heading kept by
+/// snapping, air pitch from two ground rays and two rotation sensors, and a timed boost the player's
+/// boost press arms.
 class AiController : public engine::Component {
 public:
-    /// The end marker of the player's track.
+    /// Distance from the end marker below which an armed boost no longer pushes.
+    static constexpr float kBoostMinDistance = 450.0f;
+    /// Ground slope above which the rays decide the pitch, degrees.
+    static constexpr float kSteepSlope = 15.0f;
+
+    /// The car's vehicle-physics controller, found when the component wakes.
+    engine::Ref<engine::VehicleController> rcar;
+    /// The same controller, configured; `Stop` uses it (the car's own when left unset).
+    engine::Ref<engine::VehicleController> _carController;
+    /// The car's rigid body (the car's own when left unset).
+    engine::Ref<engine::Rigidbody> _rb;
+    /// The car's air control, found when the component wakes.
+    engine::Ref<CarRotate> cr;
+    /// Throttle allowed.
+    bool _canMove = false;
+    /// The lane's x.
+    float _car_X_Positon = 0.0f;
+    /// Target x of a side-lane move.
+    float positionX = 0.0f;
+    /// A side-lane move is under way.
+    bool lerp = false;
+    /// Side-lane move rate, per second.
+    float Speed = 5.0f;
+    /// The end marker the progress is measured to.
     engine::Ref<engine::GameObject> _tr_endRPob;
     /// The HUD's opponent progress bar.
     engine::Ref<engine::Slider> _dist_Slider;
+    /// Straight-line distance to the end marker at the last step.
+    float dist_player_endProb = 0.0f;
+    /// The opponent has finished.
+    bool _LvlComplete = false;
+    /// The opponent is racing; the end trigger clears it.
+    bool istart = false;
     /// Boost armed by the player's boost press.
     bool _nos = false;
-    /// The opponent is racing.
-    bool start = false;
+    /// Boost push per physics step, newtons.
+    float boostSpeedLimit = 50000.0f;
+    /// Boost duration, seconds.
+    float Nos_time = 1.0f;
+    /// Boost time used.
+    float _n_time_counter = 0.0f;
+    /// Air pitch control on.
+    bool CanAiRotate = true;
+    /// Front and rear ground ray origins.
+    engine::Ref<engine::GameObject> _checkGround1;
+    engine::Ref<engine::GameObject> _checkGround2;
+    /// Layers the ground rays see.
+    std::uint32_t groundLayers = 0;
+    /// Last ground hits under the front and rear origins; zero when none.
+    engine::Vector3 front_ray;
+    engine::Vector3 back_ray;
+    /// Ground slope under the car, degrees.
+    float angle2 = 0.0f;
+    /// Upper and lower rotation sensor states.
+    StuntCheck1 _stuntCheck1 = StuntCheck1::notHit;
+    StuntCheck2 _stuntCheck2 = StuntCheck2::notHit;
+    /// Exhaust played at the start.
+    engine::Ref<engine::ParticleSystem> _gas_particle;
+    /// Renderers the look operations change.
+    std::vector<engine::Ref<engine::MeshRenderer>> _meshRenderers;
+    engine::Ref<engine::MeshRenderer> _skinMeshRenderer;
+    /// Shader and alpha of the look operations.
+    engine::Material::Shader _Shader = engine::Material::Shader::Unlit;
+    float _TransPerencyValue = 0.5f;
 
-    /// Stops the car where it is.
+    void Awake() override;
+    void OnEnable() override;
+    void FixedUpdate() override;
+
+    /// Starts a side-lane move to `x` (or ends one); the lane becomes `x`.
+    void lerping(bool flag, float x);
+    /// Throttle and brake off.
     void Stop();
+    /// Sets the upper sensor's state; `down` wins over `up`.
+    void StuntCheck1Hit(bool up, bool down);
+    /// Sets the lower sensor's state; `down` wins over `up`.
+    void StuntCheck2Hit(bool up, bool down);
+    /// The opponent has finished: brakes for a second and tells the level.
+    void LvlComlete();
+    /// Full throttle, no brake.
+    void RaceStart();
+    /// Throttle input.
+    void Gas(float value);
+    /// Brake input.
+    void Break(float value);
+    /// Air rotate input.
+    void RotateAngelCar(float value);
+    /// Writes the opponent progress bar.
+    void SliderChange(float value);
+    /// Gives every look material `_Shader`.
+    void SettingMaterialShaders();
+    /// Gives every look material the alpha `_TransPerencyValue`.
+    void SettingTransparencyOfEnemy();
+
+private:
+    void airPitch();
+    bool groundHit(const engine::GameObject* origin, engine::Vector3& point) const;
+    void sensorDecision();
+    void holdPitch();
+    void keepLane(float dt);
+    void boost(float distance, float dt);
+    std::vector<engine::Material*> lookMaterials();
+    void setRotate(float value);
 };
 
 } // namespace game

@@ -24,8 +24,6 @@ namespace {
 
 constexpr float kCrashDamage = 300.0f;
 constexpr float kGraceSeconds = 5.0f;
-// Collisions the wreck no longer takes part in, as the scene's layer matrix says.
-constexpr int kWreckLayer = 19;
 constexpr float kMaxFinishDrag = 10.0f;
 constexpr float kFinishDragStep = 0.01f;
 constexpr float kFinishDragWait = 0.4f;

@@ -22,6 +22,9 @@ enum class playerType { Player = 0, AiPlayer = 1 };
 /// wrecks the player's car; the opponent has hit points.
 class HealthScript : public engine::Component {
 public:
+    /// Physics layer of a wrecked opponent; the scene's layer rules say what it no longer touches.
+    static constexpr int kWreckLayer = 19;
+
     float startingHealth = 100.0f;
     float currentHealth = 0.0f;
     playerType _playerType = playerType::Player;

@@ -89,6 +89,7 @@ protected:
                                                               : game::CarTemplates::build(index));
         go->transform().setPosition({0.0f, ride, z});
         go->getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(98));
+        go->getComponent<engine::Rigidbody>()->setIsKinematic(false);
         for (engine::Component* c : {static_cast<engine::Component*>(go->getComponent<game::CarRotate>()),
                                      static_cast<engine::Component*>(go->getComponent<game::HealthScript>()),
                                      static_cast<engine::Component*>(go->getComponent<game::PlayerCar>())}) {

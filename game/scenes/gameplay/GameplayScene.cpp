@@ -3,14 +3,17 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
+#include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HudGauges.h"
 #include "game/level/InstantiateLevel.h"
+#include "game/level/LevelRuntimeGenerator.h"
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
 #include "game/level/UIController.h"
@@ -30,6 +33,7 @@
 #include "game/vehicle/SoundManager.h"
 #include "game/vehicle/WrongDirectionAnimation.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -42,16 +46,44 @@ constexpr unsigned kCitySeed = 7u;
 // Where the helicopter waits before the landing marker sends it in: as far back as the marker will.
 constexpr float kHelicopterLead = 30.0f;
 
+// Opponent top speed on level 0 and its rise per level, km/h.
+constexpr float kOpponentTopSpeed = 70.0f;
+constexpr float kOpponentSpeedPerLevel = 0.5f;
+
+// The two track copies never touch each other, and a wrecked opponent thrown off its copy cannot land
+// on the player's.
+void layerRules() {
+    engine::Physics::ignoreLayerCollision(LevelRuntimeGenerator::kEnemyLayer,
+                                          LevelRuntimeGenerator::kPlayerLayer);
+    engine::Physics::ignoreLayerCollision(HealthScript::kWreckLayer, LevelRuntimeGenerator::kPlayerLayer);
+}
+
+// The opponent's top speed climbs with the level and stays well below the first car's: it starts at
+// the signal, before the player's slingshot, takes loops and landings without losing speed, and a good
+// run in any car still beats it.
+void pace(GameObject& car, int level) {
+    if (auto* drive = car.getComponent<engine::VehicleController>()) {
+        drive->maxSpeed =
+            std::min(drive->maxSpeed, kOpponentTopSpeed + kOpponentSpeedPerLevel * static_cast<float>(level));
+    }
+}
+
 void tracks(engine::Scene& scene) {
+    layerRules();
     PatchCatalogue::registerPrefabs();
     auto& handler = scene.createObject("TracksHandler").addComponent<TracksHandler>();
     const auto& levels = LevelDescriptions::shared();
     for (std::size_t n = 0; n < levels.size(); ++n) {
         handler.Tracks.push_back(TrackBuilder::prefab(levels[n], "Level_" + std::to_string(n), n == 0));
     }
-    // The opponent drives a different car on every level.
-    const int opponent = (InstantiateLevel::SelectedLevel + 3) % CarDesigns::kCount;
-    handler.EnemyCars.emplace_back([opponent] { return CarTemplates::buildOpponent(opponent); });
+    // The opponent drives a different car on every level, held to the pace of the level.
+    const int level = InstantiateLevel::SelectedLevel;
+    const int opponent = (level + 3) % CarDesigns::kCount;
+    handler.EnemyCars.emplace_back([opponent, level] {
+        auto car = CarTemplates::buildOpponent(opponent);
+        pace(*car, level);
+        return car;
+    });
     // The runtime pieces under "ENEMY_LVL_POS" take the opponent's layer.
     GameObject& trackAnchors = scene.createObject("ENEMY_LVL_POS");
     GameObject& carAnchors = scene.createObject("EnemyCarPositions");

@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/render/TextMesh.h"
+#include "game/level/LevelEndTrigger.h"
 #include "game/scenes/patches/PatchKit.h"
 
 namespace game {
@@ -121,6 +122,8 @@ PatchInfo EndPatches::finish() {
                 auto& box = trigger.addComponent<engine::BoxCollider>();
                 box.setSize({PatchKit::kRoadWidth, 6.0f, 2.0f});
                 box.setIsTrigger(true);
+                // Decides a race: the opponent's copy has the same line.
+                trigger.addComponent<LevelEndTrigger>();
                 p->createChild(kEnd).transform().setLocalPosition({0.0f, d, line});
                 GameObject& cam = p->createChild(kCamera);
                 cam.transform().setLocalPosition({14.0f, d + 6.0f, line - 14.0f});

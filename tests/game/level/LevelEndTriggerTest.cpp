@@ -42,10 +42,10 @@ TEST_F(LevelEndTriggerTest, TheOpponentFirstStopsItAndFailsTheRaceOnce) {
     LevelEndTrigger& trigger = endTrigger();
     GameObject& opponent = car("Enemy");
     auto& ai = opponent.addComponent<game::AiController>();
-    ai.start = true;
+    ai.istart = true;
     trigger._aiController = &ai;
     drivesIn(trigger, opponent);
-    EXPECT_FALSE(ai.start);
+    EXPECT_FALSE(ai.istart);
     EXPECT_TRUE(gm().ended);
     simulate(3.0);
     EXPECT_EQ(count("Something"), 1);

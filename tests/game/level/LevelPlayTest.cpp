@@ -92,6 +92,26 @@ TEST_P(ChallengeLevelTest, MeetsTheTargets) {
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ChallengeLevelTest, ::testing::Range(1, 31),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
 
+class RacingLevelTest : public LevelPlayTest, public ::testing::WithParamInterface<int> {};
+
+// The autopilot beats the opponent to the line on every Racing level; the win is recorded.
+TEST_P(RacingLevelTest, BeatsTheOpponent) {
+    const int level = GetParam();
+    if (!playedHere(level)) {
+        GTEST_SKIP() << "the sanitized build plays levels 1 and 30 only";
+    }
+    const game::LevelResult r = playOne(2, level);
+    ASSERT_EQ(r.outcome, "completed")
+        << "level " << level << " failed: " << r.reason << " at progress " << r.progress;
+    EXPECT_FALSE(game::GameManagerScript::Instance()->_ai_complete_lvl);
+    const auto& record =
+        game::GameEconomy::shared().level_details_For_Racing[static_cast<std::size_t>(level - 1)];
+    EXPECT_TRUE(record.Completed());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, RacingLevelTest, ::testing::Range(1, 31),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
 // Nobody drives: the clock runs out, the failure screen shows, and without a checkpoint there is no
 // automatic revive.
 TEST_F(LevelPlayTest, AnIdleRunFailsOnTimeWithTheFailureScreen) {

@@ -102,7 +102,10 @@ TEST_F(CarTemplatesTest, EveryColliderCarriesTheRootTag) {
         EXPECT_EQ(car->tag(), tag);
         for (auto* c : car->getComponentsInChildren<engine::Collider>(true)) {
             const GameObject* parent = c->gameObject().parent();
-            if (!parent || parent->name() != "FlipZones") {
+            // The flip zones and the opponent's rotation zones are not parts of the car.
+            const bool rotationZone =
+                c->gameObject().compareTag("checkuprot") || c->gameObject().compareTag("checkdownrot");
+            if ((!parent || parent->name() != "FlipZones") && !rotationZone) {
                 EXPECT_EQ(c->gameObject().tag(), tag) << c->gameObject().name();
             }
         }

@@ -1,0 +1,49 @@
+#include "game/vehicle/SetEnemySpeed.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/routine/Wait.h"
+#include "engine/vehicle/VehicleController.h"
+
+namespace game {
+
+namespace {
+const engine::GameObject& carOf(const engine::Collider& c) {
+    const engine::Rigidbody* body = c.attachedRigidbody();
+    return body ? body->gameObject() : c.gameObject();
+}
+} // namespace
+
+void SetEnemySpeed::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Enemy")) {
+        return;
+    }
+    const engine::GameObject& car = carOf(other);
+    if (inside_[&car]++ > 0) {
+        return;
+    }
+    auto* controller = car.getComponent<engine::VehicleController>();
+    if (!controller) {
+        return;
+    }
+    // A second entry before the first reset stores the changed torque, so the car keeps it.
+    oldSpeed = controller->engineTorque;
+    controller->engineTorque = newSpeed;
+    startRoutine(restore(controller));
+}
+
+void SetEnemySpeed::OnTriggerExit(engine::Collider& other) {
+    const auto it = inside_.find(&carOf(other));
+    if (it != inside_.end() && --it->second <= 0) {
+        inside_.erase(it);
+    }
+}
+
+engine::Routine SetEnemySpeed::restore(engine::Ref<engine::VehicleController> car) {
+    co_await engine::WaitForSeconds(resetTime);
+    if (engine::VehicleController* c = car.get()) {
+        c->engineTorque = oldSpeed;
+    }
+}
+
+} // namespace game
