@@ -127,6 +127,7 @@ void coins::OnCollisionEnter(const engine::Collision&) {
     }
     engine::Transform& t = gameObject().transform();
     t.setPosition(t.position() + engine::Vector3{0.0f, kRestLift, 0.0f});
+    spinAt_ = t.position();
 }
 
 void coins::RootParent() {
