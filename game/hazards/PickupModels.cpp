@@ -11,7 +11,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/hazards/Enemy_Coins.h"
 #include "game/hazards/coins.h"
 
 #include <cmath>
@@ -72,7 +71,6 @@ std::unique_ptr<GameObject> pickup(const std::string& name, std::shared_ptr<engi
     auto& trigger = root->addComponent<engine::BoxCollider>();
     trigger.setSize({box, box, box});
     trigger.setIsTrigger(true);
-    root->addComponent<Enemy_Coins>();
     root->createChild("Model").addComponent<engine::MeshRenderer>(std::move(mesh), std::move(material),
                                                                   false);
     return root;

@@ -9,7 +9,7 @@ class GameObject;
 namespace game {
 
 /// The pickups a track carries, built in code: each is a trigger box at its origin with its model as
-/// child 0, and drops out of the opponent's copy of the track.
+/// child 0.
 class PickupModels {
 public:
     /// Edge of the trigger box of a coin or a diamond: forgiving, so a car a little off the line still

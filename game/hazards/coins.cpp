@@ -1,11 +1,12 @@
 #include "game/hazards/coins.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/tween/Ease.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Log.h"
 #include "game/level/GameManagerScript.h"
@@ -13,12 +14,15 @@
 #include "game/vehicle/HealthScript.h"
 #include "game/vehicle/SoundManager.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
 constexpr std::int32_t kDiamond = 1;
 constexpr float kSpinSeconds = 2.0f;
 constexpr float kSpinPhasePerMetre = 20.0f;
+constexpr float kSpinRange = 120.0f;
 constexpr float kFlyUp = 20.0f;
 constexpr float kFlyForward = 20.0f;
 constexpr float kRemoveAfterFlight = 0.5f;
@@ -43,16 +47,27 @@ void playCoinSound() {
 } // namespace
 
 void coins::Start() {
-    if (gameObject().childCount() == 0) {
+    model_ = gameObject().childCount() > 0 ? gameObject().child(0) : nullptr;
+    // Each pickup turns from its own angle along the road, so a line of coins turns as a wave rather
+    // than all showing their edges at once.
+    spinAt_ = transform().position();
+    phase_ = spinAt_.z * kSpinPhasePerMetre;
+}
+
+void coins::Update() {
+    engine::GameObject* model = model_.get();
+    const engine::Camera* camera = engine::Camera::main();
+    if (!model || !camera || collected_) {
         return;
     }
-    engine::Transform& model = gameObject().child(0)->transform();
-    // Each pickup starts at its own angle along the road, so a line of coins turns as a wave rather
-    // than all showing their edges at once.
-    model.setLocalEulerAngles({0.0f, transform().position().z * kSpinPhasePerMetre, 0.0f});
-    engine::tweens::localRotateBy(model, {0.0f, 360.0f, 0.0f}, kSpinSeconds)
-        .ease(engine::Ease::Linear)
-        .loops(-1);
+    // A track holds hundreds of pickups; only those near enough to be made out are turned. The angle
+    // follows the clock, so one that comes into range is already where it would have been.
+    if ((spinAt_ - camera->transform().position()).sqrMagnitude() > kSpinRange * kSpinRange) {
+        return;
+    }
+    const double turns = engine::Engine::current().time().time() / kSpinSeconds;
+    const float angle = static_cast<float>(turns - std::floor(turns)) * 360.0f + phase_;
+    model->transform().setLocalEulerAngles({0.0f, angle, 0.0f});
 }
 
 void coins::OnTriggerEnter(engine::Collider& other) {
@@ -112,6 +127,7 @@ void coins::OnCollisionEnter(const engine::Collision&) {
     }
     engine::Transform& t = gameObject().transform();
     t.setPosition(t.position() + engine::Vector3{0.0f, kRestLift, 0.0f});
+    spinAt_ = t.position();
 }
 
 void coins::RootParent() {

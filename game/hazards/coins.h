@@ -7,6 +7,7 @@
 #include <cstdint>
 
 namespace engine {
+class GameObject;
 class Rigidbody;
 } // namespace engine
 
@@ -28,8 +29,10 @@ public:
     engine::Vector3 Rot;
     engine::Vector3 Scale;
 
-    /// Sets the model (child 0) spinning.
+    /// Takes the model (child 0) to spin.
     void Start() override;
+    /// Spins the model while the camera is near, until the pickup is taken.
+    void Update() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
@@ -45,6 +48,10 @@ private:
     void collectCoin();
     void collectDiamond();
 
+    engine::Ref<engine::GameObject> model_;
+    // Where the pickup rests on the track, and the angle its spin starts from.
+    engine::Vector3 spinAt_;
+    float phase_ = 0.0f;
     bool collected_ = false;
 };
 

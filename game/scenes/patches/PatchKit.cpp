@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ProceduralTextures.h"
 #include "engine/util/Random.h"
+#include "game/hazards/Enemy_Coins.h"
 #include "game/hazards/PickupModels.h"
 
 #include <array>
@@ -34,10 +35,17 @@ constexpr float kKerbBlock = 2.0f;
 constexpr float kTakeOffSpeed = 24.0f;
 constexpr float kGravity = 9.81f;
 constexpr float kArcSpacing = 3.0f;
+constexpr const char* kPickups = "Pickups";
 
+// Pickups share one holder per patch, which drops out of the opponent's copy of the track as a whole.
 void place(GameObject& patch, std::unique_ptr<GameObject> pickup, Vector3 local) {
+    GameObject* holder = patch.findChild(kPickups);
+    if (!holder) {
+        holder = &patch.createChild(kPickups);
+        holder->addComponent<Enemy_Coins>();
+    }
     pickup->transform().setLocalPosition(local);
-    patch.addChild(std::move(pickup));
+    holder->addChild(std::move(pickup));
 }
 
 std::shared_ptr<Material> makeMaterial(PatchKit::Paint paint) {

@@ -150,7 +150,9 @@ TEST_F(PickupsTest, PickupsUnderTheOpponentsAnchorAreRemoved) {
         for (int i = 1; i < c.depth; ++i) {
             parent = &parent->createChild("Level" + std::to_string(i));
         }
-        const engine::Ref<GameObject> coin = &spawn(PickupModels::coin(), 100.0f, parent);
+        GameObject& pickups = parent->createChild("Pickups");
+        pickups.addComponent<game::Enemy_Coins>();
+        const engine::Ref<GameObject> coin = &spawn(PickupModels::coin(), 100.0f, &pickups);
         step();
         EXPECT_EQ(!coin, c.removed);
     }
