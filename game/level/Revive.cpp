@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
@@ -33,8 +34,9 @@ void Revive::OnEnable() {
         return;
     }
     ring->fillAmount = 0.0f;
-    // Real time: the failure panel may come up with the world stopped.
+    // Real time: the failure panel may come up with the world stopped. Linear, as a clock runs.
     engine::tweens::fillAmount(*ring, 1.0f, ReviveTime)
+        .ease(engine::Ease::Linear)
         .unscaled()
         .onComplete([self = engine::Ref<Revive>(this)] {
             if (Revive* r = self.get()) {

@@ -33,14 +33,14 @@ void helcopterlanding::Start() {
     if (GameManagerScript::checkpointactive) {
         dropInAtCheckpoint(*heli);
     } else {
-        startRoutine(dropInAtStart(*heli));
+        startRoutine(dropInAtStart(heli));
     }
 }
 
-engine::Routine helcopterlanding::dropInAtStart(engine::GameObject& heli) {
+engine::Routine helcopterlanding::dropInAtStart(engine::Ref<engine::GameObject> heli) {
     engine::Log::info("Setting CHopper position");
-    heli.setParent(nullptr);
-    heli.transform().setPosition(transform().position() - engine::Vector3{0.0f, 0.0f, offset});
+    heli->setParent(nullptr);
+    heli->transform().setPosition(transform().position() - engine::Vector3{0.0f, 0.0f, offset});
     // Only the very first start waits for the intro to play.
     if (Tutorial::tutorial_Cutscene() == 0) {
         co_await engine::WaitForSeconds(delay);
@@ -53,7 +53,8 @@ engine::Routine helcopterlanding::dropInAtStart(engine::GameObject& heli) {
     if (engine::GameObject* intro = cutscene.get()) {
         intro->setActive(false);
     }
-    if (auto* move = heli.getComponent<HeliCopterMovement>()) {
+    auto* move = heli ? heli->getComponent<HeliCopterMovement>() : nullptr;
+    if (move) {
         move->MoveForward = true;
         move->setEnabled(true);
     }

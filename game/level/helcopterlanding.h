@@ -36,7 +36,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    engine::Routine dropInAtStart(engine::GameObject& heli);
+    engine::Routine dropInAtStart(engine::Ref<engine::GameObject> heli);
     void dropInAtCheckpoint(engine::GameObject& heli);
     engine::Routine dropCar(HeliCopterMovement& heli);
 };

@@ -14,7 +14,7 @@ public:
     /// Name of the marker a patch offers a checkpoint on.
     static constexpr const char* kSlot = "ATV_checkpoint";
 
-    /// The checkpoint: a trigger volume under an arch of flags.
+    /// The checkpoint: a trigger volume under an arch of flags, with its `checkpoint` component and chime.
     static engine::Prefab checkpointTemplate();
     /// Places checkpoints over the children of `track`; returns the indexes of the patches that got one.
     static std::vector<int> place(engine::GameObject& track, int gap);

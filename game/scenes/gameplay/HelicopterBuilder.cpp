@@ -34,6 +34,8 @@ constexpr float kFlightTiltDeg = 8.0f;
 constexpr float kMainRotorDegPerSec = 1500.0f;
 constexpr float kTailRotorDegPerSec = 2400.0f;
 constexpr float kRotorVolume = 0.7f;
+// The hook hangs this high above the root, just over a car's roof.
+constexpr float kHookHeight = HelicopterBuilder::kCarHeight + 2.6f;
 // The trigger is thin along the flight, so the drop happens right on the marker. It reaches 1.2 m below
 // the root, so a descent that goes on for 0.6 s at the flight speed after it meets a checkpoint's 5-m
 // volume stops with the car just above the road.
@@ -89,22 +91,21 @@ MeshBuilder tailRotor() {
     return b;
 }
 
-// From the cabin's belly down to the hook, the hook, and a spreader with four straps to the car's roof.
-MeshBuilder cableAndHook(float cableTop, float hookY) {
+// The hook at the origin with the cable rising `cable` metres to the cabin's belly, and a spreader with
+// four straps down to the car's roof.
+MeshBuilder hookAndCable(float cable) {
     MeshBuilder b;
-    b.setColor(kMetal).box({0.0f, (cableTop + hookY) * 0.5f, 0.0f}, {0.06f, cableTop - hookY, 0.06f});
-    b.setColor(kHookYellow).box({0.0f, hookY, 0.0f}, {0.35f, 0.45f, 0.35f});
-    b.setColor(kHookYellow).box({0.0f, hookY - 0.3f, 0.0f}, {1.6f, 0.1f, 0.12f});
+    b.setColor(kMetal).box({0.0f, cable * 0.5f, 0.0f}, {0.06f, cable, 0.06f});
+    b.setColor(kHookYellow).box({}, {0.35f, 0.45f, 0.35f});
+    b.setColor(kHookYellow).box({0.0f, -0.3f, 0.0f}, {1.6f, 0.1f, 0.12f});
     for (const float x : {-0.75f, 0.75f}) {
         for (const float z : {-1.2f, 1.2f}) {
-            const Vector3 top{x, hookY - 0.3f, 0.0f};
-            const Vector3 bottom{x * 1.1f, hookY - 1.1f, z};
-            const Vector3 mid = (top + bottom) * 0.5f;
+            const Vector3 top{x, -0.3f, 0.0f};
+            const Vector3 bottom{x * 1.1f, -1.1f, z};
             const Vector3 d = bottom - top;
-            const float length = d.magnitude();
-            b.setTransform(engine::Matrix4x4::trs(mid, engine::Quaternion::fromToRotation(Vector3::up(), d),
-                                                  Vector3::one()));
-            b.setColor(kMetal).box({}, {0.03f, length, 0.03f});
+            b.setTransform(engine::Matrix4x4::trs(
+                (top + bottom) * 0.5f, engine::Quaternion::fromToRotation(Vector3::up(), d), Vector3::one()));
+            b.setColor(kMetal).box({}, {0.03f, d.magnitude(), 0.03f});
             b.setTransform(engine::Matrix4x4::identity());
         }
     }
@@ -137,12 +138,12 @@ HelicopterBuilder::Parts HelicopterBuilder::build(engine::Scene& scene, Vector3 
     tail.axis = Vector3::right();
     tail.degreesPerSecond = kTailRotorDegPerSec;
 
-    const float hookY = kCarHeight + 2.6f;
-    part(model, "CableAndHook", cableAndHook(kCabinHeight - 1.4f, hookY));
-    GameObject& cars = model.createChild("Vehicles");
-    cars.transform().setLocalPosition({0.0f, kCarHeight, 0.0f});
+    GameObject& hook =
+        part(model, "Hook", hookAndCable(kCabinHeight - 1.4f - kHookHeight), {0.0f, kHookHeight, 0.0f});
+    GameObject& cars = hook.createChild("Vehicles");
+    cars.transform().setLocalPosition({0.0f, kCarHeight - kHookHeight, 0.0f});
     GameObject& view = model.createChild("FlightView");
-    view.transform().setLocalPosition({0.0f, kCabinHeight * 0.45f, 0.0f});
+    view.transform().setLocalPosition({0.0f, kCabinHeight * 0.3f, 0.0f});
 
     auto& sound = root.addComponent<engine::AudioSource>();
     sound.setClip(engine::ClipLibrary::get("HelicopterRotor"));

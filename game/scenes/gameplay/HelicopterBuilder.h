@@ -15,7 +15,7 @@ public:
     struct Parts {
         /// Tagged "helicopter", with the flight component (off), the body and the trigger collider.
         engine::GameObject* root = nullptr;
-        /// Hangs from the hook; the cars go under it facing down the track.
+        /// Hangs from the hook; the cars go under it, facing down the track.
         engine::GameObject* cars = nullptr;
         /// Between the hook and the cabin: what the flight camera looks at.
         engine::GameObject* view = nullptr;

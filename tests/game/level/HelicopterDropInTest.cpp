@@ -1,8 +1,11 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/core/FindObject.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/level/Countdown.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HeliCopterMovement.h"
 #include "game/level/UIController.h"
@@ -139,6 +142,21 @@ TEST_F(HelicopterDropInTest, OnlyThePlayersCarStoresACheckpoint) {
     EXPECT_GE(GameManagerScript::M_time_lastCheckPoint, level().M_timer);
 }
 
+// The chime plays on the first pass only: leaving the volume marks it played.
+TEST_F(HelicopterDropInTest, ACheckpointChimesOnce) {
+    startAndWaitForGo();
+    game::checkpoint& cp = firstCheckpoint();
+    engine::AudioSource& chime = *cp.checkpointSound;
+    engine::Collider& body = *car().findChild("Body")->getComponent<engine::BoxCollider>();
+    cp.OnTriggerEnter(body);
+    EXPECT_TRUE(chime.isPlaying());
+    chime.stop();
+    cp.OnTriggerExit(body);
+    cp.OnTriggerEnter(body);
+    EXPECT_FALSE(chime.isPlaying());
+    EXPECT_NE(GameManagerScript::checkpointpostion, Vector3::zero());
+}
+
 // A revive with no checkpoint passed is a plain restart: the helicopter comes in at the start again
 // and the clock is full.
 TEST_F(HelicopterDropInTest, ReviveBeforeAnyCheckpointRestartsWithAFullClock) {
@@ -209,6 +227,20 @@ TEST_F(HelicopterDropInTest, NextLevelForgetsTheCheckpoint) {
     EXPECT_FLOAT_EQ(level().M_timer, kFullClock);
     const Vector3 start = game::TrackBuilder::landingPoint() - Vector3{0.0f, 0.0f, 30.0f};
     EXPECT_LT(Vector3::distance(helicopter()->transform().position(), start), 0.5f);
+}
+
+// The flight's scene event hands the view back to the camera brain and starts the countdown to GO.
+TEST_F(HelicopterDropInTest, CountdownEventStartsTheLevel) {
+    play(kArcade, kLevel, false);
+    engine::GameObject& cam = *engine::GameObject::find("Main Camera");
+    auto* brain = cam.getComponent<engine::CameraBrain>();
+    brain->setEnabled(false);
+    auto& countdown = cam.addComponent<game::Countdown>();
+    countdown.brain = brain;
+    countdown.turnOfheleCam();
+    EXPECT_TRUE(brain->enabled());
+    EXPECT_FALSE(level().gameStart);
+    EXPECT_GE(runUntil([this] { return level().gameStart; }, 8.0), 0);
 }
 
 } // namespace

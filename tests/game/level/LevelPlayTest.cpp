@@ -130,7 +130,11 @@ TEST_F(LevelPlayTest, AnIdleRunFailsOnTimeWithTheFailureScreen) {
 // While the car is driven the speed gauge reads its speed and the boost gauge its boost.
 TEST_F(LevelPlayTest, TheGaugesFollowTheCar) {
     play(1, 1);
-    simulate(14.0);
+    for (int i = 0; i < static_cast<int>(kToGo * 60.0) && !game::GameManagerScript::Instance()->gameStart;
+         ++i) {
+        step();
+    }
+    simulate(7.0);
     const game::UIController& hud = *game::UIController::Instance();
     const float speed =
         std::abs(game::GameManagerScript::Vehicle->getComponent<engine::VehicleController>()->speedKmh());
