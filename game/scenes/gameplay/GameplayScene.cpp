@@ -47,7 +47,7 @@ constexpr unsigned kCitySeed = 7u;
 constexpr float kHelicopterLead = 30.0f;
 
 // Opponent top speed on level 0 and its rise per level, km/h.
-constexpr float kOpponentTopSpeed = 70.0f;
+constexpr float kOpponentTopSpeed = 58.0f;
 constexpr float kOpponentSpeedPerLevel = 0.5f;
 
 // The two track copies never touch each other, and a wrecked opponent thrown off its copy cannot land
