@@ -144,7 +144,6 @@ TEST_F(LevelPlayTest, TheGaugesFollowTheCar) {
     EXPECT_GT(hud.nosImage->fillAmount, 0.5f);
 }
 
-// "Next" on the completion screen loads the following level, which the autopilot plays as well.
 // The tank runs dry when nobody drives: the world stops with the refill offer up, and the run counts as
 // failed for want of fuel.
 TEST_F(LevelPlayTest, AnEmptyTankStopsTheLevel) {
@@ -159,6 +158,7 @@ TEST_F(LevelPlayTest, AnEmptyTankStopsTheLevel) {
     EXPECT_FLOAT_EQ(eng().time().timeScale(), 0.0f);
 }
 
+// "Next" on the completion screen loads the following level, which the autopilot plays as well.
 TEST_F(LevelPlayTest, NextLevelFollowsACompletion) {
     game::Autopilot* pilot = play(1, 1, true, 2);
     runUntilDone(*pilot, 2 * (kToGo + kLevelClock + kEndScreen));
