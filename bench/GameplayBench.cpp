@@ -43,8 +43,8 @@ public:
         game::LevelLauncher::requested = game::LevelLauncher::Choice{1, 12};
         engine_->scenes().loadNow(0);
         engine_->scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
-        // Countdown, slingshot and the first stretch of road.
-        engine_->runFrames(60 * 12);
+        // Drop-in, countdown, slingshot and the first stretch of road.
+        engine_->runFrames(60 * 20);
     }
     ~DrivenLevel() {
         engine_.reset();
