@@ -310,6 +310,12 @@ void destroy(Component* c, float delay) {
     }
 }
 
+void setActive(GameObject* obj, bool on) {
+    if (obj) {
+        obj->setActive(on);
+    }
+}
+
 void dontDestroyOnLoad(GameObject* obj) {
     if (!obj) {
         return;

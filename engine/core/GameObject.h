@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -186,5 +187,10 @@ void destroy(GameObject* obj, float delay = 0.0f);
 void destroy(Component* c, float delay = 0.0f);
 /// Moves a root object to the persistent scene so it survives scene loads.
 void dontDestroyOnLoad(GameObject* obj);
+/// Activates or deactivates `obj`; a missing or destroyed object is skipped.
+void setActive(GameObject* obj, bool on);
+inline void setActive(const Ref<GameObject>& obj, bool on) {
+    setActive(obj.get(), on);
+}
 
 } // namespace engine

@@ -55,11 +55,7 @@ constexpr int kArcade = 1;
 constexpr int kRacing = 2;
 constexpr int kChallenge = 3;
 
-void setActive(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) {
-        o->setActive(on);
-    }
-}
+using engine::setActive;
 
 void setActive(engine::Component* c, bool on) {
     if (c) {

@@ -12,20 +12,14 @@ namespace game {
 
 namespace {
 constexpr int kChallenge = 3;
-
-void show(const engine::Ref<engine::GameObject>& o, bool on) {
-    if (o) {
-        o->setActive(on);
-    }
-}
 } // namespace
 
 void Revive::OnEnable() {
     if (LevelSetting::ModeNo == kChallenge) {
-        show(RevivePopup, false);
-        show(FailPopup, true);
-        show(DontFallImage, false);
-        show(ObjectiveText, true);
+        engine::setActive(RevivePopup, false);
+        engine::setActive(FailPopup, true);
+        engine::setActive(DontFallImage, false);
+        engine::setActive(ObjectiveText, true);
         return;
     }
     engine::UiImage* ring = ReviveTimerUI.get();
@@ -56,9 +50,9 @@ void Revive::offerOver() {
                 }
             });
     }
-    show(FailPopup, true);
-    show(DontFallImage, true);
-    show(ObjectiveText, false);
+    engine::setActive(FailPopup, true);
+    engine::setActive(DontFallImage, true);
+    engine::setActive(ObjectiveText, false);
 }
 
 } // namespace game

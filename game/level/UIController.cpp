@@ -70,18 +70,6 @@ void setTimeScale(float s) {
     engine::Engine::current().time().setTimeScale(s);
 }
 
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) {
-        g->setActive(on);
-    }
-}
-
-void show(engine::GameObject* go, bool on) {
-    if (go) {
-        go->setActive(on);
-    }
-}
-
 void setText(const UIController::Label& label, std::string text) {
     if (engine::Text* t = label.get()) {
         t->setText(std::move(text));
@@ -155,7 +143,7 @@ void UIController::Start() {
     if (engine::GameObject* label = objectOf(_txt_countDown)) {
         _countDownPanel = label->parent();
     }
-    show(_countDownPanel, true);
+    engine::setActive(_countDownPanel, true);
     if (engine::GameObject* car = GameManagerScript::Vehicle.get()) {
         cr = car->getComponent<CarRotate>();
         _playerCar = car->getComponent<PlayerCar>();
@@ -250,7 +238,7 @@ void UIController::playCountSound(std::size_t index) {
 
 void UIController::GoImage() {
     engine::Log::info("GoImage");
-    show(objectOf(_txt_countDown), false);
+    engine::setActive(objectOf(_txt_countDown), false);
     GameManagerScript* gm = level();
     if (gm) {
         gm->gameStart = true;
@@ -283,10 +271,10 @@ void UIController::GoImage() {
         engine::tweens::fade(*img, 0.0f, 1.0f);
     }
     startRoutine(WaitForSecondsAndExecute(0.6f, [this] {
-        show(_countDownPanel, false);
-        show(objectOf(_playerSlider), true);
+        engine::setActive(_countDownPanel, false);
+        engine::setActive(objectOf(_playerSlider), true);
         if (engine::GameObject* clock = objectOf(_GP_timer)) {
-            show(clock->parent(), true);
+            engine::setActive(clock->parent(), true);
         }
         if (SoundManager* sm = _soundManager.get()) {
             sm->CarAndBg_Sounds(0.25f * M_StaticPrefStrings::Get_SFX_Volume(),
@@ -298,7 +286,7 @@ void UIController::GoImage() {
 void UIController::Setcontrols(bool show) {
     engine::Log::info("SetControls");
     for (const Object* b : {&GasBtn, &Breakbtn, &LeftButton, &RightButton}) {
-        game::show(*b, show);
+        engine::setActive(*b, show);
     }
 }
 
@@ -389,7 +377,7 @@ void UIController::ChangeOfNos(float fill) {
         img->fillAmount = fill < 0.01f ? 0.0f : fill;
     }
     const bool full = fill >= 1.0f;
-    show(go_speedMeterGlow, full);
+    engine::setActive(go_speedMeterGlow, full);
     if (engine::RotationTweener* spin = _Nosanimation.get()) {
         spin->setEnabled(full);
     }
@@ -405,7 +393,7 @@ void UIController::OnAccelerator(bool pressed) {
     endSlingshotHint();
     if (_bl_tutorial) {
         for (const Object& o : _tutorialimages) {
-            show(o, false);
+            engine::setActive(o, false);
         }
         _bl_tutorial = false;
     }
@@ -490,8 +478,8 @@ void UIController::RotateAngelCar(float f) {
         engine::GameObject* rightButton = RightButton.get();
         const std::size_t marks = leftButton ? leftButton->childCount() : 0;
         for (std::size_t i = 0; i < marks; ++i) {
-            show(leftButton->child(i), false);
-            show(rightButton ? rightButton->child(i) : nullptr, false);
+            engine::setActive(leftButton->child(i), false);
+            engine::setActive(rightButton ? rightButton->child(i) : nullptr, false);
         }
         prefs().setInt("Shown", 2);
     }
@@ -507,18 +495,18 @@ void UIController::OpenChallengePopup() {
         setText(_FrontFlipsreqTxt, engine::floatText(static_cast<float>(r->required_front_flips)));
         setText(_backflipreqTxt, engine::floatText(static_cast<float>(r->required_back_flips)));
     }
-    show(challengePopup, true);
+    engine::setActive(challengePopup, true);
     setTimeScale(0.0f);
 }
 
 void UIController::CloseChallengePopup() {
-    show(challengePopup, false);
+    engine::setActive(challengePopup, false);
     setTimeScale(1.0f);
 }
 
 void UIController::CloseBonuseLevelScreen() {
     startRoutine(WaitForSecondsAndExecute(1.0f, [this] {
-        show(_bonuseLevelPanel, false);
+        engine::setActive(_bonuseLevelPanel, false);
         startRoutine(CountDownTimer());
     }));
 }
@@ -543,8 +531,8 @@ void UIController::setPaused(bool paused) {
     const float running = paused ? 0.0f : 1.0f;
     setTimeScale(running);
     engine::AudioListener::setVolume(running);
-    show(InGameUI, !paused);
-    show(PausePanel, paused);
+    engine::setActive(InGameUI, !paused);
+    engine::setActive(PausePanel, paused);
     if (engine::GameObject* tick = TimerTick.get()) {
         if (engine::AudioSource* a = tick->getComponent<engine::AudioSource>()) {
             a->setVolume(running);
@@ -565,7 +553,7 @@ void UIController::M_SettingPanelOnAndOff(bool show) {
     if (show) {
         // Opening again before the last close has hidden the panel keeps it up.
         stopRoutine(settingHide_);
-        game::show(objectOf(_m_SettingPanel), true);
+        engine::setActive(objectOf(_m_SettingPanel), true);
         const engine::GameObject* shown = _m_SettingPopup_Pos.get();
         const engine::RectTransform* shownRect =
             shown ? shown->getComponent<engine::RectTransform>() : nullptr;
@@ -584,8 +572,8 @@ void UIController::M_SettingPanelOnAndOff(bool show) {
     if (dim) {
         engine::tweens::fade(*dim, 0.0f, 0.2f).unscaled();
     }
-    settingHide_ = startRoutine(
-        WaitForSecondsAndExecuteRealTime(0.5f, [this] { game::show(objectOf(_m_SettingPanel), false); }));
+    settingHide_ = startRoutine(WaitForSecondsAndExecuteRealTime(
+        0.5f, [this] { engine::setActive(objectOf(_m_SettingPanel), false); }));
 }
 
 void UIController::ShowPreviosSoundSetting() {
@@ -636,21 +624,21 @@ void UIController::showVibration(bool on) {
     if (engine::UiImage* img = img_vibrationOn.get()) {
         img->setEnabled(on);
     }
-    show(_vibrationOnTxt, on);
+    engine::setActive(_vibrationOnTxt, on);
     if (engine::UiImage* img = img_vibrationOff.get()) {
         img->setEnabled(!on);
     }
-    show(_vibrationOffTxt, !on);
+    engine::setActive(_vibrationOffTxt, !on);
 }
 
 void UIController::DenyWatchVideoForRefill() {
-    show(VideoNotAvalible, false);
-    show(_panelForRefillFuel, false);
-    show(go_RestartPanel, true);
+    engine::setActive(VideoNotAvalible, false);
+    engine::setActive(_panelForRefillFuel, false);
+    engine::setActive(go_RestartPanel, true);
 }
 
 void UIController::closeVideoNotAvaliblePopup() {
-    show(VideoNotAvalible, false);
+    engine::setActive(VideoNotAvalible, false);
     setTimeScale(1.0f);
 }
 
@@ -680,7 +668,7 @@ void UIController::Restart() {
 void UIController::BackToMM() {
     engine::Log::info("BackToMM");
     M_MenuController::comingFromMainMenu = true;
-    show(loading, true);
+    engine::setActive(loading, true);
     playClick();
     setTimeScale(1.0f);
     // Of two load requests in one frame the later wins: the menu loader's own.
@@ -714,13 +702,13 @@ void UIController::LoadNextLevel() {
 engine::Routine UIController::loadnextLvl() {
     for (const Object* o :
          {&LevelCompleteP, &_go_main_Camera, &LevelFailedP, &InGameUI, &PausePanel, &go_RestartPanel}) {
-        show(*o, false);
+        engine::setActive(*o, false);
     }
     if (_isloading) {
         co_return;
     }
     _isloading = true;
-    show(LoadingPanel2, true);
+    engine::setActive(LoadingPanel2, true);
     if (engine::UiImage* fill = _img_loading_Filled.get()) {
         fill->fillAmount = 0.0f;
         engine::tweens::fillAmount(*fill, 1.0f, 1.0f);
@@ -737,7 +725,7 @@ void UIController::HintOk() {
 void UIController::StartLevel() {
     playClick();
     setTimeScale(1.0f);
-    show(InGameUI, true);
+    engine::setActive(InGameUI, true);
 }
 
 void UIController::BriefEndOk() {
@@ -779,15 +767,15 @@ void UIController::LevelComlete() {
         }
     }
     UpdateCurrency(TotalCoins, 0);
-    show(_confettiGo, true);
+    engine::setActive(_confettiGo, true);
     if (gm) {
         gm->M_LevelComplete();
     }
     for (const Object& b : _lvlCompleteBtns) {
-        show(b, true);
+        engine::setActive(b, true);
     }
-    show(LevelCompleteP, true);
-    show(InGameUI, false);
+    engine::setActive(LevelCompleteP, true);
+    engine::setActive(InGameUI, false);
     // The completion banner (after 1.2 s) and interstitial (after 2 s, real time) belong here once the
     // ads facade exists.
     FlowManager::Level1(1);
@@ -795,7 +783,7 @@ void UIController::LevelComlete() {
 
 void UIController::CongoScreent_Rewareded_video_success() {
     UpdateCurrency(TotalCoins, 0);
-    show(_go_claim_2x_btn, false);
+    engine::setActive(_go_claim_2x_btn, false);
     engine::TypedTextOptions typing;
     typing.richText = true;
     if (engine::Text* t = _collectedCoinsTxt.get()) {
@@ -806,14 +794,15 @@ void UIController::CongoScreent_Rewareded_video_success() {
     }
     setText(txt_lvlComplete_TotalCoins, std::to_string(TotalCoins * 2));
     setText(txt_lvlComplete_TotalCoins2xtxt, std::to_string(TotalCoins * 2));
-    startRoutine(WaitForSecondsAndExecute(1.0f, [this] { show(_levelComplete2XallCoins, false); }));
+    startRoutine(
+        WaitForSecondsAndExecute(1.0f, [this] { engine::setActive(_levelComplete2XallCoins, false); }));
 }
 
 void UIController::LevelFailed() {
     engine::Log::info("LevelFailed");
-    show(InGameUI, false);
-    show(LevelFailedP, true);
-    show(_panelForRefillFuel, false);
+    engine::setActive(InGameUI, false);
+    engine::setActive(LevelFailedP, true);
+    engine::setActive(_panelForRefillFuel, false);
     if (engine::Button* revive = revivebtn.get()) {
         if (LevelSetting::ModeNo != kArcade) {
             revive->interactable = false;
@@ -862,7 +851,7 @@ void UIController::NoThanksBtn() {
         return;
     }
     _Nothanks_isPressed = true;
-    show(_reloadAndmenubtn, true);
+    engine::setActive(_reloadAndmenubtn, true);
     setText(_collectedCoinsTxt, std::to_string(_LvlCoins));
     setText(_collectedDiamondTxt, std::to_string(_Lvldaiamonds));
 }
@@ -874,13 +863,13 @@ void UIController::Give2xCoins() {}
 void UIController::ShowTreasurePanel() {}
 
 void UIController::BonuseLevelComplete() {
-    show(BonuseLevelComplete_Panel, true);
-    show(InGameUI, false);
+    engine::setActive(BonuseLevelComplete_Panel, true);
+    engine::setActive(InGameUI, false);
     setText(LevelCoins, std::to_string(_LvlCoins));
 }
 
 void UIController::RateUspopup(bool show) {
-    game::show(go_rateUs, show);
+    engine::setActive(go_rateUs, show);
 }
 
 void UIController::RateNow() {

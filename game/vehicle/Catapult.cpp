@@ -54,11 +54,7 @@ bool rotateHintSeen() {
     return engine::Preferences::current().getInt(kShownKey) == kRotateHintSeen;
 }
 
-void setActive(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (engine::GameObject* g = go.get()) {
-        g->setActive(on);
-    }
-}
+using engine::setActive;
 
 void hideChildrenFrom(const engine::Ref<engine::GameObject>& go, std::size_t first) {
     if (engine::GameObject* g = go.get()) {

@@ -28,12 +28,6 @@ constexpr float kMaxFinishDrag = 10.0f;
 constexpr float kFinishDragStep = 0.01f;
 constexpr float kFinishDragWait = 0.4f;
 
-void show(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) {
-        go->setActive(on);
-    }
-}
-
 // Up axis against the way down, rounded halves to even: 1 once the car leans more than 120 degrees over.
 // Down is away from the surface hit, not the world's: round the top of a loop the car runs upside down
 // and upright on the road all the same.
@@ -112,7 +106,7 @@ void HealthScript::Damage(float amount) {
         engine::Log::info("DamageDoneEnemy " + engine::floatText(amount));
         if (currentHealth < 0.0f && enabled()) {
             gameObject().setLayer(kWreckLayer);
-            show(Collider, false);
+            engine::setActive(Collider, false);
             if (controller) {
                 controller->setEnabled(false);
             }
@@ -144,7 +138,7 @@ void HealthScript::RestoreHealth() {
     if (fuelbar) {
         fuelbar->fillAmount = startingHealth / 100.0f;
     }
-    show(SmokeParticle, false);
+    engine::setActive(SmokeParticle, false);
     if (PartilcesRevival) {
         PartilcesRevival->setActive(true);
         if (auto* ps = PartilcesRevival->getComponent<engine::ParticleSystem>()) {
@@ -162,9 +156,9 @@ void HealthScript::UpdateHealth() {
 
 void HealthScript::reSpawnPlayerCar() {
     currentHealth = startingHealth * 0.5f;
-    show(NotDestroyedObjects, true);
-    show(destroyedObjects, false);
-    show(SmokeParticle, false);
+    engine::setActive(NotDestroyedObjects, true);
+    engine::setActive(destroyedObjects, false);
+    engine::setActive(SmokeParticle, false);
     transform().setRotation(engine::Quaternion::identity());
     transform().setPosition(transform().position() + engine::Vector3{0.0f, 3.0f, 0.0f});
     if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) {
@@ -183,7 +177,7 @@ void HealthScript::destroyCar() {
         controller->setEnabled(false);
     }
     setEnabled(false);
-    show(Wheel, false);
+    engine::setActive(Wheel, false);
     startRoutine(wreck());
 }
 
@@ -192,8 +186,8 @@ engine::Routine HealthScript::wreck() {
     if (destroyedObjects && controller) {
         destroyedObjects->setParent(&controller->gameObject());
     }
-    show(NotDestroyedObjects, false);
-    show(destroyedObjects, true);
+    engine::setActive(NotDestroyedObjects, false);
+    engine::setActive(destroyedObjects, true);
     if (!compareTag("Enemy")) {
         game::SoundManager* board = SoundManager ? SoundManager.get() : SoundManager::_instance.get();
         if (board && board->_as_BlastSound) {
