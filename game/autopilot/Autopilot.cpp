@@ -166,6 +166,8 @@ void Autopilot::release() {
 
 void Autopilot::beginRun(GameManagerScript& level) {
     level_ = &level;
+    // The slingshot is part of the scene from its start: looked up once a run, not every frame.
+    sling_ = engine::findObjectOfType<Catapult>(true);
     phase_ = Phase::Waiting;
     release();
     flipping_ = false;
@@ -188,7 +190,7 @@ void Autopilot::Update() {
         beginRun(*level);
     }
     engine::GameObject* car = GameManagerScript::Vehicle.get();
-    auto* sling = engine::findObjectOfType<Catapult>();
+    Catapult* sling = sling_.get();
     // An empty tank stops the world with the refill offer up: the run is over.
     if (phase_ != Phase::Ended && shown(hud->_panelForRefillFuel)) {
         release();

@@ -53,6 +53,7 @@ private:
     LevelResult snapshot(const GameManagerScript& level, const UIController* hud) const;
 
     engine::Ref<GameManagerScript> level_;
+    engine::Ref<Catapult> sling_;
     Phase phase_ = Phase::Waiting;
     std::vector<LevelResult> done_;
     int steering_ = 0;
