@@ -4,6 +4,16 @@
 
 namespace game {
 
+// The garage screen is still being built; these entry points do nothing yet.
+void M_CarEconomy::MoveCarInView() {}
+void M_CarEconomy::VehicalSelectionScreenEnable() {}
+void M_CarEconomy::MainCarsOn() {}
+void M_CarEconomy::MainCarsOff() {}
+void M_CarEconomy::OnCarBtnclick(std::int32_t) {}
+void M_CarEconomy::UnlockedCar(std::int32_t) {}
+void M_CarEconomy::TryonceVehicalSuccess() {}
+void M_CarEconomy::RewardedVideoComplete() {}
+
 void M_CarEconomy::resetClassState() {
     TryOnce_VehicalSelection = false;
     tryOnceCarUnlock = 0;

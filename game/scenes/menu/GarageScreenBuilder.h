@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Scene;
+} // namespace engine
+
+namespace game {
+
+class M_CarEconomy;
+class M_ShopManager;
+
+/// Builds the vehicle selection screen and its turning 3D car display.
+class GarageScreenBuilder {
+public:
+    /// Fills `panel` (a screen panel of the menu canvas) and the 3D parts of `scene` it needs, and wires
+    /// the screen's components.
+    static void build(engine::Scene& scene, engine::GameObject& panel, M_CarEconomy& garage,
+                      M_ShopManager& shop);
+};
+
+} // namespace game
