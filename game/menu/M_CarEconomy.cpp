@@ -10,6 +10,12 @@ void M_CarEconomy::VehicalSelectionScreenEnable() {}
 void M_CarEconomy::MainCarsOn() {}
 void M_CarEconomy::MainCarsOff() {}
 void M_CarEconomy::OnCarBtnclick(std::int32_t) {}
+float M_CarEconomy::CoinsToBuyCar(std::int32_t) {
+    return 0.0f;
+}
+float M_CarEconomy::DiamonToBuyCar(std::int32_t) {
+    return 0.0f;
+}
 void M_CarEconomy::UnlockedCar(std::int32_t) {}
 void M_CarEconomy::TryonceVehicalSuccess() {}
 void M_CarEconomy::RewardedVideoComplete() {}

@@ -36,6 +36,9 @@ public:
     void MainCarsOff();
     /// A car button was tapped.
     void OnCarBtnclick(std::int32_t index);
+    /// Prices of vehicle `carNo`, read by the shop.
+    float CoinsToBuyCar(std::int32_t carNo);
+    float DiamonToBuyCar(std::int32_t carNo);
     /// The shop bought vehicle `index`.
     void UnlockedCar(std::int32_t index);
     /// Reward handler of a watched try-once video.

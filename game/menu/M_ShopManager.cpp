@@ -6,5 +6,7 @@ namespace game {
 void M_ShopManager::UpdateCurrency(std::int32_t, std::int32_t, float) {}
 void M_ShopManager::AllCoinsAndDiamonds2x() {}
 void M_ShopManager::Free2DiamondssVideoSuccess() {}
+void M_ShopManager::BuyCarWithCoins() {}
+void M_ShopManager::BuyCarWithDiamonds() {}
 
 } // namespace game

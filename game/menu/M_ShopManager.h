@@ -15,6 +15,9 @@ public:
     void AllCoinsAndDiamonds2x();
     /// Adds 2 diamonds (the free-diamonds video).
     void Free2DiamondssVideoSuccess();
+    /// Buys the vehicle the vehicle screen shows, with coins or with diamonds.
+    void BuyCarWithCoins();
+    void BuyCarWithDiamonds();
 };
 
 } // namespace game
