@@ -21,6 +21,18 @@ bool Component::compareTag(std::string_view tag) const {
     return owner_->compareTag(tag);
 }
 
+// The base moments only record that no subclass overrides them, so the per-frame passes skip the many
+// components (coins, markers, triggers) that only react to events.
+void Component::Update() {
+    emptyMoments_ |= Lifecycle::kEmptyUpdate;
+}
+void Component::FixedUpdate() {
+    emptyMoments_ |= Lifecycle::kEmptyFixedUpdate;
+}
+void Component::LateUpdate() {
+    emptyMoments_ |= Lifecycle::kEmptyLateUpdate;
+}
+
 bool Component::destroyPending() const {
     return destroyPending_ || (owner_ && owner_->destroyPending());
 }

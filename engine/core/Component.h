@@ -4,6 +4,7 @@
 #include "engine/routine/Routine.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -66,11 +67,11 @@ public:
     /// Once, before the first Update or FixedUpdate after it was enabled.
     virtual void Start() {}
     /// Every frame while enabled and active.
-    virtual void Update() {}
+    virtual void Update();
     /// Every fixed step, before the physics step.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate();
     /// Every frame after Update, routines and tweens.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate();
     /// Each time the component stops being enabled and active.
     virtual void OnDisable() {}
     /// When the component or its object is destroyed, if it was ever awake.
@@ -106,6 +107,8 @@ private:
     bool enableDelivered_ = false;
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    /// Per-frame moments that reached this base class (`Lifecycle::kEmpty*` bits): none overrides them.
+    std::uint8_t emptyMoments_ = 0;
     int routineCount_ = 0;
     std::size_t liveIndex_ = 0;
 };

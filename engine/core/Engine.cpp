@@ -77,11 +77,11 @@ void Engine::frame(double realSeconds) {
     }
 
     lifecycle_.runPendingStarts();
-    lifecycle_.forEachLive([](Component& c) { c.Update(); });
+    lifecycle_.forEachLive(Lifecycle::kEmptyUpdate, [](Component& c) { c.Update(); });
     routines_.resumeFrame();
     invokes_.runDue();
     forEachModule([&](EngineModule& m) { m.afterUpdate(time_.deltaTime(), time_.unscaledDeltaTime()); });
-    lifecycle_.forEachLive([](Component& c) { c.LateUpdate(); });
+    lifecycle_.forEachLive(Lifecycle::kEmptyLateUpdate, [](Component& c) { c.LateUpdate(); });
     forEachModule([&](EngineModule& m) { m.afterLateUpdate(); });
 
     forEachModule([&](EngineModule& m) { m.render(); });
@@ -94,7 +94,7 @@ void Engine::frame(double realSeconds) {
 
 void Engine::fixedStep() {
     time_.beginFixedStep();
-    lifecycle_.forEachLive([](Component& c) { c.FixedUpdate(); });
+    lifecycle_.forEachLive(Lifecycle::kEmptyFixedUpdate, [](Component& c) { c.FixedUpdate(); });
     forEachModule([&](EngineModule& m) { m.fixedStep(time_.fixedDeltaTime()); });
     ++physicsSteps_;
     routines_.resumeFixedStep();
@@ -108,11 +108,11 @@ void Engine::runFrames(long long n) {
 }
 
 void Engine::applicationPause(bool paused) {
-    lifecycle_.forEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    lifecycle_.forEachLive(0, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::applicationQuit() {
-    lifecycle_.forEachLive([](Component& c) { c.OnApplicationQuit(); });
+    lifecycle_.forEachLive(0, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 } // namespace engine

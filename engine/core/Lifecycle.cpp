@@ -96,11 +96,13 @@ void Lifecycle::runPendingStarts() {
     pendingStarts_.clear();
 }
 
-void Lifecycle::forEachLive(const std::function<void(Component&)>& moment) {
+void Lifecycle::forEachLive(std::uint8_t skipIfEmpty, const std::function<void(Component&)>& moment) {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && c->enableDelivered_ && !c->destroyPending()) {
+        // The flags are read directly: this runs for every component several times a frame.
+        if (c && (c->emptyMoments_ & skipIfEmpty) == 0 && c->started_ && c->enableDelivered_ &&
+            !c->destroyPending_ && !(c->owner_ && c->owner_->destroyPending_)) {
             moment(*c);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,8 +31,14 @@ public:
     void wake(Component& c);
     /// Runs Start for components enabled since the last pass.
     void runPendingStarts();
-    /// Calls `moment` on every started, enabled and active component, in order of awakening.
-    void forEachLive(const std::function<void(Component&)>& moment);
+    /// Bits of a component's empty moments: the base version ran, so no subclass overrides it.
+    static constexpr std::uint8_t kEmptyUpdate = 1;
+    static constexpr std::uint8_t kEmptyFixedUpdate = 2;
+    static constexpr std::uint8_t kEmptyLateUpdate = 4;
+
+    /// Calls `moment` on every started, enabled and active component, in order of awakening, except
+    /// those whose `Component::emptyMoments_` has a bit of `skipIfEmpty` set.
+    void forEachLive(std::uint8_t skipIfEmpty, const std::function<void(Component&)>& moment);
 
     void requestDestroy(GameObject& go, float delay);
     void requestDestroy(Component& c, float delay);
