@@ -13,6 +13,7 @@ void DollyviewHandler::setCMTarget(engine::GameObject& target) {
     }
     engine::setActive(UnlockUICanvas.get(), true);
     engine::setActive(cmBrain.get(), true);
+    engine::setActive(coveredScreen.get(), false);
 }
 
 void DollyviewHandler::TurnOffAnimation() {
@@ -21,6 +22,7 @@ void DollyviewHandler::TurnOffAnimation() {
     }
     engine::setActive(UnlockUICanvas.get(), false);
     engine::setActive(cmBrain.get(), false);
+    engine::setActive(coveredScreen.get(), true);
     if (auto* menu = M_MenuController::_instance.get()) {
         menu->gameObject().setActive(true);
     }

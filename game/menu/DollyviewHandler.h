@@ -22,6 +22,9 @@ public:
     engine::Ref<engine::VirtualCamera> dollyCamera;
     /// The camera object the virtual camera drives.
     engine::Ref<engine::GameObject> cmBrain;
+    /// The screen the celebration plays over, hidden meanwhile so its buttons cannot be pressed; may be
+    /// null.
+    engine::Ref<engine::GameObject> coveredScreen;
     /// The banner the canvas shows.
     engine::Ref<game::CarUnlockAnimation> CarUnlockAnimation;
 

@@ -251,6 +251,9 @@ void M_CarEconomy::UnlockedCar(std::int32_t carNo) {
     v->Unlocked(true);
     CarEquip(carNo);
     UnlockCarImg();
+    // The celebration looks at the bought car, so it must be the one on the turntable.
+    stopRoutine(carSwap_);
+    showOnlyCar(carNo);
     if (auto* dolly = _dollyView.get(); dolly && _MainCar) {
         if (engine::GameObject* car = _MainCar->child(static_cast<std::size_t>(carNo))) {
             if (auto* banner = dolly->CarUnlockAnimation.get()) {

@@ -94,7 +94,7 @@ void orbitArea(UiBuilder& panel, engine::GameObject* camera) {
 
 void statsCard(UiBuilder& panel, M_CarEconomy& garage, const GameEconomy& economy) {
     UiBuilder card = panel.child("Performance");
-    card.anchor({0, 1}).pos({40, -156}).size({600, 420}).sliced("panel_navy");
+    card.anchor({0, 1}).pos({40, -156}).size({600, 440}).sliced("panel_navy");
     UiBuilder heading = card.child("Heading");
     heading.anchor({0.5f, 1}).pos({0, -18}).size({560, 70});
     HudWidgets::label(heading, "PERFORMANCE", 44, HudWidgets::kGoldText);
@@ -105,7 +105,7 @@ void statsCard(UiBuilder& panel, M_CarEconomy& garage, const GameEconomy& econom
             name = upper(economy.vehicles.front().attributes[index].name);
         }
         UiBuilder row = card.child("Stat" + std::to_string(k));
-        row.anchor({0.5f, 1}).pos({0, -120.0f - 78.0f * static_cast<float>(k)}).size({540, 70});
+        row.anchor({0.5f, 1}).pos({0, -96.0f - 82.0f * static_cast<float>(k)}).size({540, 70});
         UiBuilder label = row.child("Name");
         label.anchors({0, 0.55f}, {1, 1}).size({0, 0});
         HudWidgets::label(label, std::move(name), 28, HudWidgets::kPaleText, engine::TextAnchor::MiddleLeft);
@@ -126,28 +126,38 @@ void statsCard(UiBuilder& panel, M_CarEconomy& garage, const GameEconomy& econom
     }
 }
 
+// One plate of the progress panel: a caption over a text that the chests fill.
+UiBuilder progressPlate(UiBuilder& box, const char* name, const char* caption, Vector2 at) {
+    UiBuilder plate = box.child(name);
+    plate.anchor({0, 0}).pos(at).size({190, 104}).sliced("panel_navy");
+    UiBuilder heading = plate.child("Caption");
+    heading.anchors({0, 0.6f}, {1, 1}).size({0, 0});
+    HudWidgets::label(heading, caption, 24, HudWidgets::kPaleText);
+    return plate;
+}
+
 // Cards and upgrades come with the chests; until then the panel is shown with nothing in it.
 void progressPanel(UiBuilder& panel, M_CarEconomy& garage) {
     UiBuilder box = panel.child("ProgressPanel");
-    box.anchor({1, 1}).pos({-40, -156}).size({440, 200}).sliced("panel_purple");
+    box.anchor({1, 1}).pos({-40, -156}).size({440, 214}).sliced("panel_purple");
     garage.ProgressPanel = &box.go();
     UiBuilder level = box.child("LevelTxt");
-    level.anchor({0.5f, 1}).pos({0, -16}).size({400, 50});
+    level.anchor({0.5f, 1}).pos({0, -14}).size({400, 56});
     garage.LevelTxt = &HudWidgets::label(level, "", 34, HudWidgets::kGoldText);
-    UiBuilder cards = box.child("CardPanel");
-    cards.anchor({0, 0}).pos({20, 20}).size({190, 100}).sliced("panel_navy");
+
+    UiBuilder cards = progressPlate(box, "CardPanel", "CARDS", {20, 20});
     garage.CardPanel = &cards.go();
     UiBuilder cardText = cards.child("CardTxt");
-    cardText.stretch(8, 8, 8, 8);
+    cardText.anchors({0, 0}, {1, 0.6f}).size({0, 0});
     garage.CardTxt = &HudWidgets::label(cardText, "", 30);
-    UiBuilder upgrades = box.child("UpgradePanel");
-    upgrades.anchor({1, 0}).pos({-20, 20}).size({190, 100}).sliced("panel_navy");
+
+    UiBuilder upgrades = progressPlate(box, "UpgradePanel", "UPGRADE", {230, 20});
     garage.UpgradePanel = &upgrades.go();
     UiBuilder upgradeText = upgrades.child("UpgradeTxt");
-    upgradeText.anchors({0, 0.4f}, {1, 1}).size({0, 0});
-    garage.UpgradeTxt = &HudWidgets::label(upgradeText, "", 28);
+    upgradeText.anchors({0, 0.3f}, {1, 0.6f}).size({0, 0});
+    garage.UpgradeTxt = &HudWidgets::label(upgradeText, "", 26);
     UiBuilder track = upgrades.child("UpgradeBar");
-    track.anchor({0.5f, 0}).pos({0, 12}).size({160, 22}).sliced("bar_back");
+    track.anchor({0.5f, 0}).pos({0, 10}).size({160, 22}).sliced("bar_back");
     UiBuilder fill = track.child("UpgradefillImage");
     fill.stretch(3, 3, 3, 3).image("bar_fill", engine::art::kYellow);
     fill.lastImage()->type = engine::UiImage::Type::Filled;
@@ -264,7 +274,9 @@ void GarageScreenBuilder::build(engine::Scene& scene, engine::GameObject& panel,
     const GarageStageBuilder::Parts stage = GarageStageBuilder::build(scene, economy);
     garage._MainCar = stage.holder;
     garage.unlockSprite = stage.unlockSprite;
-    garage._dollyView = &GarageUnlockBuilder::build(scene, *stage.holder);
+    DollyviewHandler& unlockView = GarageUnlockBuilder::build(scene, *stage.holder);
+    unlockView.coveredScreen = &panel;
+    garage._dollyView = &unlockView;
 
     UiBuilder root(panel);
     topBar(root, garage);

@@ -51,7 +51,7 @@ void mesh(engine::GameObject& parent, const char* name, engine::MeshBuilder& sha
 
 // The room: a dark glossy floor, a curved back wall and a ring of ceiling lamps.
 void room(engine::GameObject& stage) {
-    auto floor = lit(Color::fromRgba8(46, 50, 62), 0.8f);
+    auto floor = lit(Color::fromRgba8(78, 84, 104), 0.8f);
     floor->setMainTexture(engine::ProceduralTextures::concrete());
     floor->setTextureScale({0.5f, 0.5f});
     engine::MeshBuilder ground;
@@ -68,7 +68,7 @@ void room(engine::GameObject& stage) {
         panel.transform().setLocalPosition({std::sin(a) * kWallRadius, 0.0f, std::cos(a) * kWallRadius});
         panel.transform().setLocalRotation(engine::Quaternion::euler(0.0f, deg, 0.0f));
         engine::MeshBuilder board;
-        board.setColor(Color::fromRgba8(36, 42, 62)).box({0.0f, 4.0f, 0.0f}, {4.2f, 8.0f, 0.3f});
+        board.setColor(Color::fromRgba8(52, 64, 100)).box({0.0f, 4.0f, 0.0f}, {4.2f, 8.0f, 0.3f});
         board.setColor(Color::fromRgba8(255, 150, 30)).box({0.0f, 0.6f, -0.2f}, {4.2f, 0.12f, 0.05f});
         panel.addComponent<engine::MeshRenderer>(board.build(), wallPaint, true);
     }
@@ -89,10 +89,13 @@ void turntable(engine::GameObject& holder) {
     disc.setColor(Color::fromRgba8(58, 60, 70))
         .cylinder({0.0f, kDiscHeight * 0.5f, 0.0f}, kDiscRadius, kDiscHeight, 64);
     mesh(table, "Disc", disc, lit(Color::white(), 0.9f));
+    // The torus stands upright as built; laid flat it rings the disc's edge.
+    engine::GameObject& rimGo = table.createChild("Rim");
+    rimGo.transform().setLocalPosition({0.0f, kDiscHeight, 0.0f});
+    rimGo.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 0.0f, 90.0f));
     engine::MeshBuilder rim;
-    rim.setColor(Color::fromRgba8(255, 170, 40))
-        .torus({0.0f, kDiscHeight, 0.0f}, kDiscRadius, 0.05f, 0.0f, 360.0f, 64, 6);
-    mesh(table, "Rim", rim, glow(Color::white()));
+    rim.setColor(Color::fromRgba8(255, 170, 40)).torus({}, kDiscRadius, 0.05f, 0.0f, 360.0f, 64, 6);
+    rimGo.addComponent<engine::MeshRenderer>(rim.build(), glow(Color::white()), true);
 }
 
 void camera(engine::Scene& scene, engine::GameObject& holder, GarageStageBuilder::Parts& parts) {
@@ -104,10 +107,11 @@ void camera(engine::Scene& scene, engine::GameObject& holder, GarageStageBuilder
     cam.backgroundColor = Color::fromRgba8(24, 28, 42);
     auto& orbit = go.addComponent<engine::OrbitCamera>();
     orbit.target = &holder;
-    orbit.targetOffset = {0.0f, 0.9f, 0.0f};
-    orbit.distance = 8.5f;
+    // Aimed a little below the car so it sits above the button row at the bottom of the screen.
+    orbit.targetOffset = {0.0f, 0.1f, 0.0f};
+    orbit.distance = 10.5f;
     orbit.yaw = -145.0f;
-    orbit.pitch = 14.0f;
+    orbit.pitch = 13.0f;
     parts.camera = &go;
 }
 

@@ -61,9 +61,9 @@ void cameras(engine::Scene& scene, engine::GameObject& holder, DollyviewHandler&
 
     engine::GameObject& dollyGo = scene.createObject("DollyCamera");
     auto& dolly = dollyGo.addComponent<engine::VirtualCamera>();
-    dolly.setFollowOffset({4.2f, 1.7f, 5.2f});
+    dolly.setFollowOffset({5.5f, 2.4f, 6.5f});
     dolly.setDamping({0.6f, 0.6f, 0.6f});
-    dolly.setAimOffset({0.0f, 0.8f, 0.0f});
+    dolly.setAimOffset({0.0f, 0.2f, 0.0f});
     dolly.setFieldOfView(38.0f);
     dolly.setTargets(&holder);
     dollyGo.setActive(false);

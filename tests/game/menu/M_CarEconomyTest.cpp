@@ -176,6 +176,7 @@ TEST_F(M_CarEconomyTest, BuyingUnlocksWithoutEquippingAndCelebrates) {
     open();
     garage->OnCarBtnclick(2);
     garage->UnlockedCar(2);
+    EXPECT_EQ(shownCars(), 1u << 2) << "at once, not after the swap delay";
     EXPECT_TRUE(record(2).unlocked);
     EXPECT_FALSE(record(2).equipped);
     EXPECT_TRUE(record(0).equipped);
@@ -186,6 +187,7 @@ TEST_F(M_CarEconomyTest, BuyingUnlocksWithoutEquippingAndCelebrates) {
     game::DollyviewHandler& view = *garage->_dollyView;
     ASSERT_TRUE(view.UnlockUICanvas->activeSelf());
     EXPECT_TRUE(view.cmBrain->activeSelf());
+    EXPECT_FALSE(panel->activeSelf()) << "the screen's buttons are out of reach meanwhile";
     const auto* subtitle = view.UnlockUICanvas->findDescendant("Subtitle")->getComponent<engine::Text>();
     EXPECT_EQ(subtitle->text(), "Car 2 Unlocked");
 
@@ -193,6 +195,7 @@ TEST_F(M_CarEconomyTest, BuyingUnlocksWithoutEquippingAndCelebrates) {
     simulate(1.3);
     EXPECT_FALSE(view.UnlockUICanvas->activeSelf());
     EXPECT_FALSE(view.cmBrain->activeSelf());
+    EXPECT_TRUE(panel->activeSelf());
 }
 
 TEST_F(M_CarEconomyTest, IndexesOutsideTheRecordsAreIgnored) {
