@@ -1,10 +1,13 @@
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/menu/DollyviewHandler.h"
 #include "support/GarageFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -255,6 +258,27 @@ TEST_F(M_CarEconomyTest, MainCarsOffHidesTheCarsAndClearsTheLockSign) {
     garage->MainCarsOn();
     EXPECT_TRUE(garage->_MainCar->activeSelf());
     EXPECT_EQ(garage->unlockSprite->getComponent<engine::SpriteRenderer>()->color.a, 1.0f);
+}
+
+TEST_F(M_CarEconomyTest, SlideCentresTheEquippedCarButtonAfterASecond) {
+    auto& vehicles = game::GameEconomy::shared().vehicles;
+    while (vehicles.size() < 10) {
+        vehicles.emplace_back().id = static_cast<int>(vehicles.size()) + 1;
+    }
+    record(0).equipped = false;
+    record(5).unlocked = record(5).equipped = true;
+    open();
+    auto& content = *garage->_contentSlider->content;
+    const float start = content.anchoredPosition().x;
+    const auto& button = *garage->CarBtns[5]->getComponent<engine::RectTransform>();
+    const float centred = garage->_contentSlider->contentPositionCentering(button).x;
+    ASSERT_GT(std::abs(centred - start), 50.0f) << "the button starts away from the centre";
+
+    garage->SlideToCarSelectionScreen();
+    simulate(0.9);
+    EXPECT_EQ(content.anchoredPosition().x, start);
+    simulate(0.7);
+    EXPECT_NEAR(content.anchoredPosition().x, centred, 0.5f);
 }
 
 } // namespace
