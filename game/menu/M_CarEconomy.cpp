@@ -12,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberText.h"
+#include "engine/util/Rounding.h"
 #include "game/ads/AdsManager.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/FlowManager.h"
@@ -37,6 +38,8 @@ constexpr float kAsideTime = 1.0f;
 constexpr float kReturnTime = 0.5f;
 constexpr float kBarTime = 1.0f;
 constexpr float kSnapDelay = 1.0f;
+// Bar values are shown to four decimals at most.
+constexpr double kBarTextScale = 10000.0;
 
 void setBadge(const engine::Ref<engine::GameObject>& button, std::size_t badge, bool on) {
     if (!button) {
@@ -45,6 +48,13 @@ void setBadge(const engine::Ref<engine::GameObject>& button, std::size_t badge, 
     if (engine::GameObject* child = button->child(badge)) {
         child->setActive(on);
     }
+}
+
+// Ten times the attribute, as short as it reads back: 0.53 gives "5.3" rather than the float product's
+// "5.2999997".
+std::string barText(float value) {
+    const double tenths = engine::roundHalfEven(static_cast<double>(value) * 10.0 * kBarTextScale);
+    return engine::floatText(static_cast<float>(tenths / kBarTextScale));
 }
 
 void setUnlockAlpha(engine::GameObject& sprite, float alpha) {
@@ -438,7 +448,7 @@ void M_CarEconomy::ChangeMachincs(int bar, float value) {
     if (auto* text = txt_CarMachanics[index].get()) {
         engine::TweenManager::current().kill(&text->gameObject());
         text->setText("0");
-        engine::tweens::typeText(*text, engine::floatText(value * 10.0f), kBarTime);
+        engine::tweens::typeText(*text, barText(value), kBarTime);
     }
 }
 

@@ -23,7 +23,7 @@ protected:
         saved_ = game::GameEconomy::shared();
         game::GameEconomy& e = game::GameEconomy::shared();
         e = {};
-        const float stats[4][4] = {{0.85f, 0.5f, 0.25f, 1.0f},
+        const float stats[4][4] = {{0.85f, 0.53f, 0.25f, 1.0f},
                                    {0.4f, 0.4f, 0.4f, 0.4f},
                                    {0.6f, 0.6f, 0.6f, 0.6f},
                                    {0.9f, 0.9f, 0.9f, 0.9f}};

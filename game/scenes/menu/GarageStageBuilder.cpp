@@ -32,6 +32,7 @@ constexpr float kDiscRadius = 3.2f;
 constexpr float kDiscHeight = 0.18f;
 constexpr int kLampCount = 8;
 constexpr int kWallPanels = 16;
+constexpr float kOpeningYaw = -145.0f;
 constexpr float kWallRadius = 15.0f;
 
 std::shared_ptr<engine::Material> lit(Color colour, float gloss) {
@@ -96,6 +97,17 @@ void turntable(engine::GameObject& holder) {
     engine::MeshBuilder rim;
     rim.setColor(Color::fromRgba8(255, 170, 40)).torus({}, kDiscRadius, 0.05f, 0.0f, 360.0f, 64, 6);
     rimGo.addComponent<engine::MeshRenderer>(rim.build(), glow(Color::white()), true);
+
+    // A warm pool of light on the disc, laid flat under the car.
+    engine::GameObject& pool = table.createChild("LightPool");
+    pool.transform().setLocalPosition({0.0f, kDiscHeight + 0.01f, 0.0f});
+    pool.transform().setLocalRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
+    auto& light = pool.addComponent<engine::SpriteRenderer>();
+    light.sprite = engine::UiArt::sprite("glow");
+    if (light.sprite && light.sprite->size().x > 0.0f) {
+        pool.transform().setLocalScale(Vector3::one() * (kDiscRadius * 2.0f / light.sprite->size().x));
+    }
+    light.color = Color::fromRgba8(255, 214, 150, 110);
 }
 
 void camera(engine::Scene& scene, engine::GameObject& holder, GarageStageBuilder::Parts& parts) {
@@ -110,7 +122,7 @@ void camera(engine::Scene& scene, engine::GameObject& holder, GarageStageBuilder
     // Aimed a little below the car so it sits above the button row at the bottom of the screen.
     orbit.targetOffset = {0.0f, 0.1f, 0.0f};
     orbit.distance = 10.5f;
-    orbit.yaw = -145.0f;
+    orbit.yaw = kOpeningYaw;
     orbit.pitch = 13.0f;
     parts.camera = &go;
 }
@@ -150,7 +162,9 @@ GarageStageBuilder::Parts GarageStageBuilder::build(engine::Scene& scene, const 
     parts.holder = &holder;
 
     engine::GameObject& lock = stage.createChild("UnlockSprite");
-    lock.transform().setLocalPosition({0.0f, 3.1f, 0.0f});
+    lock.transform().setLocalPosition({0.0f, 2.75f, 0.0f});
+    // Square to the camera's opening view; the sprite shows from both sides as the camera circles.
+    lock.transform().setLocalRotation(engine::Quaternion::euler(0.0f, kOpeningYaw, 0.0f));
     lock.addComponent<engine::SpriteRenderer>().sprite = engine::UiArt::sprite("lock");
     lock.setActive(false);
     parts.unlockSprite = &lock;

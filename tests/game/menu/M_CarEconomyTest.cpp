@@ -52,7 +52,7 @@ TEST_F(M_CarEconomyTest, PerformanceBarsCountUpToTenTimesTheAttribute) {
     step();
     EXPECT_NEAR(garage->img_CarMachanics[0]->fillAmount, 0.0f, 0.05f);
     simulate(1.1);
-    const char* expected[] = {"8.5", "5", "2.5", "10"};
+    const char* expected[] = {"8.5", "5.3", "2.5", "10"};
     for (int k = 0; k < M_CarEconomy::kBars; ++k) {
         const auto i = static_cast<std::size_t>(k);
         EXPECT_EQ(garage->txt_CarMachanics[i]->text(), expected[k]) << k;
