@@ -75,6 +75,8 @@ void banner(engine::Scene& scene, DollyviewHandler& view) {
     view.UnlockUICanvas = &canvas.go();
     UiBuilder holder = canvas.child("Banner");
     holder.stretch();
+    // Off while it is put together, so the banner records its start places once they are set.
+    holder.go().setActive(false);
     auto& animation = holder.go().addComponent<CarUnlockAnimation>();
     for (int i = 0; i < CarUnlockAnimation::kBanners; ++i) {
         const Banner& b = kBanners[i];
@@ -109,6 +111,7 @@ void banner(engine::Scene& scene, DollyviewHandler& view) {
     animation.handler = &view;
     view.CarUnlockAnimation = &animation;
     canvas.go().setActive(false);
+    holder.go().setActive(true);
 }
 
 } // namespace
