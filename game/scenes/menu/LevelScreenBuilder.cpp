@@ -204,8 +204,12 @@ void levelButton(const UiBuilder& row, int level, LevelSetting& levels) {
 }
 
 void levelRow(const UiBuilder& panel, LevelSetting& levels) {
+    // A sunken plate the row slides along; the window sits inside its rim.
+    UiBuilder plate = panel.child("RowPlate");
+    plate.pos({0, -60}).size({1840, 500}).sliced("panel_navy");
+    passThrough(plate);
     UiBuilder view = panel.child("Lvls");
-    view.pos({0, -60}).size({1800, 440}).color(Color::fromHex(0x0B122600));
+    view.pos({0, -60}).size({1790, 450}).color(Color::fromHex(0x0B122600));
     view.go().addComponent<engine::RectMask2D>();
     UiBuilder row = view.child("Content");
     row.anchor({0, 0.5f}).pivot({0, 0.5f}).size(
@@ -219,7 +223,7 @@ void levelRow(const UiBuilder& panel, LevelSetting& levels) {
     levels._levelsHolder = &row.go();
     levels.Lvls_Slider = &scroll;
     UiBuilder hint = panel.child("Hint");
-    hint.anchor({0.5f, 0.0f}).pos({0, 70}).size({1200, 60});
+    hint.anchor({0.5f, 0.0f}).pos({0, 90}).size({1200, 60});
     HudWidgets::label(hint, "Finish a level to open the next one", 38, HudWidgets::kPaleText);
 }
 

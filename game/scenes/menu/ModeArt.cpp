@@ -34,15 +34,20 @@ Sdf turned(Sdf s, Vector2 centre, float degrees) {
     };
 }
 
-// A sky over rolling ground, framed by the card's rounded corners.
+// The picture's rounded outline; everything painted stays inside it.
+Sdf frame() {
+    return roundedRect({kWidth / 2.0f, kHeight / 2.0f}, {kWidth / 2.0f - 4, kHeight / 2.0f - 4}, 26);
+}
+
+// A sky over rolling ground.
 void backdrop(Painter& p, Color skyTop, Color skyLow, Color ground) {
-    const Sdf frame =
-        roundedRect({kWidth / 2.0f, kHeight / 2.0f}, {kWidth / 2.0f - 4, kHeight / 2.0f - 4}, 26);
-    p.fill(frame, Painter::linear({0, 0}, skyTop, {0, kHeight * 0.7f}, skyLow));
-    p.fill(intersect(frame, circle({kWidth * 0.78f, 70}, 36)), engine::withAlpha(Color::white(), 0.55f));
-    const Sdf hills = intersect(frame, unite(ellipse({90, 300}, {230, 90}), ellipse({360, 310}, {220, 80})));
+    const Sdf outline = frame();
+    p.fill(outline, Painter::linear({0, 0}, skyTop, {0, kHeight * 0.7f}, skyLow));
+    p.fill(intersect(outline, circle({kWidth * 0.78f, 70}, 36)), engine::withAlpha(Color::white(), 0.55f));
+    const Sdf hills =
+        intersect(outline, unite(ellipse({90, 300}, {230, 90}), ellipse({360, 310}, {220, 80})));
     p.fill(hills, Painter::linear({0, 210}, engine::lighter(ground, 0.2f), {0, kHeight}, ground));
-    p.innerShadow(frame, 14, 0.35f);
+    p.innerShadow(outline, 14, 0.35f);
 }
 
 // A chunky cartoon car seen from the side, its centre at `at`, turned by `degrees`.
@@ -88,7 +93,10 @@ Bitmap racing() {
     Bitmap b(kWidth, kHeight);
     Painter p(b);
     backdrop(p, Color::fromHex(0x2E6BFFFF), Color::fromHex(0x9AD8FFFF), Color::fromHex(0x4C9E3AFF));
-    p.fill(polygon({{0, 236}, {kWidth, 236}, {kWidth, 276}, {0, 276}}), Color::fromHex(0x3A3F4EFF));
+    const Sdf road = polygon({{0, 236}, {kWidth, 236}, {kWidth, kHeight}, {0, kHeight}});
+    p.fill(intersect(frame(), road), Color::fromHex(0x3A3F4EFF));
+    p.fill(intersect(frame(), polygon({{0, 254}, {kWidth, 254}, {kWidth, 258}, {0, 258}})),
+           Color::fromHex(0xF4F4F4C0));
     car(p, {140, 196}, 0, engine::art::kBlue);
     car(p, {310, 214}, 0, engine::art::kOrange);
     // The chequered flag of the finish.
@@ -124,7 +132,7 @@ Bitmap challenge() {
     return b;
 }
 
-Bitmap frame() {
+Bitmap levelFrame() {
     Bitmap b(128, 128);
     Painter p(b);
     const Sdf band = subtract(roundedRect({64, 64}, {60, 60}, 26), roundedRect({64, 64}, {48, 48}, 18));
@@ -141,7 +149,7 @@ const engine::SpriteAtlas& atlas() {
         a.add("mode_arcade", arcade());
         a.add("mode_racing", racing());
         a.add("mode_challenge", challenge());
-        a.add("level_frame", frame(), {40, 40, 40, 40});
+        a.add("level_frame", levelFrame(), {40, 40, 40, 40});
         a.pack(kAtlasWidth);
         return a;
     }();
