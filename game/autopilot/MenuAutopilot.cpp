@@ -82,15 +82,15 @@ void MenuAutopilot::followRoute() {
 }
 
 void MenuAutopilot::pickMode(const LevelSetting& levels) {
-    const bool racingLocked = ScreenTouch::shown(levels._Race_Mode_Panel);
-    const bool challengeLocked = ScreenTouch::shown(levels._Challenge_Mode_Panel);
-    if (racingLocked || challengeLocked) {
-        engine::Log::error("MenuAutopilot: mode " + std::to_string(mode) + " is locked");
+    if (mode < 1 || mode > 3) {
+        engine::Log::error("MenuAutopilot: there is no mode " + std::to_string(mode));
         gaveUp_ = true;
         return;
     }
-    if (mode < 1 || mode > 3) {
-        engine::Log::error("MenuAutopilot: there is no mode " + std::to_string(mode));
+    // The card was tapped and the mode's notice came up instead of its row.
+    const auto& notice = mode == 3 ? levels._Challenge_Mode_Panel : levels._Race_Mode_Panel;
+    if (mode != 1 && ScreenTouch::shown(notice)) {
+        engine::Log::error("MenuAutopilot: mode " + std::to_string(mode) + " is locked");
         gaveUp_ = true;
         return;
     }

@@ -82,4 +82,14 @@ TEST_F(MenuAutopilotTest, GoesBackToTheCardsWhenAnotherModesRowIsUp) {
     EXPECT_EQ(LevelSetting::ModeNo, 2);
 }
 
+TEST_F(MenuAutopilotTest, GivesUpOnALockedMode) {
+    game::MenuAutopilot& pilot = start(2);
+    prefs_.setInt("RaceMode_Unlocked", 0);
+    runUntilDone(pilot);
+    EXPECT_TRUE(pilot.finished());
+    EXPECT_EQ(pilot.tappedLevel(), 0);
+    EXPECT_TRUE(levels_->_Race_Mode_Panel->activeSelf());
+    EXPECT_TRUE(logContains("MenuAutopilot: mode 2 is locked"));
+}
+
 } // namespace
