@@ -86,13 +86,15 @@ void ribbon(const UiBuilder& parent, const std::string& title) {
     HudWidgets::label(caption, title, 60);
 }
 
-// Back at the top left, shop at the top right, as on every menu screen.
-engine::Button& topBar(const UiBuilder& parent, const std::string& title) {
+// Back at the top left, shop at the top right, as on every menu screen. The shop leaves the row for the
+// cards, since the menu shows the cards when it comes back to this screen.
+engine::Button& topBar(const UiBuilder& parent, const std::string& title, LevelSetting& levels) {
     ribbon(parent, title);
     UiBuilder back = HudWidgets::roundButton(parent, "BackBtn", "red", "arrow_left", 130);
     back.anchor({0, 1}).pos({40, -36});
     UiBuilder shop = HudWidgets::roundButton(parent, "ShopBtn", "green", "icon_shop", 130);
     shop.anchor({1, 1}).pos({-40, -36});
+    onClick(*shop.lastButton(), &levels, [](LevelSetting& l) { l.backToModes(); });
     changeScreen(*shop.lastButton(), M_MenuController::SelectScreen::shopScreen);
     return *back.lastButton();
 }
@@ -235,13 +237,13 @@ void LevelScreenBuilder::build(engine::Scene&, engine::GameObject& panel, LevelS
 
     UiBuilder modes = root.child("ModePanel");
     modes.stretch();
-    changeScreen(topBar(modes, "SELECT MODE"), M_MenuController::SelectScreen::menuScreen);
+    changeScreen(topBar(modes, "SELECT MODE", levels), M_MenuController::SelectScreen::menuScreen);
     modeCards(modes, levels);
     levels.ModePanel = &modes.go();
 
     UiBuilder row = root.child("LvlScreenPanel");
     row.stretch();
-    onClick(topBar(row, "SELECT LEVEL"), &levels, [](LevelSetting& l) { l.backToModes(); });
+    onClick(topBar(row, "SELECT LEVEL", levels), &levels, [](LevelSetting& l) { l.backToModes(); });
     levelRow(row, levels);
     levels.LvlScreenPanel = &row.go();
     row.go().setActive(false);

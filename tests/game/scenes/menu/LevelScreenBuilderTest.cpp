@@ -95,4 +95,17 @@ TEST_F(LevelScreenBuilderTest, ModeCardsHavePaintedPictures) {
     EXPECT_EQ(game::ModeArt::sprite("no such picture"), nullptr);
 }
 
+// Leaving the row for the shop puts the cards back, so coming back shows them alone; the row's back
+// button does the same.
+TEST_F(LevelScreenBuilderTest, ShopAndBackFromTheRowReturnToTheCards) {
+    build();
+    for (const char* name : {"ShopBtn", "BackBtn"}) {
+        levels_->ArcadeMode();
+        ASSERT_TRUE(levels_->LvlScreenPanel->activeSelf());
+        levels_->LvlScreenPanel->findDescendant(name)->getComponent<engine::Button>()->click();
+        EXPECT_FALSE(levels_->LvlScreenPanel->activeSelf()) << name;
+        EXPECT_TRUE(levels_->ModePanel->activeSelf()) << name;
+    }
+}
+
 } // namespace
