@@ -302,6 +302,21 @@ TEST_F(LevelSettingTest, SnapsTheRowToTheHighestOpenLevel) {
     EXPECT_TRUE(child(13, LevelSetting::kHighlightChild).activeSelf());
 }
 
+// The menu snaps the row while the cards still show; the row keeps that place when a mode opens it.
+TEST_F(LevelSettingTest, SnapWhileTheRowIsHiddenHoldsWhenItOpens) {
+    complete(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    LevelSetting& levels = build();
+    ASSERT_FALSE(levels.LvlScreenPanel->activeSelf());
+    levels.SliderToLvl();
+    levels.RacingMode();
+    step();
+    engine::Vector2 target;
+    engine::Vector2 view;
+    ASSERT_TRUE(game::ScreenTouch::centreOf(&button(16), target));
+    ASSERT_TRUE(game::ScreenTouch::centreOf(&levels.Lvls_Slider->gameObject(), view));
+    EXPECT_NEAR(target.x, view.x, 1.0f);
+}
+
 // The shine sweeps the row once, then flashes random buttons until the row closes; a row shorter than
 // the draw's range flashes only buttons it has.
 TEST_F(LevelSettingTest, ShineFlashesUntilTheRowCloses) {
