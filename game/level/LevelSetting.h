@@ -65,7 +65,6 @@ public:
     float _alpha1Time = 0.2f;
     float _alpha0Time = 0.3f;
     float _scaletime = 0.2f;
-    bool canClick = true;
     /// Level of the tapped button.
     std::int32_t CurrentSelectedLevel = 1;
 
