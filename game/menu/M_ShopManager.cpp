@@ -64,9 +64,14 @@ void M_ShopManager::UpdateCurrency(std::int32_t addCoins, std::int32_t addDiamon
                    prefs().getInt(M_StaticPrefStrings::No_Of_Diamond, DefaultDiamonds) + addDiamonds);
     readBalances();
 
-    // A new change restarts the count-up; two running at once would fight over the labels.
+    // A new change restarts the count-up; two running at once would fight over the labels. A shop that
+    // is switched off (a grant from another panel) cannot run one and shows the balance at once.
     stopRoutine(countUp_);
-    countUp_ = startRoutine(countUpCoins(_NoOfCoins - addCoins));
+    if (gameObject().activeInHierarchy()) {
+        countUp_ = startRoutine(countUpCoins(_NoOfCoins - addCoins));
+    } else {
+        setAll(txt_CoinsNo, engine::groupedText(_NoOfCoins));
+    }
 
     const std::string diamonds = std::to_string(_NoOfDiamond);
     for (const auto& label : txt_DiamondsNo) {

@@ -67,25 +67,21 @@ void scenery(GameObject& root) {
 
     // A backdrop of tall coloured panels, lit from within so the stage reads as a show.
     MeshBuilder backdrop;
-    const std::array<Color, 4> panels{Color::fromHex(0x2E8BFFFF), Color::fromHex(0x9A4DFFFF),
-                                      Color::fromHex(0xFF5EA8FF), Color::fromHex(0xFF9418FF)};
+    const std::array<Color, 4> panels{Color::fromHex(0x1F4F99FF), Color::fromHex(0x5A2E99FF),
+                                      Color::fromHex(0x99386BFF), Color::fromHex(0x995A16FF)};
     for (int i = -7; i <= 7; ++i) {
         backdrop.setColor(panels[static_cast<std::size_t>((i + 7) % 4)])
             .box({static_cast<float>(i) * 1.6f, 3.0f, 9.0f}, {1.5f, 6.0f, 0.2f});
     }
     mesh(root, "Backdrop", backdrop, material(engine::Material::Shader::Unlit));
 
-    // A soft beam of light falling on the podium.
-    MeshBuilder beam;
-    beam.setColor(Color::fromHex(0xFFF2C040)).cylinder({0, 3.0f, 0}, 0.9f, 6.0f, 32);
-    auto glow = material(engine::Material::Shader::Particle);
-    glow->setBlend(engine::Material::Blend::Additive);
-    glow->setDoubleSided(true);
-    mesh(root, "Beam", beam, glow);
-
     GameObject& sun = root.createChild("StageLight");
     sun.transform().setLocalRotation(engine::Quaternion::euler(50.0f, -25.0f, 0.0f));
-    sun.addComponent<engine::Light>().intensity = 1.15f;
+    auto& light = sun.addComponent<engine::Light>();
+    light.intensity = 1.15f;
+    // Shadows of the animated figures cost seconds a frame on the software renderer of the test
+    // machines; the lit podium and floor read well enough without them.
+    light.shadows = engine::Light::Shadows::None;
 
     GameObject& eye = root.createChild("CharacterCamera");
     eye.transform().setLocalPosition({0, 1.6f, -6.2f});

@@ -11,7 +11,7 @@ class Scene;
 
 namespace game {
 
-/// The 3D stage of the character selection: a lit floor with a podium and a light beam in front, a
+/// The 3D stage of the character selection: a lit floor with a gold-rimmed podium in front, a
 /// backdrop, its own camera, and one driver figure per character standing on a gentle arc.
 class CharacterStage {
 public:

@@ -107,12 +107,13 @@ UiBuilder offer(const UiBuilder& column, const char* name, const char* skin, con
     return card;
 }
 
-// The cheapest price among the records still locked, for the offers' "from" line.
+// The cheapest price among the records still locked, for the offers' "from" line; free records are
+// no offer.
 template <class Records, class Price>
 std::string cheapestLocked(const Records& records, Price price) {
     int best = -1;
     for (const auto& r : records) {
-        if (!r.unlocked && (best < 0 || price(r) < best)) {
+        if (!r.unlocked && price(r) > 0 && (best < 0 || price(r) < best)) {
             best = price(r);
         }
     }

@@ -38,7 +38,7 @@ void ShopWidgets::header(const UiBuilder& panel, M_ShopManager& shop, std::strin
     toScreen(*back.lastButton(), M_MenuController::SelectScreen::menuScreen);
 
     UiBuilder heading = ribbon(panel, "Title", "orange", std::move(title), {titleWidth, 130}, 56);
-    heading.anchor({0.5f, 1}).pos({0, -26});
+    heading.anchor({0, 1}).pos({200, -26});
 
     balanceBar(panel, shop, true).anchor({1, 1}).pos({-420, -52});
     balanceBar(panel, shop, false).anchor({1, 1}).pos({-60, -52});

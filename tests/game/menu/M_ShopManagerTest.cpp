@@ -116,6 +116,20 @@ TEST_F(M_ShopManagerTest, CountUpTakesTwentyStepsOfRealTimeAlsoWhileTheWorldIsPa
     EXPECT_EQ(diamondLabel_->text(), "8");
 }
 
+TEST_F(M_ShopManagerTest, ASwitchedOffShopShowsTheNewBalanceAtOnceAndAgainWhenBack) {
+    M_ShopManager& shop = shopWith(1000, 0);
+    shop.gameObject().setActive(false);
+    shop.UpdateCurrency(2000, 0, 1.0f);
+    EXPECT_EQ(coinLabels_[0]->text(), "3,000");
+    EXPECT_FALSE(logContains("Routine not started"));
+
+    // Another screen changed the store meanwhile.
+    prefs().setInt(M_StaticPrefStrings::No_of_Coins, 4500);
+    shop.gameObject().setActive(true);
+    EXPECT_EQ(coinLabels_[0]->text(), "4,500");
+    EXPECT_EQ(shop._NoOfCoins, 4500);
+}
+
 TEST_F(M_ShopManagerTest, CountersShowTheBalanceGroupedByThousandsAndZeroAsEmpty) {
     // balance → coin counter text
     const struct {
