@@ -32,12 +32,15 @@ namespace {
 constexpr std::array<std::string_view, 5> kVoices{"Congratulation", "BurnOut", "Clapping", "TyreTap",
                                                   "Checkpoint"};
 
+constexpr float kPodiumHeight = 0.2f;
+
 // Places 0..5 run to the right of the front, 6..9 come round from the left; the seam between 5 and 6
-// lies off screen on both sides, so the driver jumping it is never seen.
+// lies off screen on both sides, so the driver jumping it is never seen. The driver in front stands on
+// the podium and steps down as it walks off.
 Vector3 placeOnArc(int place, int count) {
     const int slot = place <= count / 2 ? place : place - count;
     const float x = static_cast<float>(slot) * CharacterStage::kSpacing;
-    return {x, 0.0f, 0.08f * x * x};
+    return {x, place == 0 ? kPodiumHeight : 0.0f, 0.08f * x * x};
 }
 
 std::shared_ptr<engine::Material> material(engine::Material::Shader shader, Color emission = {}) {
@@ -61,7 +64,8 @@ void scenery(GameObject& root) {
 
     // A gold-rimmed podium for the driver in front.
     MeshBuilder podium;
-    podium.setColor(Color::fromHex(0x3A2F6BFF)).cylinder({0, 0.1f, 0}, 0.95f, 0.2f, 40);
+    podium.setColor(Color::fromHex(0x3A2F6BFF))
+        .cylinder({0, kPodiumHeight * 0.5f, 0}, 0.95f, kPodiumHeight, 40);
     podium.setColor(Color::fromHex(0xFFC21FFF)).cylinder({0, 0.02f, 0}, 1.05f, 0.06f, 40);
     mesh(root, "Podium", podium, material(engine::Material::Shader::Lit, Color::fromHex(0x3A2A00FF)));
 

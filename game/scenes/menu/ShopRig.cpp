@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/data/GameEconomy.h"
+#include "game/menu/CharacterSelectionScreen.h"
 #include "game/menu/M_ShopManager.h"
 #include "game/scenes/menu/CharacterScreenBuilder.h"
 #include "game/scenes/menu/ShopScreenBuilder.h"
@@ -43,6 +44,10 @@ void ShopRig::Update() {
     slot_ = slot;
     engine::setActive(shopPanel_, slot == 0);
     engine::setActive(characterPanel_, slot == 1);
+    // Each later visit brings the next driver to the front, so the locked ones show their offers.
+    if (CharacterSelectionScreen* screen = CharacterSelectionScreen::_instance.get(); screen && slot == 1) {
+        screen->Right();
+    }
 }
 
 } // namespace game

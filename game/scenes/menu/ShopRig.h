@@ -11,7 +11,8 @@ class Scene;
 namespace game {
 
 /// A scene to look at the shop and the character selection (`--rig shop`): the two screens built as
-/// the menu builds them, each shown in turn for a few seconds.
+/// the menu builds them, each shown in turn for a few seconds; every later visit to the drivers turns
+/// the carousel on by one.
 class ShopRig : public engine::Component {
 public:
     /// Seconds each screen stays up.
