@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/data/EconomyContent.h"
@@ -103,6 +104,12 @@ TEST_F(ShopScreensBuilderTest, TheCharacterScreenShowsTenDriversOnItsOwnStage) {
     EXPECT_EQ(screen->_txt_character_charges->text(),
               std::to_string(game::GameEconomy::shared().characters[1].Coins_To_Buy));
     EXPECT_TRUE(screen->buybtn->activeSelf());
+
+    auto* drag = characterPanel_->findChild("DragArea")->getComponent<engine::EventTrigger>();
+    drag->pointerDown.invoke(engine::PointerEventData{});
+    EXPECT_TRUE(screen->_IsDraging);
+    drag->pointerUp.invoke(engine::PointerEventData{});
+    EXPECT_FALSE(screen->_IsDraging);
 
     characterPanel_->setActive(false);
     EXPECT_FALSE(stage->activeSelf());
