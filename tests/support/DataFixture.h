@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace testing_support {
 
 /// An engine with a fresh data folder of its own and in-memory preferences.
@@ -16,8 +18,10 @@ class DataFixture : public EngineFixture {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps suites run side by side from different checkouts apart.
         dataDir_ = std::filesystem::temp_directory_path() /
-                   (std::string("stuntcar-test-") + info->test_suite_name() + "-" + info->name());
+                   (std::string("stuntcar-test-") + std::to_string(::getpid()) + "-" +
+                    info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dataDir_);
         engine::Paths::setCurrent(engine::Paths(dataDir_, [](std::string_view) { return std::nullopt; }));
         engine::Preferences::setCurrent(&prefs_);
