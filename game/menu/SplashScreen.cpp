@@ -87,7 +87,8 @@ void SplashScreen::SetResolution_AccordingToMemory() {
 
 void SplashScreen::CompatibleResoluton(int h) {
     auto& device = engine::Device::current();
-    if (device.screenHeight() <= 0) {
+    // The rule saves memory on small devices; it never grows a screen that is already lower.
+    if (device.screenHeight() <= 0 || h >= device.screenHeight()) {
         return;
     }
     const int width = device.screenWidth() * h / device.screenHeight();

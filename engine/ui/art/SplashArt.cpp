@@ -57,7 +57,19 @@ Bitmap spinner() {
     return b;
 }
 
-// A bright core with soft ends, laid over the head of a filling bar.
+// A long pill drawn at a progress bar's own proportions, so filling it from the left crops it cleanly
+// instead of stretching its rounded ends. White so an image colour tints it.
+Bitmap loadingFill() {
+    Bitmap b(512, 28);
+    Painter p(b);
+    const Sdf pill = roundedRect({256, 14}, {254, 12}, 12);
+    p.fill(pill, Painter::linear({0, 2}, Color::white(), {0, 26}, Color::fromHex(0xD0D0D0FF)));
+    p.bevel(pill, 5, 0.5f, 0.3f);
+    p.gloss(grow(pill, -2), 3, 13, 0.55f);
+    return b;
+}
+
+// A bright core with soft ends, laid behind a bar.
 Bitmap barGlow() {
     Bitmap b(128, 48);
     Painter p(b);
@@ -73,6 +85,7 @@ void SplashArt::paint(SpriteAtlas& atlas) {
     atlas.add("car_silhouette", car());
     atlas.add("spinner", spinner());
     atlas.add("bar_glow", barGlow());
+    atlas.add("loading_fill", loadingFill());
 }
 
 } // namespace engine

@@ -36,7 +36,8 @@ using engine::Vector2;
 
 const Color kTitleGold = Color::fromHex(0xFFD54AFF);
 const Color kTitleFlame = Color::fromHex(0xFF6A1FFF);
-const Color kBarGlow = Color::fromHex(0x7DF9FFFF);
+const Color kBarGlow = Color::fromHex(0xFFD54A73);
+const Color kSpinner = Color::fromHex(0x7DF9FFFF);
 const Color kTagline = Color::fromHex(0xE8ECFFFF);
 
 // Tips shown while the menu loads; each names something the player can really do.
@@ -103,30 +104,32 @@ LoadingParts loadingPanel(const UiBuilder& canvas) {
                                    Color::fromHex(0x2E8BFFFF)};
     for (std::size_t i = 0; i < paint.size(); ++i) {
         UiBuilder car = panel.child("LineUpCar" + std::to_string(i));
-        car.pos({(static_cast<float>(i) - 1.0f) * 420.0f, -140})
+        car.pos({(static_cast<float>(i) - 1.0f) * 420.0f, -30})
             .size({360, 135})
             .image("car_silhouette", paint[i]);
         car.go().setActive(false);
         parade.cars.emplace_back(&car.go());
     }
 
+    panel.child("BarGlow").anchor({0.5f, 0.0f}).pos({0, 230}).size({1200, 120}).image("bar_glow", kBarGlow);
     UiBuilder bar = panel.child("Bar");
     bar.anchor({0.5f, 0.0f}).pos({0, 230}).size({1100, 56}).sliced("bar_back");
     UiBuilder fill = bar.child("Fill");
-    fill.stretch(6, 6, 6, 6).image("bar_fill", Color::fromHex(0xFFB21FFF));
+    fill.stretch(8, 8, 8, 8).image("loading_fill", Color::fromHex(0xFFB21FFF));
     engine::UiImage& fillImage = *fill.lastImage();
     fillImage.type = engine::UiImage::Type::Filled;
     fillImage.fillMethod = engine::UiImage::FillMethod::Horizontal;
     fillImage.fillAmount = 0.0f;
-    bar.child("Glow")
-        .stretch(-30, -26, -30, -26)
-        .image("bar_glow", Color(kBarGlow.r, kBarGlow.g, kBarGlow.b, 0.35f));
 
     UiBuilder spinner = panel.child("Spinner");
-    spinner.anchor({0.5f, 0.0f}).pos({-610, 258}).size({84, 84}).image("spinner", kBarGlow);
+    spinner.anchor({0.5f, 0.0f})
+        .pivot({0.5f, 0.5f})
+        .pos({-170, 360})
+        .size({60, 60})
+        .image("spinner", kSpinner);
     spinner.go().addComponent<RotateLoading>();
     UiBuilder caption = panel.child("Caption");
-    caption.anchor({0.5f, 0.0f}).pos({0, 310}).size({600, 60});
+    caption.anchor({0.5f, 0.0f}).pos({0, 330}).size({600, 60});
     HudWidgets::label(caption, "LOADING...", 40, kTagline);
 
     UiBuilder hint = panel.child("Hint");
