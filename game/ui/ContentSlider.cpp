@@ -11,9 +11,23 @@
 namespace game {
 
 void ContentSlider::Start() {
+    measure();
+}
+
+// Layout first, so positions read below are this frame's. The view is also measured on first use: a
+// screen may centre its first item from its own Start, before this one's.
+void ContentSlider::refresh() {
+    engine::Canvas::forceUpdateCanvases();
+    if (!measured_) {
+        measure();
+    }
+}
+
+void ContentSlider::measure() {
     if (_sliderView) {
         const engine::Rect r = _sliderView->rect();
         offset = (MoveX ? r.width : r.height) * 0.5f;
+        measured_ = true;
     }
 }
 
@@ -30,7 +44,7 @@ void ContentSlider::glide(engine::RectTransform& target, float seconds) {
     if (!_sliderView || !_content) {
         return;
     }
-    engine::Canvas::forceUpdateCanvases();
+    refresh();
     const engine::Vector2 d = gap(target);
     engine::Vector2 centre = _content->anchoredPosition();
     engine::TweenManager::current().kill(&_content->gameObject());
@@ -57,7 +71,7 @@ void ContentSlider::DirectSnap(engine::RectTransform& target) {
     if (!_sliderView || !_content) {
         return;
     }
-    engine::Canvas::forceUpdateCanvases();
+    refresh();
     const engine::Vector2 d = gap(target);
     engine::Vector2 at = _content->anchoredPosition();
     if (MoveY) {
@@ -74,7 +88,7 @@ void ContentSlider::StartPosition() {
     if (!_sliderView || !_content || !StartPos) {
         return;
     }
-    engine::Canvas::forceUpdateCanvases();
+    refresh();
     const engine::Vector2 d = gap(*StartPos);
     engine::Vector2 at = _content->anchoredPosition();
     if (MoveY) {

@@ -44,8 +44,12 @@ public:
     void StartPosition();
 
 private:
+    void refresh();
+    void measure();
     engine::Vector2 gap(engine::RectTransform& target) const;
     void glide(engine::RectTransform& target, float seconds);
+
+    bool measured_ = false;
 };
 
 } // namespace game
