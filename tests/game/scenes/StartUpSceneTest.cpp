@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ConsentScript.h"
@@ -60,7 +61,7 @@ protected:
         return go && go->activeInHierarchy();
     }
     float barFill() { return find("SplashScreen")->getComponent<SplashScreen>()->FillImage->fillAmount; }
-    ConsentScript& consent() { return *find("Consent")->getComponent<ConsentScript>(); }
+    void tap(const char* button) { find(button)->getComponent<engine::Button>()->click(); }
 };
 
 TEST_F(StartUpSceneTest, ASecondLaunchSkipsTheSplashAndTheBarTakesFourSecondsForAnInstantLoad) {
@@ -81,7 +82,7 @@ TEST_F(StartUpSceneTest, TheConsentDialogHoldsTheSplashOfAFirstLaunch) {
     EXPECT_TRUE(shown("ConsentDialog"));
     EXPECT_FALSE(shown("Splash"));
     EXPECT_EQ(eng().time().timeScale(), 0.0f) << "the world waits for the answer";
-    consent().Yes();
+    tap("Yes");
     step(2);
     EXPECT_TRUE(shown("Splash"));
     EXPECT_FALSE(shown("ConsentDialog"));
@@ -100,9 +101,10 @@ TEST_F(StartUpSceneTest, ADialogDeclinedLastTimeKeepsTheMenuWaitingUntilItIsAnsw
     simulate(6.0);
     EXPECT_NEAR(barFill(), 1.0f, 1e-4f);
     EXPECT_EQ(sceneName(), "StartUp") << "the dialog would vanish with the scene unanswered";
-    consent().No();
+    tap("Decline");
     step(2);
     EXPECT_EQ(sceneName(), "MainMenu");
+    EXPECT_TRUE(ConsentScript::showConsent()) << "declined again: asked again next time";
 }
 
 TEST_F(StartUpSceneTest, ALevelAskedForOrAMissingMenuGoesStraightToTheLevel) {
