@@ -50,7 +50,8 @@ void OnEnableUIAnimation::_Disable(engine::GameObject* go) {
     for (int g = 0; g < static_cast<int>(kGroups); ++g) {
         restart(static_cast<Group>(g), false);
     }
-    // Switched off on its own clock, not when the last close ends: a popup never lingers.
+    // Switched off on its own clock, not when the last close ends, so a popup never lingers; in real
+    // time like the slides, so a popup closed while the game is paused still goes.
     startRoutine(disableAfter(go, popupDisableTime));
 }
 
@@ -183,7 +184,7 @@ engine::Routine OnEnableUIAnimation::fade(bool opening) {
 }
 
 engine::Routine OnEnableUIAnimation::disableAfter(engine::Ref<engine::GameObject> go, float seconds) {
-    co_await engine::WaitForSeconds(seconds);
+    co_await engine::WaitForSecondsRealtime(seconds);
     engine::setActive(go, false);
 }
 

@@ -45,10 +45,11 @@ TEST_F(OnEnableUIAnimationTest, SlidesInFromTheOffsetToWhereItRestedAtTheFirstOp
     EXPECT_EQ(element_->anchoredPosition(), (Vector2{100, 40}));
 }
 
-TEST_F(OnEnableUIAnimationTest, DisableSwitchesThePopupOffOnTimeEvenWhenTheCloseIsSlower) {
+TEST_F(OnEnableUIAnimationTest, DisableSwitchesThePopupOffOnTimeEvenWhenTheCloseIsSlowerAndTheGamePaused) {
     popup_->setActive(true);
     simulate(0.5);
     anim_->moveSpeed = 3.0f;
+    eng().time().setTimeScale(0.0f);
     anim_->_Disable(popup_);
     simulate(0.4);
     EXPECT_TRUE(popup_->activeSelf());
