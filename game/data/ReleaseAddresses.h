@@ -10,6 +10,8 @@ public:
     /// The game's store page (rating prompts, "rate now").
     static constexpr std::string_view kStorePage =
         "https://play.google.com/store/apps/details?id=com.stuntcar.game";
+    /// The privacy policy page (consent dialog, settings).
+    static constexpr std::string_view kPrivacyPage = "https://stuntcar.game/privacy";
 };
 
 } // namespace game
