@@ -128,6 +128,25 @@ AdsManager* ads() {
     return AdsManager::Instance.get();
 }
 
+// A popup panel is an image whose first child is its box: the box glides to `y` while the panel's dim
+// fades to `alpha`, both over `seconds`.
+void glideBox(engine::UiImage& panel, float y, float seconds, float alpha, bool overshoot) {
+    if (engine::GameObject* box = panel.gameObject().child(0)) {
+        auto* rt = box->getComponent<engine::RectTransform>();
+        stopTweens(*rt);
+        engine::TweenHandle move = engine::tweens::anchorPosY(*rt, y, seconds);
+        if (overshoot) {
+            move.ease(engine::Ease::OutBack);
+        }
+    }
+    engine::tweens::fade(panel, alpha, seconds);
+}
+
+float boxHeight(const engine::UiImage& panel) {
+    const engine::GameObject* box = panel.gameObject().child(0);
+    return box ? box->getComponent<engine::RectTransform>()->size().y : 0.0f;
+}
+
 } // namespace
 
 void M_MenuController::Awake() {
@@ -154,6 +173,12 @@ void M_MenuController::OnEnable() {
 }
 
 void M_MenuController::Start() {
+    // The slide distances come from the laid-out full-screen frame, which the first frame has not
+    // measured yet.
+    engine::Canvas::forceUpdateCanvases();
+    if (engine::RectTransform* frame = _lvlBgImg.get()) {
+        ScreenSize = frame->size();
+    }
     for (const auto& [panel, screen] : kPanels) {
         if (MenuScreensAnimations* anim = animationsOf((this->*panel).get())) {
             anim->GetObjectPositions();
@@ -532,12 +557,7 @@ void M_MenuController::SettingPanelOpen() {
         return;
     }
     panel->gameObject().setActive(true);
-    if (engine::GameObject* box = panel->gameObject().child(0)) {
-        auto* rt = box->getComponent<engine::RectTransform>();
-        stopTweens(*rt);
-        engine::tweens::anchorPosY(*rt, _v2_setting_popup_Pos.y, kSettingsTime).ease(engine::Ease::OutBack);
-    }
-    engine::tweens::fade(*panel, 0.8f, kSettingsTime);
+    glideBox(*panel, _v2_setting_popup_Pos.y, kSettingsTime, 0.8f, true);
 }
 
 void M_MenuController::SettingPanelClose() {
@@ -545,13 +565,7 @@ void M_MenuController::SettingPanelClose() {
     if (!panel) {
         return;
     }
-    if (engine::GameObject* box = panel->gameObject().child(0)) {
-        auto* rt = box->getComponent<engine::RectTransform>();
-        stopTweens(*rt);
-        engine::tweens::anchorPosY(*rt, _v2_setting_popup_Pos.y + kSettingsHiddenRise, kSettingsTime)
-            .ease(engine::Ease::OutBack);
-    }
-    engine::tweens::fade(*panel, 0.0f, kSettingsTime);
+    glideBox(*panel, _v2_setting_popup_Pos.y + kSettingsHiddenRise, kSettingsTime, 0.0f, true);
     engine::setActive(_MainMenuBg, true);
     invoke("SettingPanelOff", kSettingsOffDelay,
            [this] { engine::setActive(objectOf(_obj_setting_panel), false); });
@@ -602,13 +616,11 @@ void M_MenuController::OpenPopup(const std::string& message) {
     }
     panel->gameObject().setActive(true);
     panel->setAlpha(0.0f);
-    engine::tweens::fade(*panel, 0.4f, popUp_speed);
     if (box) {
         auto* rt = box->getComponent<engine::RectTransform>();
-        stopTweens(*rt);
-        rt->setAnchoredPosition({rt->anchoredPosition().x, rt->size().y + ScreenSize.y});
-        engine::tweens::anchorPosY(*rt, 0.0f, popUp_speed).ease(engine::Ease::OutBack);
+        rt->setAnchoredPosition({rt->anchoredPosition().x, boxHeight(*panel) + ScreenSize.y});
     }
+    glideBox(*panel, 0.0f, popUp_speed, 0.4f, true);
     // The 3D stage would show through the dimmed backdrop, so it steps away until the popup closes.
     if (_MainMenuBg && _MainMenuBg->activeSelf()) {
         _3dObj = true;
@@ -621,12 +633,7 @@ void M_MenuController::ClosePopup() {
     if (!panel) {
         return;
     }
-    if (engine::GameObject* box = panel->gameObject().child(0)) {
-        auto* rt = box->getComponent<engine::RectTransform>();
-        stopTweens(*rt);
-        engine::tweens::anchorPosY(*rt, rt->size().y + ScreenSize.y, popUp_speed);
-    }
-    engine::tweens::fade(*panel, 0.0f, popUp_speed);
+    glideBox(*panel, boxHeight(*panel) + ScreenSize.y, popUp_speed, 0.0f, false);
     invoke("PopupOff", popUp_speed, [this] { engine::setActive(objectOf(_PopupPanel), false); });
     invoke("MainCarsOn", popUp_speed - 0.1f, [] {
         if (M_CarEconomy* garage = M_CarEconomy::_instance.get()) {

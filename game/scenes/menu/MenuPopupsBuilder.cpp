@@ -87,22 +87,27 @@ void MenuPopupsBuilder::settings(const UiBuilder& canvas, Menu& menu) {
     UiBuilder box = clearPopup(canvas, "_obj_setting_panel", "navy", "SETTINGS", {760, 700}, "purple");
     box.rect().setAnchoredPosition({0, 0});
     const engine::Ref<Menu> m = &menu;
-    engine::Slider& music =
-        MenuWidgets::volumeRow(box, "Slider_music", "icon_music", Color::fromHex(0x3DC43AFF), 170.0f);
-    music.onValueChanged.addListener([m](float) {
-        if (m) {
-            m->OnSliderMusicVolume();
-        }
-    });
-    menu.Slider_music = &music;
-    engine::Slider& sfx =
-        MenuWidgets::volumeRow(box, "Slider_sfx", "icon_sound", Color::fromHex(0x2E8BFFFF), 40.0f);
-    sfx.onValueChanged.addListener([m](float) {
-        if (m) {
-            m->OnSliderSFXVolume();
-        }
-    });
-    menu.Slider_sfx = &sfx;
+    struct Volume {
+        engine::Ref<engine::Slider> Menu::*field;
+        const char* name;
+        const char* icon;
+        Color fill;
+        float y;
+        void (*changed)(Menu&);
+    };
+    for (const Volume& v :
+         {Volume{&Menu::Slider_music, "Slider_music", "icon_music", Color::fromHex(0x3DC43AFF), 170.0f,
+                 [](Menu& c) { c.OnSliderMusicVolume(); }},
+          Volume{&Menu::Slider_sfx, "Slider_sfx", "icon_sound", Color::fromHex(0x2E8BFFFF), 40.0f,
+                 [](Menu& c) { c.OnSliderSFXVolume(); }}}) {
+        engine::Slider& slider = MenuWidgets::volumeRow(box, v.name, v.icon, v.fill, v.y);
+        slider.onValueChanged.addListener([m, changed = v.changed](float) {
+            if (m) {
+                changed(*m);
+            }
+        });
+        menu.*v.field = &slider;
+    }
 
     UiBuilder vibration = box.child("Vibration");
     vibration.pos({-150, -120}).size({130, 130});
@@ -118,10 +123,10 @@ void MenuPopupsBuilder::settings(const UiBuilder& canvas, Menu& menu) {
     menu.img_vibrationOn = &on.go();
     menu.img_vibrationOff = &off.go();
     UiBuilder onText = box.child("_vibrationOnTxt");
-    onText.pos({60, -120}).size({260, 70});
+    onText.pos({130, -120}).size({400, 70});
     HudWidgets::label(onText, "VIBRATION ON", 40, Color::fromHex(0x7CFF6BFF), engine::TextAnchor::MiddleLeft);
     UiBuilder offText = box.child("_vibrationOffTxt");
-    offText.pos({60, -120}).size({260, 70});
+    offText.pos({130, -120}).size({400, 70});
     HudWidgets::label(offText, "VIBRATION OFF", 40, Color::fromHex(0xFF8A7AFF),
                       engine::TextAnchor::MiddleLeft);
     menu._vibrationOnTxt = &onText.go();

@@ -45,12 +45,12 @@ constexpr Vector2 kPlayAt{0.0f, 70.0f};
 constexpr engine::Vector3 kPlayOnTablet{0.0f, 150.0f, 0.0f};
 
 // A full-screen screen panel with its slide component; its first child is the background that fades in
-// to full alpha, a soft shade so the 3D stage still shows through.
+// to full alpha: a soft shade rising from the bottom edge, so the 3D stage still shows above it.
 UiBuilder screenPanel(const UiBuilder& canvas, std::string name, Color shade, Anim::Screen tag) {
     UiBuilder panel = canvas.child(std::move(name));
     panel.stretch();
     UiBuilder bg = panel.child("Background");
-    bg.stretch(-600, -500, -600, -500).image("glow", shade);
+    bg.anchor({0.5f, 0.0f}).pos({0, -420}).size({3600, 1000}).image("glow", shade);
     bg.lastImage()->raycastTarget = false;
     bg.lastImage()->setAlpha(0.0f);
     auto& anim = panel.go().addComponent<Anim>();
@@ -92,7 +92,8 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
         .anchor({1, 0.5f});
     anim._UpObjects.emplace_back(&balances.rect());
 
-    struct Side {
+    // One button of a column: its name, skin, icon, caption and what it does.
+    struct Entry {
         const char* name;
         const char* skin;
         const char* icon;
@@ -102,13 +103,13 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
     UiBuilder left = panel.child("LeftColumn");
     left.anchor({0, 0.5f}).pos({60, -40}).size({160, 640});
     float y = 240.0f;
-    for (const Side& s :
-         {Side{"SettingsBtn", "purple", "icon_settings", "SETTINGS", [](Menu& m) { m.SettingPanelOpen(); }},
-          Side{"FreeCoinsBtn", "green", "icon_video", "FREE 2000", [](Menu& m) { m.Free2000Coins(); }},
-          Side{"DoubleBtn", "orange", "icon_plus", "2X ALL",
-               [](Menu& m) { m.AllCoinsAndDiamonds2XPopup(true); }},
-          Side{"DiamondsBtn", "blue", "icon_video", "DIAMONDS",
-               [](Menu& m) { m.VideoFor2DiamondsPopup(true); }}}) {
+    for (const Entry& s :
+         {Entry{"SettingsBtn", "purple", "icon_settings", "SETTINGS", [](Menu& m) { m.SettingPanelOpen(); }},
+          Entry{"FreeCoinsBtn", "green", "icon_video", "FREE 2000", [](Menu& m) { m.Free2000Coins(); }},
+          Entry{"DoubleBtn", "orange", "icon_plus", "2X ALL",
+                [](Menu& m) { m.AllCoinsAndDiamonds2XPopup(true); }},
+          Entry{"DiamondsBtn", "blue", "icon_video", "DIAMONDS",
+                [](Menu& m) { m.VideoFor2DiamondsPopup(true); }}}) {
         UiBuilder b = HudWidgets::roundButton(left, s.name, s.skin, s.icon, 120);
         b.pos({0, y});
         UiBuilder caption = b.child("Caption");
@@ -125,23 +126,16 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
     }
     anim._LeftObjects.emplace_back(&left.rect());
 
-    struct Wide {
-        const char* name;
-        const char* skin;
-        const char* icon;
-        const char* caption;
-        void (*op)(Menu&);
-    };
     UiBuilder right = panel.child("RightColumn");
     right.anchor({1, 0.5f}).pos({-60, -20}).size({460, 600});
     y = 220.0f;
-    for (const Wide& w : {Wide{"GarageBtn", "blue", "icon_garage", "GARAGE",
-                               [](Menu& m) { m.VehicalScreenBtn(m._MenuPanel.get()); }},
-                          Wide{"ShopBtn", "purple", "icon_shop", "SHOP",
-                               [](Menu& m) { m.ShopScreenBtn(m._MenuPanel.get()); }},
-                          Wide{"CharactersBtn", "orange", "icon_trophy", "DRIVERS", nullptr},
-                          Wide{"ModesBtn", "red", "icon_play", "MODES",
-                               [](Menu& m) { m.MoveToLevelScreen(m._MenuPanel.get()); }}}) {
+    for (const Entry& w : {Entry{"GarageBtn", "blue", "icon_garage", "GARAGE",
+                                 [](Menu& m) { m.VehicalScreenBtn(m._MenuPanel.get()); }},
+                           Entry{"ShopBtn", "purple", "icon_shop", "SHOP",
+                                 [](Menu& m) { m.ShopScreenBtn(m._MenuPanel.get()); }},
+                           Entry{"CharactersBtn", "orange", "icon_trophy", "DRIVERS", nullptr},
+                           Entry{"ModesBtn", "red", "icon_play", "MODES",
+                                 [](Menu& m) { m.MoveToLevelScreen(m._MenuPanel.get()); }}}) {
         UiBuilder b = HudWidgets::wideButton(right, w.name, w.skin, w.icon, w.caption, {440, 128});
         b.pos({0, y});
         if (w.op) {
@@ -171,7 +165,7 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
     UiBuilder quit = HudWidgets::roundButton(corner, "QuitBtn", "red", "icon_close", 110);
     quit.anchor({0, 0.5f}).pos({60, 0});
     bind(quit, menu, [](Menu& m) { m.Quitbtn(); });
-    UiBuilder like = HudWidgets::roundButton(corner, "LikeBtn", "yellow", "icon_check", 110);
+    UiBuilder like = HudWidgets::roundButton(corner, "LikeBtn", "yellow", "star", 110);
     like.anchor({1, 0.5f}).pos({-200, 0});
     bind(like, menu, [](Menu& m) { m.Like(); });
     UiBuilder more = HudWidgets::roundButton(corner, "MoreBtn", "blue", "icon_plus", 110);

@@ -20,7 +20,6 @@
 #include "game/scenes/cars/Turntable.h"
 #include "game/vehicle/SoundManager.h"
 
-#include <cmath>
 #include <memory>
 
 namespace game {
@@ -32,7 +31,6 @@ namespace {
 
 constexpr Color kDusk = Color::fromRgba8(255, 170, 120);
 constexpr float kDiscHeight = 0.3f;
-constexpr int kStageLamps = 16;
 
 std::shared_ptr<engine::Material> lit(Color c, float gloss) {
     auto m = std::make_shared<engine::Material>(engine::Material::Shader::Lit, c);
@@ -49,10 +47,11 @@ void sky() {
     settings.fogColor = kDusk;
     settings.fogStartDistance = 40.0f;
     settings.fogEndDistance = 260.0f;
+    settings.ambientSkyColor = Color::fromRgba8(190, 180, 220);
 }
 
-// A round stage: a wide dark floor, a two-step podium with a glowing rim and a ring of lamps, and a
-// ramp behind it so the scene says stunts before a word is read.
+// A round stage: a wide dark floor, a two-step podium with glowing rims, and ramps behind it so the
+// scene says stunts before a word is read.
 void stage(engine::GameObject& root) {
     root.createChild("Floor").addComponent<engine::MeshRenderer>(
         engine::MeshBuilder().cylinder({0.0f, -0.05f, 0.0f}, 60.0f, 0.1f, 64).build(),
@@ -71,14 +70,11 @@ void stage(engine::GameObject& root) {
     // The ring is made standing up; laid flat it trims the podium's lower step.
     rim.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
     rim.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 0.0f, 90.0f));
-    engine::MeshBuilder lamps;
-    for (int i = 0; i < kStageLamps; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kStageLamps;
-        lamps.box({std::cos(a) * 5.2f, 0.06f, std::sin(a) * 5.2f}, {0.16f, 0.12f, 0.16f});
-    }
-    auto lampGlow =
-        std::make_shared<engine::Material>(engine::Material::Shader::Unlit, Color::fromRgba8(120, 220, 255));
-    root.createChild("Lamps").addComponent<engine::MeshRenderer>(lamps.build(), lampGlow, true);
+    engine::GameObject& inner = root.createChild("InnerRim");
+    inner.addComponent<engine::MeshRenderer>(
+        engine::MeshBuilder().torus({}, 3.62f, 0.04f, 0.0f, 360.0f, 96, 8).build(), glow, true);
+    inner.transform().setLocalPosition({0.0f, 0.2f + kDiscHeight, 0.0f});
+    inner.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 0.0f, 90.0f));
     engine::MeshBuilder ramp;
     ramp.setColor(Color::fromRgba8(255, 148, 24)).wedge({-7.0f, 1.5f, -12.0f}, {5.0f, 3.0f, 8.0f});
     ramp.setColor(Color::fromRgba8(46, 139, 255)).wedge({8.0f, 2.5f, -16.0f}, {6.0f, 5.0f, 10.0f});
@@ -146,8 +142,11 @@ int MenuStageBuilder::shownVehicle(const GameEconomy& economy) {
 void MenuStageBuilder::build(engine::Scene& scene, M_MenuController& menu, const GameEconomy& economy) {
     sky();
     engine::GameObject& sun = scene.createObject("DirectionalLight");
-    sun.transform().setRotation(engine::Quaternion::euler(38.0f, 150.0f, 0.0f));
-    sun.addComponent<engine::Light>().color = Color::fromRgba8(255, 226, 190);
+    // From above the camera's right shoulder, so the car's face is lit and its shadow falls behind it.
+    sun.transform().setRotation(engine::Quaternion::lookRotation({-0.45f, -0.75f, -0.5f}));
+    auto& light = sun.addComponent<engine::Light>();
+    light.color = Color::fromRgba8(255, 232, 200);
+    light.intensity = 1.3f;
     menu.DirectionalLight = &sun;
 
     engine::GameObject& bg = scene.createObject("MainMenuBg");
