@@ -12,6 +12,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/data/GameEconomy.h"
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/cars/CarAssembly.h"
@@ -95,6 +96,10 @@ void car(engine::GameObject& root, int index) {
     engine::GameObject* shown = engine::instantiate(std::move(model), &holder);
     if (auto* body = shown->getComponent<engine::Rigidbody>()) {
         body->setIsKinematic(true);
+    }
+    // A parked car: its idle engine loop would drone under the menu music.
+    if (auto* drive = shown->getComponent<engine::VehicleController>()) {
+        drive->engineRunning = false;
     }
 }
 

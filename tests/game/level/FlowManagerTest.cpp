@@ -91,8 +91,9 @@ TEST_F(FlowManagerTest, WithoutAProfileThePanelShowsAndNothingStarts) {
 TEST_F(FlowManagerTest, TopsUpAStartingBalanceBelow4500) {
     // The top-up goes through the shop's add operation; a shop that cannot add yet says nothing here.
     prefs().setInt("M_No_of_Coins", 0);
-    game::M_ShopManager probe;
-    probe.UpdateCurrency(1, 0, 1.0f);
+    eng().scenes().loadNow(kMenu);
+    step();
+    game::M_MenuController::_instance->_ShopManager->UpdateCurrency(1, 0, 1.0f);
     if (prefs().getInt("M_No_of_Coins", 0) != 1) {
         GTEST_SKIP() << "the shop's UpdateCurrency does not add yet";
     }
