@@ -373,6 +373,10 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
             engine::setActive(garage->go_btn_equip, true);
         }
         SettingPanelClose();
+        // Until a car has been tapped, every visit to the garage points the way to buying one.
+        if (prefs().getInt("HideCarTutorial", 0) != kBuyCarTutorialDone) {
+            invoke("ShowBuyCarTutorial", kDeferredSwitch, [this] { showBuyCarTutorial(); });
+        }
     } else if (screen == Screen::levelScreen) {
         if (LevelSetting* levels = _levelSetting.get()) {
             engine::setActive(levels->ModePanel, true);

@@ -199,17 +199,32 @@ void MenuPopupsBuilder::buyCarTutorial(const UiBuilder& canvas, Menu& menu) {
     UiBuilder overlay = canvas.child("BuyCarTutorial");
     overlay.stretch();
     UiBuilder dim = overlay.child("BuyCarTutorialImage");
+    // The overlay only points: the garage under it must still take the taps that dismiss it.
     dim.stretch().color(Color::fromHex(0x05081400));
+    dim.lastImage()->raycastTarget = false;
     menu.BuyCarTutorialImage = dim.lastImage();
     menu.BuyCarTutorialText = &hint(overlay, "BuyCarTutorialText", "Time for a new ride!", {0, 700});
 
     UiBuilder coins = overlay.child("CarTutorialPart1");
     coins.stretch();
-    coins.child("Hand").anchor({1, 1}).pos({-420, -170}).size({150, 150}).rotate(200).image("hand");
+    coins.child("Hand")
+        .anchor({1, 1})
+        .pos({-420, -170})
+        .size({150, 150})
+        .rotate(200)
+        .image("hand")
+        .lastImage()
+        ->raycastTarget = false;
     menu.CoinTutText = &hint(coins, "CoinTutText", "These are your coins", {566.17f, 700});
     UiBuilder buy = overlay.child("CarTutorialPart2");
     buy.stretch();
-    buy.child("Hand").anchor({0.5f, 0}).pos({-153, 150}).size({150, 150}).image("hand");
+    buy.child("Hand")
+        .anchor({0.5f, 0})
+        .pos({-153, 150})
+        .size({150, 150})
+        .image("hand")
+        .lastImage()
+        ->raycastTarget = false;
     menu.BuyButtonTutText = &hint(buy, "BuyButtonTutText", "Tap BUY to get it", {-153, -168});
     UiBuilder pick = overlay.child("CarTutorialPart3");
     pick.stretch();

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -71,7 +70,6 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
     UiBuilder panel = screenPanel(canvas, "MainMenu", Color::fromHex(0x0A0F22FF), Anim::Screen::none);
     menu._MenuPanel = &panel.go();
     Anim& anim = animOf(panel);
-    engine::Preferences& prefs = engine::Preferences::current();
 
     UiBuilder logo = panel.child("Logo");
     logo.anchor({0, 1}).pos({60, -40}).size({720, 220});
@@ -85,10 +83,8 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
 
     UiBuilder balances = panel.child("Balances");
     balances.anchor({1, 1}).pos({-40, -50}).size({720, 100});
-    MenuWidgets::balancePill(balances, "Coins", "coin", prefs.getInt(M_StaticPrefStrings::No_of_Coins, 0))
-        .anchor({0, 0.5f});
-    MenuWidgets::balancePill(balances, "Diamonds", "diamond",
-                             prefs.getInt(M_StaticPrefStrings::No_Of_Diamond, 0))
+    MenuWidgets::balancePill(balances, "Coins", "coin", M_StaticPrefStrings::No_of_Coins).anchor({0, 0.5f});
+    MenuWidgets::balancePill(balances, "Diamonds", "diamond", M_StaticPrefStrings::No_Of_Diamond)
         .anchor({1, 0.5f});
     anim._UpObjects.emplace_back(&balances.rect());
 

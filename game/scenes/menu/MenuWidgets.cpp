@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/menu/BalanceLabel.h"
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 
@@ -37,15 +38,17 @@ UiBuilder MenuWidgets::topBar(const UiBuilder& panel, std::string title) {
 }
 
 UiBuilder MenuWidgets::balancePill(const UiBuilder& parent, std::string name, std::string_view icon,
-                                   int amount) {
+                                   std::string key) {
     UiBuilder pill = parent.child(std::move(name));
     pill.size({330, 96}).sliced("panel_navy");
     pill.lastImage()->raycastTarget = false;
     pill.child("Icon").anchor({0, 0.5f}).pos({-14, 4}).size({108, 108}).image(icon);
     UiBuilder amountText = pill.child("Amount");
     amountText.stretch(104, 8, 28, 8);
-    HudWidgets::label(amountText, std::to_string(amount), 52, HudWidgets::kGoldText,
-                      engine::TextAnchor::MiddleRight);
+    auto& balance = pill.go().addComponent<BalanceLabel>();
+    balance.key = std::move(key);
+    balance.label =
+        &HudWidgets::label(amountText, "0", 52, HudWidgets::kGoldText, engine::TextAnchor::MiddleRight);
     return pill;
 }
 

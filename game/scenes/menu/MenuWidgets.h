@@ -27,9 +27,10 @@ public:
     /// A top bar across a screen panel: a round back button on the left and the screen's title.
     /// Returns the back button.
     static engine::UiBuilder topBar(const engine::UiBuilder& panel, std::string title);
-    /// A rounded pill with a currency icon and its amount; returns the pill.
+    /// A rounded pill with a currency icon and the balance stored under `key`, kept up to date; returns
+    /// the pill.
     static engine::UiBuilder balancePill(const engine::UiBuilder& parent, std::string name,
-                                         std::string_view icon, int amount);
+                                         std::string_view icon, std::string key);
     /// A row at height `y` of its parent with an icon badge and a slider the player drags; returns the
     /// slider.
     static engine::Slider& volumeRow(const engine::UiBuilder& parent, std::string name, std::string_view icon,

@@ -260,4 +260,16 @@ TEST_F(MenuControllerTest, BuyCarTutorialShowsOnceAndHidesForGood) {
     EXPECT_TRUE(logContains("Tutorial Over"));
 }
 
+TEST_F(MenuControllerTest, BalancePillsFollowTheStoredBalances) {
+    prefs().setInt("M_No_of_Coins", 120);
+    M_MenuController& m = load();
+    engine::GameObject* coins = m._MenuPanel->findDescendant("Coins");
+    ASSERT_NE(coins, nullptr);
+    const engine::Text* amount = coins->findChild("Amount")->getComponent<engine::Text>();
+    EXPECT_EQ(amount->text(), "120");
+    prefs().setInt("M_No_of_Coins", 4620); // a reward or the first-run top-up
+    simulate(0.3);
+    EXPECT_EQ(amount->text(), "4620");
+}
+
 } // namespace
