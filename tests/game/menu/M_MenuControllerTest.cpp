@@ -69,6 +69,7 @@ protected:
 
 TEST_F(MenuControllerTest, StartsOnTheMainMenuAndBackGoesThereToo) {
     M_MenuController& m = load();
+    EXPECT_FALSE(logContains("No UI sprite")) << "every picture the menu names is painted";
     EXPECT_EQ(m.currentScreen(), Screen::menuScreen);
     EXPECT_EQ(m.previousScreen(), Screen::menuScreen);
     m.BackBtn(m._MenuPanel.get());
