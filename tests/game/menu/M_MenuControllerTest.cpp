@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/util/Clock.h"
 #include "engine/util/ManualClock.h"
+#include "game/data/GameEconomy.h"
 #include "game/level/SceneManage.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "support/DataFixture.h"
@@ -271,6 +272,37 @@ TEST_F(MenuControllerTest, BalancePillsFollowTheStoredBalances) {
     prefs().setInt("M_No_of_Coins", 4620); // a reward or the first-run top-up
     simulate(0.3);
     EXPECT_EQ(amount->text(), "4620");
+}
+
+TEST_F(MenuControllerTest, EntryFlagsOpenTheirScreenInsteadOfTheMainMenu) {
+    struct Case {
+        bool* flag;
+        Screen opens;
+        bool clearedAtOnce;
+    };
+    // flag                                          screen at the first frame     cleared
+    for (const Case c : {Case{&M_MenuController::NextLvl, Screen::levelScreen, true},
+                         Case{&M_MenuController::Move_CharacterSelection, Screen::characterSelection, true},
+                         Case{&M_MenuController::ChallengeModeUnlockScreen, Screen::levelScreen, true}}) {
+        *c.flag = true;
+        M_MenuController& m = load();
+        EXPECT_EQ(m.currentScreen(), c.opens);
+        EXPECT_EQ(*c.flag, !c.clearedAtOnce);
+    }
+    EXPECT_EQ(prefs().getInt("ChallengeMode_Unlocked", 0), 2);
+
+    // The vehicle tutorial keeps its flag until a level is chosen, and only while the second car is locked.
+    game::GameEconomy& economy = game::GameEconomy::shared();
+    const auto vehicles = economy.vehicles;
+    economy.vehicles.assign(2, game::Vehicles{});
+    M_MenuController::Move_VehicalSelection = true;
+    M_MenuController& m = load();
+    EXPECT_EQ(m.currentScreen(), Screen::vehicalSelection);
+    EXPECT_FALSE(on(m._vechialSelectionBackBtn));
+    EXPECT_TRUE(M_MenuController::Move_VehicalSelection);
+    economy.vehicles[1].unlocked = true;
+    EXPECT_EQ(load().currentScreen(), Screen::menuScreen);
+    economy.vehicles = vehicles;
 }
 
 } // namespace
