@@ -42,7 +42,9 @@ std::string freshDataDir(const char* name) {
 }
 
 TEST(Executable, HeadlessRunPrintsTheReport) {
-    const RunResult r = runGame("--headless --frames 120 --report json --data-dir " + freshDataDir("frames"));
+    // Straight into a level: a fresh install would otherwise hold the clock at the consent dialog.
+    const RunResult r =
+        runGame("--headless --play arcade:1 --frames 120 --report json --data-dir " + freshDataDir("frames"));
     ASSERT_EQ(r.exitCode, 0);
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["frames"], 120);

@@ -289,7 +289,8 @@ TEST_F(MenuControllerTest, EntryFlagsOpenTheirScreenInsteadOfTheMainMenu) {
         EXPECT_EQ(m.currentScreen(), c.opens);
         EXPECT_EQ(*c.flag, !c.clearedAtOnce);
     }
-    EXPECT_EQ(prefs().getInt("ChallengeMode_Unlocked", 0), 2);
+    EXPECT_EQ(prefs().getInt("ChallengeMode_Unlocked", 0), 1)
+        << "the level screen's start opens every mode again over the tutorial's mark";
 
     // The vehicle tutorial keeps its flag until a level is chosen, and only while the second car is locked.
     game::GameEconomy& economy = game::GameEconomy::shared();

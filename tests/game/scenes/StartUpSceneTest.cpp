@@ -11,8 +11,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/ConsentScript.h"
+#include "game/level/SceneManage.h"
 #include "game/menu/SplashScreen.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelLauncher.h"
 #include "support/DataFixture.h"
 
@@ -32,7 +32,8 @@ protected:
         eng().addModule<engine::Audio>(engine::AudioBackend::Null);
         eng().addModule<engine::Renderer>(std::make_unique<engine::NullRenderer>());
         eng().addModule<engine::UiSystem>();
-        game::registerScenes(eng().scenes());
+        // The start-up scene alone: each test decides whether a menu scene exists.
+        eng().scenes().registerScene(game::SceneManage::kStartUpScene, "StartUp", game::StartUpScene::build);
     }
     void addMenu() {
         eng().scenes().registerScene(1, "MainMenu", [](engine::Scene&) {});
