@@ -3,6 +3,7 @@
 #include "engine/ads/HouseAdCreative.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 namespace {
 
-constexpr Color kDim = Color::fromHex(0x070B18F2);
+constexpr Color kDim = Color::fromHex(0x070B18FF);
 constexpr Color kGold = Color::fromHex(0xFFD54AFF);
 constexpr Color kPale = Color::fromHex(0xB9C6E8FF);
 constexpr Color kInk = Color::fromHex(0x3B2A57FF);
@@ -58,6 +59,34 @@ void HouseAdOverlay::build() {
         UiBuilder::canvas(Engine::current().scenes().persistentScene(), "HouseAds", kSortingOrder);
     root_ = &root.go();
 
+    // Drawn in child order: the banner under a full-screen ad, the notice over both.
+    UiBuilder banner = root.child("HouseAdBanner");
+    banner.anchor({0.5f, 0.0f}).pos({0, 6}).size({900, 120}).sliced("panel_navy");
+    banner_ = &banner.go();
+    UiBuilder bannerBack = banner.child("ArtBack");
+    bannerBack.anchor({0, 0.5f}).pos({20, 0}).size({176, 96}).color(Color::white());
+    bannerBack_ = bannerBack.lastImage();
+    UiBuilder bannerArt = bannerBack.child("Art");
+    bannerArt.size({160, 92});
+    bannerArt.image(std::shared_ptr<Sprite>());
+    bannerArt.lastImage()->preserveAspect = true;
+    bannerArt_ = bannerArt.lastImage();
+    UiBuilder bannerHeadline = banner.child("Headline");
+    bannerHeadline.anchor({0, 0.5f}).pos({250, 22}).size({560, 56}).text("", 40, TextAnchor::MiddleLeft,
+                                                                         kGold);
+    bannerHeadline_ = bannerHeadline.lastText();
+    UiBuilder bannerTagline = banner.child("Tagline");
+    bannerTagline.anchor({0, 0.5f})
+        .pos({250, -28})
+        .size({560, 40})
+        .text("", 26, TextAnchor::MiddleLeft, kPale, false);
+    bannerTagline_ = bannerTagline.lastText();
+    UiBuilder play = banner.child("Play");
+    play.anchor({1, 0.5f}).pos({-24, 0}).size({190, 88}).sliced("button_green");
+    play.child("Text").stretch().text("PLAY", 36);
+    adBadge(banner, {0, 1}, {8, -8}, 0.6f);
+    banner.go().setActive(false);
+
     UiBuilder screen = root.child(kScreenName);
     screen.stretch().color(kDim);
     screen_ = &screen.go();
@@ -97,33 +126,6 @@ void HouseAdOverlay::build() {
     close_ = &close.go();
     close.lastButton()->onClick.addListener([this] { onClose_(); });
     screen.go().setActive(false);
-
-    UiBuilder banner = root.child("HouseAdBanner");
-    banner.anchor({0.5f, 0.0f}).pos({0, 6}).size({1100, 132}).sliced("panel_navy");
-    banner_ = &banner.go();
-    UiBuilder bannerBack = banner.child("ArtBack");
-    bannerBack.anchor({0, 0.5f}).pos({24, 0}).size({200, 108}).color(Color::white());
-    bannerBack_ = bannerBack.lastImage();
-    UiBuilder bannerArt = bannerBack.child("Art");
-    bannerArt.size({180, 104});
-    bannerArt.image(std::shared_ptr<Sprite>());
-    bannerArt.lastImage()->preserveAspect = true;
-    bannerArt_ = bannerArt.lastImage();
-    UiBuilder bannerHeadline = banner.child("Headline");
-    bannerHeadline.anchor({0, 0.5f}).pos({250, 22}).size({560, 56}).text("", 40, TextAnchor::MiddleLeft,
-                                                                         kGold);
-    bannerHeadline_ = bannerHeadline.lastText();
-    UiBuilder bannerTagline = banner.child("Tagline");
-    bannerTagline.anchor({0, 0.5f})
-        .pos({250, -28})
-        .size({560, 40})
-        .text("", 26, TextAnchor::MiddleLeft, kPale, false);
-    bannerTagline_ = bannerTagline.lastText();
-    UiBuilder play = banner.child("Play");
-    play.anchor({1, 0.5f}).pos({-30, 0}).size({230, 96}).sliced("button_green");
-    play.child("Text").stretch().text("PLAY", 40);
-    adBadge(banner, {0, 1}, {8, -8}, 0.6f);
-    banner.go().setActive(false);
 
     UiBuilder toast = root.child("HouseAdToast");
     toast.anchor({0.5f, 0.0f}).pos({0, 230}).size({1100, 100}).sliced("panel_cream", kToastBack);
@@ -192,7 +194,8 @@ void HouseAdOverlay::update(float unscaledDelta) {
     if (toastLeft_ <= 0.0f) {
         return;
     }
-    toastLeft_ -= unscaledDelta;
+    // A long hitch (a scene load) must not swallow the notice before anyone saw it.
+    toastLeft_ -= std::min(unscaledDelta, static_cast<float>(Time::kMaximumDeltaTime));
     if (toastLeft_ <= 0.0f) {
         setActive(toast_, false);
     }
