@@ -28,10 +28,12 @@ public:
 
     /// The promotion art to run, taken in turn; none leaves the cards plain.
     void setCreatives(std::vector<HouseAdCreative> creatives);
+    /// The settings the loads use now.
     const HouseAdSettings& settings() const { return settings_; }
     /// New settings for the loads that follow; the fill and failure draws restart from the seed.
     void setSettings(HouseAdSettings settings);
 
+    /// The SDK's operations, served offline.
     void initialise(bool consent) override;
     void load(AdFormat format, const std::string& placement,
               AdOrientation orientation = AdOrientation::Portrait) override;
@@ -62,7 +64,9 @@ public:
     /// The overlay that draws the ads.
     const HouseAdOverlay& overlay() const { return overlay_; }
 
+    /// Frame step 1: sends last frame's events, then settles the loads that are due.
     void pollInput() override;
+    /// Counts the ad on screen down in real time and pays a rewarded video that has played out.
     void afterUpdate(float dt, float unscaledDt) override;
 
 private:

@@ -32,12 +32,14 @@ public:
     /// Refreshes the ad's countdown: seconds left (rounded up), whether it can be closed, and whether
     /// the reward has been earned.
     void setCountdown(float secondsLeft, bool closable, bool rewardEarned);
+    /// Takes the full-screen ad away.
     void hideAd();
     /// Whether a full-screen ad covers the screen.
     bool adShown() const;
 
     /// Shows the banner strip with `creative`, replacing what it showed.
     void showBanner(const HouseAdCreative& creative);
+    /// Takes the banner strip away, and whether it shows.
     void hideBanner();
     bool bannerShown() const;
 
