@@ -1,5 +1,6 @@
 #include "game/rewards/RewardHandler.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/util/Log.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"
@@ -44,6 +45,10 @@ void RewardHandler::RewardedAdCompletedCallback() {
     case RewardedVideoType::RefillFuel:
         if (FuelSystem* fuel = FuelSystem::_instance.get()) {
             fuel->SuccessRefill();
+            // The offer is taken: left up, the empty-tank panel would cover the running level.
+            if (hud) {
+                engine::setActive(hud->_panelForRefillFuel, false);
+            }
         }
         break;
     case RewardedVideoType::TryOnceLevel:

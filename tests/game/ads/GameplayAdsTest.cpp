@@ -84,4 +84,16 @@ TEST_F(GameplayAdsTest, NoInterstitialWhileTheCarIsDriven) {
     EXPECT_FALSE(game::AdsManager::Instance->otherAdCalled);
 }
 
+TEST_F(GameplayAdsTest, AWatchedRefillVideoTakesTheEmptyTankPanelAwayAndTheWorldRunsAgain) {
+    // As the fuel system leaves it when the tank runs dry.
+    engine::setActive(hud()._panelForRefillFuel, true);
+    eng().time().setTimeScale(0.0f);
+    hud().WatchVideoForRefill();
+    ASSERT_TRUE(network_->showing());
+    simulate(network_->settings().videoSeconds + 0.1);
+    EXPECT_FALSE(hud()._panelForRefillFuel->activeInHierarchy());
+    EXPECT_FLOAT_EQ(eng().time().timeScale(), 1.0f);
+    EXPECT_FALSE(hud().VideoNotAvalible->activeInHierarchy());
+}
+
 } // namespace
