@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/ads/HouseAdSettings.h"
 #include "engine/rigs/Rigs.h"
 #include "engine/util/NumberText.h"
 #include "game/scenes/AuthorTool.h"
@@ -74,6 +75,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
         } else if (a == "--log") {
             if (!value(o.logFile)) {
+                return r;
+            }
+        } else if (a == "--ads") {
+            if (!value(o.ads)) {
+                return r;
+            }
+            if (engine::HouseAdSettings probe; !probe.apply(std::string_view(o.ads))) {
+                r.error = "--ads takes key=value pairs of fill, latency, failure, skipSeconds, videoSeconds, "
+                          "toastSeconds and seed, not '" +
+                          o.ads + "'";
                 return r;
             }
         } else if (a == "--device-model") {
@@ -230,6 +241,7 @@ std::string usageText() {
            "  --frames N            stop after N frames\n"
            "  --seed N              seed the random source (default 1)\n"
            "  --log FILE            also write the engine log to FILE\n"
+           "  --ads SETTINGS        house ads settings, e.g. fill=0.8,latency=1.5\n"
            "  --report json         print one JSON object with the run's figures at exit\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"
            "  --device-model NAME   pretend the device is NAME\n"

@@ -16,6 +16,8 @@ struct Options {
     std::optional<long long> frames;
     unsigned long long seed = 1;
     std::string logFile;
+    /// House ads network settings laid over the content's, `key=value,...` (--ads).
+    std::string ads;
     bool reportJson = false;
     std::optional<int> deviceMemoryMB;
     std::string deviceModel;

@@ -21,6 +21,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "game/ads/AdsBuilder.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
@@ -130,6 +131,7 @@ int run(const app::Options& o) {
     app::RunReport report;
     {
         engine::Engine eng;
+        game::AdsBuilder::networkOverrides = o.ads;
         // The window goes first: it feeds the input module in the same frame step.
         auto backend = openPresentation(eng, o);
         if (!backend) {

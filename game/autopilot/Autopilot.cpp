@@ -137,7 +137,12 @@ void Autopilot::beginRun(GameManagerScript& level) {
 void Autopilot::Update() {
     GameManagerScript* level = GameManagerScript::Instance();
     UIController* hud = UIController::Instance();
-    if (!level || !hud || finished()) {
+    bool adBusy = false;
+    if (const engine::Button* b =
+            idle ? nullptr : ads.next(hud, engine::Engine::current().time().unscaledDeltaTime(), adBusy)) {
+        tapButton(b);
+    }
+    if (!level || !hud || finished() || (adBusy && !idle)) {
         return;
     }
     if (level != level_.get()) {

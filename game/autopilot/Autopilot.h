@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "game/autopilot/AutopilotAds.h"
 #include "game/autopilot/LevelResult.h"
 
 #include <vector>
@@ -29,6 +30,8 @@ public:
     int levelsToPlay = 1;
     /// Touch nothing, only watch how the run ends.
     bool idle = false;
+    /// Closes the ads that cover the screen; can take the end screens' video offers.
+    AutopilotAds ads;
 
     void Awake() override;
     void Update() override;

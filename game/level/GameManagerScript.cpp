@@ -1,4 +1,5 @@
 #include "game/level/GameManagerScript.h"
+#include "game/ads/AdsManager.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -209,6 +210,10 @@ void GameManagerScript::Start() {
     M_LoadLevel();
     if (_levelTxt) {
         _levelTxt->setText("Level " + std::to_string(_currLevelSelected));
+    }
+    if (auto* ads = AdsManager::Instance.get()) {
+        ads->HIDE_BANNER();
+        ads->SHOW_BANNER(AdPlacement::Gameplay);
     }
     engine::Log::info(std::string("LevelProgression_Started_") + modeName(LevelSetting::ModeNo) +
                       std::to_string(_currLevelSelected));
@@ -707,8 +712,11 @@ void GameManagerScript::UpdateTime(float seconds) {
     setActive(timerTickSound, false);
 }
 
-// The ads facade hides the gameplay banner; it comes with the ads layer.
-void GameManagerScript::HideBannerGameplay() {}
+void GameManagerScript::HideBannerGameplay() {
+    if (auto* ads = AdsManager::Instance.get()) {
+        ads->HIDE_BANNER();
+    }
+}
 
 game::UIController* GameManagerScript::uiController() const {
     return _uiController.get();

@@ -28,6 +28,7 @@
 #include "engine/util/Rounding.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
+#include "game/ads/AdsManager.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/data/ReleaseAddresses.h"
@@ -74,6 +75,10 @@ void setText(const UIController::Label& label, std::string text) {
     if (engine::Text* t = label.get()) {
         t->setText(std::move(text));
     }
+}
+
+bool shows(const UIController::Object& o) {
+    return o && o->activeInHierarchy();
 }
 
 template <class T>
@@ -383,8 +388,41 @@ void UIController::ChangeOfNos(float fill) {
     }
 }
 
-// The reward dispatcher (kind by kind) is not in the game yet; the video's completion lands here.
-void UIController::RewardedVideoComplete() {}
+void UIController::RewardedVideoComplete() {
+    if (RewardHandler* rewards = RewardHandler::instance.get()) {
+        rewards->RewardedAdCompletedCallback();
+    }
+}
+
+// The rewarded-video protocol: the kind goes to the dispatcher first, then the HUD asks as listener.
+bool UIController::askForVideo(RewardedVideoType kind) {
+    if (RewardHandler* rewards = RewardHandler::instance.get()) {
+        rewards->rewardedVideoType = kind;
+    }
+    AdsManager* ads = AdsManager::Instance.get();
+    return ads && ads->CallRewardedAd(*this);
+}
+
+void UIController::showBanner(AdPlacement placement) {
+    if (auto* ads = AdsManager::Instance.get()) {
+        ads->SHOW_BANNER(placement);
+    }
+}
+
+void UIController::hideBanner() {
+    if (auto* ads = AdsManager::Instance.get()) {
+        ads->HIDE_BANNER();
+    }
+}
+
+// Only over a screen: an interstitial never lands on the player while the car is driven.
+void UIController::screenInterstitial(AdPlacement placement) {
+    const bool onScreen = shows(LevelCompleteP) || shows(LevelFailedP) || shows(PausePanel);
+    auto* ads = AdsManager::Instance.get();
+    if (ads && onScreen) {
+        ads->SHOW_INTERTITIAL(placement);
+    }
+}
 
 void UIController::OnAccelerator(bool pressed) {
     if (PlayerCar* car = _playerCar.get()) {
@@ -517,14 +555,27 @@ void UIController::PauseGame() {
     if (const GameManagerScript* gm = level()) {
         setText(_timeTxt_pause, clockText(gm->M_timer, true));
     }
+    hideBanner();
+    startRoutine(pauseAds());
+}
+
+engine::Routine UIController::pauseAds() {
+    screenInterstitial(AdPlacement::Pause);
+    co_await engine::WaitForSecondsRealtime(0.5f);
+    // A resume within the half second has put the gameplay banner back; the pause banner would cover it.
+    if (shows(PausePanel)) {
+        showBanner(AdPlacement::Pause);
+    }
 }
 
 void UIController::ResumeGame() {
+    hideBanner();
     engine::Log::info("Resume Game");
     if (SoundManager* sm = _soundManager.get()) {
         sm->PlayButtonTapSound();
     }
     setPaused(false);
+    showBanner(AdPlacement::Gameplay);
 }
 
 void UIController::setPaused(bool paused) {
@@ -631,6 +682,12 @@ void UIController::showVibration(bool on) {
     engine::setActive(_vibrationOffTxt, !on);
 }
 
+void UIController::WatchVideoForRefill() {
+    if (!askForVideo(RewardedVideoType::RefillFuel)) {
+        engine::setActive(VideoNotAvalible, true);
+    }
+}
+
 void UIController::DenyWatchVideoForRefill() {
     engine::setActive(VideoNotAvalible, false);
     engine::setActive(_panelForRefillFuel, false);
@@ -663,6 +720,7 @@ void UIController::Restart() {
     GameManagerScript::checkpointpostion = engine::Vector3::zero();
     GameManagerScript::checkpointactive = false;
     GameManagerScript::checkpointname.clear();
+    hideBanner();
 }
 
 void UIController::BackToMM() {
@@ -682,6 +740,7 @@ void UIController::LoadNextLevel() {
     GameManagerScript::checkpointpostion = engine::Vector3::zero();
     GameManagerScript::checkpointname.clear();
     engine::Log::info("LoadNextLevel");
+    hideBanner();
     if (LevelSetting::TryOnceForLevel) {
         return;
     }
@@ -776,8 +835,13 @@ void UIController::LevelComlete() {
     }
     engine::setActive(LevelCompleteP, true);
     engine::setActive(InGameUI, false);
-    // The completion banner (after 1.2 s) and interstitial (after 2 s, real time) belong here once the
-    // ads facade exists.
+    // Real time: they come even while a popup holds the world still.
+    startRoutine(WaitForSecondsAndExecuteRealTime(1.2f, [this] {
+        hideBanner();
+        showBanner(AdPlacement::LevelSuccess);
+    }));
+    startRoutine(
+        WaitForSecondsAndExecuteRealTime(2.0f, [this] { screenInterstitial(AdPlacement::LevelSuccess); }));
     FlowManager::Level1(1);
 }
 
@@ -810,13 +874,18 @@ void UIController::LevelFailed() {
             revive->interactable = true;
         }
     }
+    hideBanner();
+    screenInterstitial(AdPlacement::LevelFailure);
+    showBanner(AdPlacement::LevelFailure);
     M_StaticPrefStrings::_deadCountInThisLevel(M_StaticPrefStrings::_deadCountInThisLevel() + 1);
 }
 
 void UIController::OnReviveBtn() {
     engine::Log::info("OnReviveBtn");
-    // While `First` holds, the revive video is asked for here (kind Revive, this HUD listening); its
-    // completion reaches RevivePlayer through the reward dispatcher.
+    if (First) {
+        askForVideo(RewardedVideoType::Revive);
+        hideBanner();
+    }
     engine::Log::info("OnReviveBtn" + std::string(engine::boolText(First)));
 }
 
@@ -829,6 +898,7 @@ void UIController::RevivePlayer() {
     First = false;
     engine::Log::info("RevivePlayer");
     setTimeScale(1.0f);
+    hideBanner();
     const engine::Vector3 at = GameManagerScript::checkpointpostion;
     if (at != engine::Vector3::zero()) {
         engine::Log::info("CheckPoint Position:" + engine::vectorText(at.x, at.y, at.z));
@@ -844,6 +914,7 @@ void UIController::RestartFromRevive() {
     playClick();
     setTimeScale(1.0f);
     SceneManage::loadGameplay();
+    hideBanner();
 }
 
 void UIController::NoThanksBtn() {
@@ -856,8 +927,13 @@ void UIController::NoThanksBtn() {
     setText(_collectedDiamondTxt, std::to_string(_Lvldaiamonds));
 }
 
-// The second double offer asks for a video of kind LevelComplete2x once the reward dispatcher exists.
-void UIController::Give2xCoins() {}
+void UIController::Give2xCoins() {
+    askForVideo(RewardedVideoType::LevelComplete2x);
+}
+
+void UIController::ClaimDoubleRewardVideo() {
+    askForVideo(RewardedVideoType::levelCoinsDiamonds2x);
+}
 
 // Opens the chest manager's panel (and the first chest tutorial on level 1) once the chests exist.
 void UIController::ShowTreasurePanel() {}

@@ -4,6 +4,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/routine/Routine.h"
+#include "game/ads/AdPlacement.h"
+#include "game/ads/IRewardedVideoListener.h"
+#include "game/rewards/RewardHandler.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +35,7 @@ class SoundManager;
 /// The gameplay HUD and its end screens: countdown and hand-over to the car, the clock, the driving
 /// buttons and their hints, flips, gauges, the Challenge popup, pause and settings, the fuel panel,
 /// drift points, navigation, and the completion, failure, revive, decline, bonus and rating steps.
-class UIController : public engine::Singleton<UIController> {
+class UIController : public engine::Singleton<UIController>, public IRewardedVideoListener {
 public:
     // Class-wide state.
     static inline engine::Ref<UIController> _instance;
@@ -181,7 +184,7 @@ public:
     void FuelFailedLog();
     void SpeedMeter(float Zvalue, float rcarSpeed);
     void ChangeOfNos(float fill);
-    void RewardedVideoComplete();
+    void RewardedVideoComplete() override;
 
     // Buttons and sliders.
     void OnAccelerator(bool pressed);
@@ -199,6 +202,8 @@ public:
     void OpenChallengePopup();
     void CloseChallengePopup();
     void CloseBonuseLevelScreen();
+    /// Asks for the fuel refill video; the "no video" popup when none is ready.
+    void WatchVideoForRefill();
     void DenyWatchVideoForRefill();
     void closeVideoNotAvaliblePopup();
     void Restart();
@@ -218,6 +223,8 @@ public:
     void reviveWithOutAd();
     void NoThanksBtn();
     void Give2xCoins();
+    /// The double offer's claim: asks for the video that pays the level's credit again.
+    void ClaimDoubleRewardVideo();
     void ShowTreasurePanel();
     void RateUspopup(bool show);
     void RateNow();
@@ -237,6 +244,11 @@ private:
     void playClick();
     void setPaused(bool paused);
     void showCountSprite(std::size_t index);
+    bool askForVideo(RewardedVideoType kind);
+    void showBanner(AdPlacement placement);
+    void hideBanner();
+    void screenInterstitial(AdPlacement placement);
+    engine::Routine pauseAds();
     void playCountSound(std::size_t index);
 
     /// The flip label's resting anchored y, taken on its first show so repeated flips do not creep.

@@ -105,7 +105,7 @@ TEST(Executable, AuthorLevelPrintsTheButtedLayoutOfADescription) {
 
 TEST(Executable, BadOptionsExitWithCodeTwo) {
     for (const char* bad : {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml",
-                            "--rig loop", "--rig track:x"}) {
+                            "--rig loop", "--rig track:x", "--ads fill=2", "--ads colour=1"}) {
         EXPECT_EQ(runGame(std::string("--headless ") + bad).exitCode, 2) << bad;
     }
     EXPECT_EQ(runGame("author").exitCode, 2);

@@ -155,8 +155,7 @@ void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudB
     hud._collectedCoinsTxt = &collected(side, "_collectedCoinsTxt", "coin", -60);
     hud._collectedDiamondTxt = &collected(side, "_collectedDiamondTxt", "diamond", -150);
 
-    // The double offer: the doubled total and its claim-by-video button. The claim asks for a video on
-    // the rewarded-video protocol, which comes with the reward dispatcher.
+    // The double offer: the doubled total and its claim-by-video button.
     UiBuilder twice = side.child("_levelComplete2XallCoins");
     twice.anchor({0.5f, 0.0f}).pos({0, 0}).size({320, 170}).sliced("panel_purple");
     UiBuilder twiceTotal = twice.child("txt_lvlComplete_TotalCoins2xtxt");
@@ -165,6 +164,7 @@ void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudB
     UiBuilder claim =
         HudWidgets::wideButton(twice, "_go_claim_2x_btn", "green", "icon_video", "x2", {240, 96});
     claim.anchor({0.5f, 0.0f}).pos({0, 8});
+    HudWidgets::onClick(*claim.lastButton(), h, [](UIController& c) { c.ClaimDoubleRewardVideo(); });
     hud._levelComplete2XallCoins = &twice.go();
     hud._go_claim_2x_btn = &claim.go();
 

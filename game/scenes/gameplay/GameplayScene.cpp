@@ -17,6 +17,7 @@
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
 #include "game/level/UIController.h"
+#include "game/rewards/RewardHandler.h"
 #include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/cars/CarDesigns.h"
@@ -178,6 +179,7 @@ void GameplayScene::build(engine::Scene& scene) {
     auto city = GameplayScenery::city(scene, kCitySeed);
     SoundManager& sounds = SoundBoardBuilder::build(scene);
     scene.createObject("SceneManage").addComponent<SceneManage>();
+    scene.createObject("RewardHandler").addComponent<RewardHandler>();
     tracks(scene);
 
     // The level controller goes before the slingshot: the slingshot takes the level's car when it wakes.

@@ -215,10 +215,9 @@ void HudPanelBuilder::fuel(const UiBuilder& root, UIController& hud) {
     UiBuilder box =
         HudWidgets::popup(root, "_panelForRefillFuel", "orange", "OUT OF FUEL", {720, 600}, "red");
     box.child("Can").pos({0, 60}).size({170, 204}).image("fuel");
-    // The refill asks the ads facade for a video on the rewarded-video protocol; that comes with the
-    // reward dispatcher, so the button has no listener yet.
     UiBuilder refill = HudWidgets::wideButton(box, "Refill", "green", "icon_video", "REFILL", {400, 124});
     placeBelow(refill, 150);
+    HudWidgets::onClick(*refill.lastButton(), h, [](UIController& c) { c.WatchVideoForRefill(); });
     UiBuilder deny = box.child("NoThanks");
     placeBelow(deny, 60);
     deny.size({320, 70}).button();

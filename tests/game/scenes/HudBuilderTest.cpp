@@ -244,19 +244,14 @@ TEST_F(HudBuilderTest, RefsHandOverThePiecesOtherBuildersNeed) {
     EXPECT_TRUE(refs_.levelFaild && refs_.gameOver && refs_.playerSliderBg);
 }
 
-// A button nobody listens to is a dead end on a panel; only the two video offers wait for the reward
-// dispatcher to be wired.
+// A button nobody listens to is a dead end on a panel.
 TEST_F(HudBuilderTest, EveryButtonIsBound) {
     build();
     int buttons = 0;
     for (engine::Button* b : refs_.canvas->getComponentsInChildren<engine::Button>(true)) {
         const std::string& name = b->gameObject().name();
         const std::size_t listeners = b->onClick.listenerCount() + b->onPointerDownEvent.listenerCount();
-        if (name == "_go_claim_2x_btn" || name == "Refill") {
-            EXPECT_EQ(listeners, 0u) << name;
-        } else {
-            EXPECT_GT(listeners, 0u) << name << " under " << b->gameObject().parent()->name();
-        }
+        EXPECT_GT(listeners, 0u) << name << " under " << b->gameObject().parent()->name();
         ++buttons;
     }
     EXPECT_GT(buttons, 20);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+/// For objects that live for the whole process: registers `self` in `instance` and keeps its object
+/// across scene loads, or, when another one is registered already, destroys `self`'s object. True when
+/// `self` is the one kept. Call it from Awake.
+template <class T>
+bool keepFirst(Ref<T>& instance, T& self) {
+    if (instance && instance.get() != &self) {
+        destroy(&self.gameObject());
+        return false;
+    }
+    instance = &self;
+    dontDestroyOnLoad(&self.gameObject());
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#include "game/ads/AdsConfig.h"
+
+#include "engine/platform/TextFile.h"
+#include "engine/util/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+namespace {
+
+constexpr std::array<const char*, AdsConfig::kPlacementCount> kNames{
+    "Default",  "MainMenu",    "Selection",   "LevelSuccess", "LevelFailure", "Pause",
+    "Gameplay", "Transition1", "Transition2", "AppExit",      "Loading",      "Rewarded"};
+
+std::size_t indexOf(AdPlacement p) {
+    return static_cast<std::size_t>(p);
+}
+
+} // namespace
+
+std::array<std::string, AdsConfig::kPlacementCount> AdsConfig::defaultIds() {
+    std::array<std::string, kPlacementCount> ids;
+    for (std::size_t i = 0; i < kPlacementCount; ++i) {
+        ids[i] = kNames[i];
+    }
+    return ids;
+}
+
+const char* AdsConfig::nameOf(AdPlacement placement) {
+    return kNames[indexOf(placement)];
+}
+
+const std::string& AdsConfig::idOf(AdPlacement placement) const {
+    return placementIds[indexOf(placement)];
+}
+
+AdPlacement AdsConfig::placementOf(std::string_view id, AdPlacement fallback) const {
+    for (std::size_t i = 0; i < kPlacementCount; ++i) {
+        if (placementIds[i] == id) {
+            return static_cast<AdPlacement>(i);
+        }
+    }
+    return fallback;
+}
+
+AdsConfig AdsConfig::load(const std::string& path) {
+    if (const auto text = engine::readTextFile(path)) {
+        return parse(*text, path);
+    }
+    engine::Log::error("ads: cannot read " + path + ", using the built-in placements");
+    return {};
+}
+
+AdsConfig AdsConfig::parse(std::string_view text, std::string_view sourceName) {
+    AdsConfig config;
+    const std::string source(sourceName);
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) {
+        engine::Log::error("ads: " + source + " is not a JSON object, using the built-in placements");
+        return config;
+    }
+    if (const auto it = doc.find("placements"); it != doc.end() && it->is_object()) {
+        for (std::size_t i = 0; i < kPlacementCount; ++i) {
+            const auto id = it->find(kNames[i]);
+            if (id == it->end()) {
+                continue;
+            }
+            if (id->is_string() && !id->get<std::string>().empty()) {
+                config.placementIds[i] = id->get<std::string>();
+            } else {
+                engine::Log::error("ads: " + source + ": placement '" + kNames[i] +
+                                   "' is not a name, kept '" + config.placementIds[i] + "'");
+            }
+        }
+    }
+    if (const auto it = doc.find("network"); it != doc.end()) {
+        config.network.apply(*it);
+    }
+    return config;
+}
+
+} // namespace game
