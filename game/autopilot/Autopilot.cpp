@@ -140,7 +140,7 @@ void Autopilot::Update() {
     bool adBusy = false;
     if (const engine::Button* b =
             idle ? nullptr : ads.next(hud, engine::Engine::current().time().unscaledDeltaTime(), adBusy)) {
-        tapButton(b);
+        ScreenTouch::tap(b, kTapFinger);
     }
     if (!level || !hud || finished() || (adBusy && !idle)) {
         return;
