@@ -37,6 +37,7 @@ constexpr std::int64_t kSlingFinger = 7;
 constexpr std::int64_t kThrottleFinger = 8;
 constexpr std::int64_t kRotateFinger = 9;
 constexpr std::int64_t kTapFinger = 10;
+constexpr std::int64_t kBrakeFinger = 11;
 // Frames the finger takes to drag the car back, and holds it there before letting go.
 constexpr int kDragFrames = 18;
 constexpr int kHoldFrames = 6;
@@ -86,6 +87,18 @@ bool centreOf(const engine::GameObject* o, Vector2& at) {
     const engine::Rect r = rect->rect();
     at = rect->localToScreenPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
     return true;
+}
+
+// Keeps a finger on a pedal while `on`, and lifts it otherwise.
+void pedal(bool on, bool& held, Vector2& at, std::int64_t finger, const engine::GameObject* button) {
+    engine::ScriptedInput* s = script();
+    if (s && on && !held && centreOf(button, at)) {
+        s->touchDown(finger, at);
+        held = true;
+    } else if (s && !on && held) {
+        s->touchUp(finger, at);
+        held = false;
+    }
 }
 
 // A finger down and up on a button, when it shows and takes taps.
@@ -157,6 +170,10 @@ void Autopilot::release() {
     if (s && accelerating_) {
         s->touchUp(kThrottleFinger, acceleratorAt_);
     }
+    if (s && braking_) {
+        s->touchUp(kBrakeFinger, brakeAt_);
+    }
+    braking_ = false;
     if (s && steering_ != 0) {
         s->touchUp(kRotateFinger, steeringAt_);
     }
@@ -170,6 +187,7 @@ void Autopilot::beginRun(GameManagerScript& level) {
     sling_ = engine::findObjectOfType<Catapult>(true);
     phase_ = Phase::Waiting;
     release();
+    hazards_.begin();
     flipping_ = false;
     airTime_ = 0.0f;
     endedFor_ = 0.0f;
@@ -270,12 +288,12 @@ void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
 }
 
 void Autopilot::drive(const UIController& hud, engine::GameObject& car) {
-    if (!accelerating_ && centreOf(hud.GasBtn.get(), acceleratorAt_)) {
-        if (engine::ScriptedInput* s = script()) {
-            s->touchDown(kThrottleFinger, acceleratorAt_);
-        }
-        accelerating_ = true;
-    }
+    const auto* body = car.getComponent<engine::Rigidbody>();
+    const HazardTiming::Pedal feet =
+        watchHazards && body ? hazards_.advise(car, *body, engine::Engine::current().time().time())
+                             : HazardTiming::Pedal::Gas;
+    pedal(feet == HazardTiming::Pedal::Gas, accelerating_, acceleratorAt_, kThrottleFinger, hud.GasBtn.get());
+    pedal(feet == HazardTiming::Pedal::Brake, braking_, brakeAt_, kBrakeFinger, hud.Breakbtn.get());
     fly(hud, car, engine::Engine::current().time().deltaTime());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "game/autopilot/HazardTiming.h"
 #include "game/autopilot/LevelResult.h"
 
 #include <vector>
@@ -29,6 +30,8 @@ public:
     int levelsToPlay = 1;
     /// Touch nothing, only watch how the run ends.
     bool idle = false;
+    /// Wait for presses and barriers to clear; off, it drives straight into them.
+    bool watchHazards = true;
 
     void Awake() override;
     void Update() override;
@@ -60,6 +63,9 @@ private:
     engine::Vector2 steeringAt_{};
     bool accelerating_ = false;
     engine::Vector2 acceleratorAt_{};
+    bool braking_ = false;
+    engine::Vector2 brakeAt_{};
+    HazardTiming hazards_;
     bool flipping_ = false;
     float turned_ = 0.0f;
     // Which label (+1 front, -1 back) the last flip turned nose down and nose up got: the quarter zones

@@ -1,0 +1,30 @@
+#include "game/hazards/Enterance.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/RotationTweener.h"
+
+namespace game {
+
+void Enterance::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().compareTag("Player") && cars_.enter(other)) {
+        swing(true);
+    }
+}
+
+void Enterance::OnTriggerExit(engine::Collider& other) {
+    // Closing as the first of a car's colliders leaves would swing the wings into the rest of it.
+    if (other.gameObject().compareTag("Player") && cars_.exit(other)) {
+        swing(false);
+    }
+}
+
+void Enterance::swing(bool open) {
+    for (const auto& ref : enterancegate) {
+        if (engine::RotationTweener* wing = ref.get()) {
+            wing->play(open);
+        }
+    }
+}
+
+} // namespace game
