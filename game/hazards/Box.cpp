@@ -13,7 +13,7 @@ namespace {
 // How far the push on a piece tips up from the car's heading, so the pieces rise as they fly.
 constexpr float kLiftShare = 0.4f;
 // The push is shared out over the pieces by mass, so a box flies the same however it is cut.
-constexpr float kPushPerKilogram = 0.006f;
+constexpr float kPushPerKilogram = 0.013f;
 } // namespace
 
 void Box::OnEnable() {
@@ -33,7 +33,7 @@ void Box::Start() {
 }
 
 void Box::OnTriggerEnter(engine::Collider& other) {
-    if (broken_ || !other.gameObject().compareTag("Player")) {
+    if (broken_ || !CarContact::isCar(other)) {
         return;
     }
     // The car may have changed since start (a garage swap spawns another); the colliding car is the

@@ -44,6 +44,11 @@ bool CarContact::isOpponent(const engine::Collider& other) {
     return h && h->_playerType == playerType::AiPlayer;
 }
 
+bool CarContact::isCar(const engine::Collider& other) {
+    const engine::GameObject& go = other.gameObject();
+    return go.compareTag("Player") || (go.compareTag("Enemy") && opponent(other));
+}
+
 void CarContact::play(SoundManager::Source SoundManager::*source) {
     SoundManager* board = SoundManager::_instance.get();
     if (engine::AudioSource* s = board ? (board->*source).get() : nullptr) {

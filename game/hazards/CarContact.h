@@ -24,6 +24,9 @@ public:
     static AiController* opponent(const engine::Collider& other);
     /// True when `other` belongs to the opponent car.
     static bool isOpponent(const engine::Collider& other);
+    /// True for the colliders of either car that hazards act on: those tagged "Player", and the
+    /// opponent's, which our car templates tag "Enemy".
+    static bool isCar(const engine::Collider& other);
     /// Plays one effect of the scene's sound board, when there is a board and it has that source.
     static void play(SoundManager::Source SoundManager::*source);
 };

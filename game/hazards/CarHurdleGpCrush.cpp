@@ -30,7 +30,7 @@ void CarHurdleGpCrush::Start() {
 
 void CarHurdleGpCrush::OnTriggerEnter(engine::Collider& other) {
     // Once per car, not once per collider: a car arriving is one more cycle.
-    if (!other.gameObject().compareTag("Player") || !cars_.enter(other)) {
+    if (!CarContact::isCar(other) || !cars_.enter(other)) {
         return;
     }
     if (AiController* ai = CarContact::opponent(other)) {

@@ -3,18 +3,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RotationTweener.h"
+#include "game/hazards/CarContact.h"
 
 namespace game {
 
 void Enterance::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().compareTag("Player") && cars_.enter(other)) {
+    if (CarContact::isCar(other) && cars_.enter(other)) {
         swing(true);
     }
 }
 
 void Enterance::OnTriggerExit(engine::Collider& other) {
     // Closing as the first of a car's colliders leaves would swing the wings into the rest of it.
-    if (other.gameObject().compareTag("Player") && cars_.exit(other)) {
+    if (CarContact::isCar(other) && cars_.exit(other)) {
         swing(false);
     }
 }

@@ -4,18 +4,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
+#include "game/hazards/CarContact.h"
 
 namespace game {
 
 void HurdleDetect::OnTriggerEnter(engine::Collider& other) {
     // A car arriving runs the list once, however many of its colliders cross the volume.
-    if (other.gameObject().compareTag("Player") && cars_.enter(other)) {
+    if (CarContact::isCar(other) && cars_.enter(other)) {
         _eventOnTriggerEnter.invoke();
     }
 }
 
 void HurdleDetect::OnTriggerExit(engine::Collider& other) {
-    if (other.gameObject().compareTag("Player") && cars_.exit(other)) {
+    if (CarContact::isCar(other) && cars_.exit(other)) {
         _eventOnTriggerExit.invoke();
     }
 }

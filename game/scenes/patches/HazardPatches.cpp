@@ -396,9 +396,10 @@ PatchInfo HazardPatches::blockers() {
                 }
                 GameObject& ahead = sensor(*p, "BlockerSensor", {0.0f, d + 2.0f, kAt - 22.0f},
                                            {PatchKit::kRoadWidth, 4.0f, 2.0f});
-                auto& trigger = ahead.addComponent<TriggerSystemLoc>();
+                // A car sensor rather than a tag trigger: the opponent's copy must open for it too.
+                auto& sensed = ahead.addComponent<HurdleDetect>();
                 const engine::Ref<RoadBlockerScript> strip_ = &blocker;
-                trigger._triggerEnetrEvt.addListener([strip_] {
+                sensed._eventOnTriggerEnter.addListener([strip_] {
                     if (RoadBlockerScript* b = strip_.get()) {
                         b->OpenBlocks();
                     }
