@@ -75,9 +75,9 @@ void BM_DrivenLevelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrivenLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
-// The level with the most machines and pickups, a simulated second per iteration, through its presses,
-// barriers, boxes and blockers. "per_step" is wall time per physics step; "x_realtime" how many
-// simulated seconds pass per second of wall time.
+// The level with the most machines and pickups (29), a simulated second per iteration, through its
+// presses, barriers, boxes and blockers; level 30, as long but without machines, for comparison.
+// "per_step" is CPU time per physics step; "x_realtime" how many simulated seconds pass per CPU second.
 void BM_MachineLevelSecond(benchmark::State& state) {
     DrivenLevel level(static_cast<int>(state.range(0)));
     const unsigned long long before = level.physicsSteps();
@@ -90,6 +90,11 @@ void BM_MachineLevelSecond(benchmark::State& state) {
     state.counters["x_realtime"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MachineLevelSecond)->Arg(29)->Unit(benchmark::kMillisecond)->Iterations(60)->Repetitions(5);
+BENCHMARK(BM_MachineLevelSecond)
+    ->Arg(29)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Repetitions(5);
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "engine/core/FindObject.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
 #include "game/hazards/CarHurdleGpCrush.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/UIController.h"
 #include "game/vehicle/Catapult.h"
 #include "support/GameplayFixture.h"
 
@@ -69,6 +72,34 @@ TEST_F(PressReviveTest, ACrashIntoAPressRevivesAtTheCheckpointWithItsClock) {
     const game::LevelResult r = pilot->results().back();
     EXPECT_EQ(r.outcome, "completed") << r.reason;
     EXPECT_LT(r.clockLeft, GameManagerScript::M_time_lastCheckPoint);
+}
+
+// The free revive is spent: the next crash shows the failure panel with the video revive live (a
+// checkpoint was passed) and its ring running down; when it is full the offer slides away and the
+// restart and menu buttons take its place.
+TEST_F(PressReviveTest, ASecondCrashOffersTheReviveUntilItsRingIsFull) {
+    game::Autopilot* pilot = play(1, kPressLevel);
+    pilot->watchHazards = false;
+    GameManagerScript* revived = nextRun(GameManagerScript::Instance(), kUntilTheCrash);
+    ASSERT_NE(revived, nullptr);
+    const game::UIController* hud = game::UIController::Instance();
+    ASSERT_NE(hud, nullptr);
+    for (int i = 0; i < 60 * 120 && !hud->LevelFailedP->activeInHierarchy(); ++i) {
+        step();
+    }
+    ASSERT_TRUE(hud->LevelFailedP->activeInHierarchy()) << "no second free revive";
+    EXPECT_EQ(GameManagerScript::Instance(), revived);
+    ASSERT_TRUE(hud->revivebtn);
+    EXPECT_TRUE(hud->revivebtn->interactable);
+    EXPECT_TRUE(hud->revivebtn->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud->_reloadAndmenubtn->activeSelf());
+    const auto* ring = hud->LevelFailedP->findDescendant("ReviveTimer")->getComponent<engine::UiImage>();
+    simulate(1.0);
+    EXPECT_GT(ring->fillAmount, 0.0f);
+    EXPECT_LT(ring->fillAmount, 1.0f);
+    simulate(5.0);
+    EXPECT_FALSE(hud->revivebtn->gameObject().activeInHierarchy());
+    EXPECT_TRUE(hud->_reloadAndmenubtn->activeSelf());
 }
 
 } // namespace
