@@ -23,12 +23,13 @@
 
 namespace {
 
-// A headless run of Arcade level 12 with the autopilot at the wheel, past the countdown and the
+// A headless run of an Arcade level with the autopilot at the wheel, past the countdown and the
 // slingshot: the frame the game spends while a level is being driven (logic, physics, cameras, UI,
 // mixing; drawing goes to the null renderer).
 class DrivenLevel {
 public:
-    DrivenLevel() : dir_(std::filesystem::temp_directory_path() / "stuntcar-bench-gameplay") {
+    explicit DrivenLevel(int level)
+        : dir_(std::filesystem::temp_directory_path() / "stuntcar-bench-gameplay") {
         engine::Log::setEcho(false);
         std::filesystem::remove_all(dir_);
         engine::Paths::setCurrent(engine::Paths(dir_, [](std::string_view) { return std::nullopt; }));
@@ -40,7 +41,7 @@ public:
         engine_->addModule<engine::Renderer>(std::make_unique<engine::NullRenderer>());
         engine_->addModule<engine::UiSystem>();
         game::registerScenes(engine_->scenes());
-        game::LevelLauncher::requested = game::LevelLauncher::Choice{1, 12};
+        game::LevelLauncher::requested = game::LevelLauncher::Choice{1, level};
         engine_->scenes().loadNow(0);
         engine_->scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
         // Drop-in, countdown, slingshot and the first stretch of road.
@@ -53,6 +54,12 @@ public:
     }
 
     void frame() { engine_->runFrames(1); }
+    /// Runs one second of headless (simulated) time.
+    void second() { engine_->runFrames(kFramesPerSecond); }
+    /// Physics steps run so far.
+    unsigned long long physicsSteps() const { return engine_->physicsSteps(); }
+
+    static constexpr long long kFramesPerSecond = 60;
 
 private:
     std::filesystem::path dir_;
@@ -61,11 +68,33 @@ private:
 };
 
 void BM_DrivenLevelFrame(benchmark::State& state) {
-    DrivenLevel level;
+    DrivenLevel level(12);
     for (auto _ : state) {
         level.frame();
     }
 }
 BENCHMARK(BM_DrivenLevelFrame)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// The level with the most machines and pickups (29), a simulated second per iteration, through its
+// presses, barriers, boxes and blockers; level 30, as long but without machines, for comparison.
+// "per_step" is CPU time per physics step; "x_realtime" how many simulated seconds pass per CPU second.
+void BM_MachineLevelSecond(benchmark::State& state) {
+    DrivenLevel level(static_cast<int>(state.range(0)));
+    const unsigned long long before = level.physicsSteps();
+    for (auto _ : state) {
+        level.second();
+    }
+    const auto steps = static_cast<double>(level.physicsSteps() - before);
+    state.counters["per_step"] =
+        benchmark::Counter(steps, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["x_realtime"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MachineLevelSecond)
+    ->Arg(29)
+    ->Arg(30)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->Repetitions(5);
 
 } // namespace

@@ -38,6 +38,7 @@ constexpr std::int64_t kSlingFinger = 7;
 constexpr std::int64_t kThrottleFinger = 8;
 constexpr std::int64_t kRotateFinger = 9;
 constexpr std::int64_t kTapFinger = 10;
+constexpr std::int64_t kBrakeFinger = 11;
 // Frames the finger takes to drag the car back, and holds it there before letting go.
 constexpr int kDragFrames = 18;
 constexpr int kHoldFrames = 6;
@@ -65,6 +66,18 @@ constexpr float kEndScreenWait = 8.0f;
 constexpr float kLandingDrop = 3.0f;
 // How far above the car the ground probes start, so ground ahead that is higher than the car is found.
 constexpr float kProbeLift = 6.0f;
+
+// Keeps a finger on a pedal while `on`, and lifts it otherwise.
+void pedal(bool on, bool& held, Vector2& at, std::int64_t finger, const engine::GameObject* button) {
+    engine::ScriptedInput* s = ScreenTouch::script();
+    if (s && on && !held && ScreenTouch::centreOf(button, at)) {
+        s->touchDown(finger, at);
+        held = true;
+    } else if (s && !on && held) {
+        s->touchUp(finger, at);
+        held = false;
+    }
+}
 
 // Seconds until the car comes down: the climb is braked by gravity and the air control's damping, the
 // fall by gravity alone. Landings lie ahead and often higher than the ground below, so the fall is taken
@@ -111,6 +124,10 @@ void Autopilot::release() {
     if (s && accelerating_) {
         s->touchUp(kThrottleFinger, acceleratorAt_);
     }
+    if (s && braking_) {
+        s->touchUp(kBrakeFinger, brakeAt_);
+    }
+    braking_ = false;
     if (s && steering_ != 0) {
         s->touchUp(kRotateFinger, steeringAt_);
     }
@@ -124,6 +141,7 @@ void Autopilot::beginRun(GameManagerScript& level) {
     sling_ = engine::findObjectOfType<Catapult>(true);
     phase_ = Phase::Waiting;
     release();
+    hazards_.begin();
     flipping_ = false;
     airTime_ = 0.0f;
     endedFor_ = 0.0f;
@@ -230,12 +248,12 @@ void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
 }
 
 void Autopilot::drive(const UIController& hud, engine::GameObject& car) {
-    if (!accelerating_ && ScreenTouch::centreOf(hud.GasBtn.get(), acceleratorAt_)) {
-        if (engine::ScriptedInput* s = ScreenTouch::script()) {
-            s->touchDown(kThrottleFinger, acceleratorAt_);
-        }
-        accelerating_ = true;
-    }
+    const auto* body = car.getComponent<engine::Rigidbody>();
+    const HazardTiming::Pedal feet =
+        watchHazards && body ? hazards_.advise(car, *body, engine::Engine::current().time().time())
+                             : HazardTiming::Pedal::Gas;
+    pedal(feet == HazardTiming::Pedal::Gas, accelerating_, acceleratorAt_, kThrottleFinger, hud.GasBtn.get());
+    pedal(feet == HazardTiming::Pedal::Brake, braking_, brakeAt_, kBrakeFinger, hud.Breakbtn.get());
     fly(hud, car, engine::Engine::current().time().deltaTime());
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "game/autopilot/AutopilotAds.h"
+#include "game/autopilot/HazardTiming.h"
 #include "game/autopilot/LevelResult.h"
 
 #include <vector>
@@ -32,6 +33,8 @@ public:
     bool idle = false;
     /// Closes the ads that cover the screen; can take the end screens' video offers.
     AutopilotAds ads;
+    /// Wait for presses and barriers to clear; off, it drives straight into them.
+    bool watchHazards = true;
 
     void Awake() override;
     void Update() override;
@@ -63,6 +66,9 @@ private:
     engine::Vector2 steeringAt_{};
     bool accelerating_ = false;
     engine::Vector2 acceleratorAt_{};
+    bool braking_ = false;
+    engine::Vector2 brakeAt_{};
+    HazardTiming hazards_;
     bool flipping_ = false;
     float turned_ = 0.0f;
     // Which label (+1 front, -1 back) the last flip turned nose down and nose up got: the quarter zones

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Log.h"
+#include "game/hazards/CarContact.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/UIController.h"
-#include "game/vehicle/HealthScript.h"
 #include "game/vehicle/SoundManager.h"
 
 #include <cmath>
@@ -28,16 +28,6 @@ constexpr float kFlyForward = 20.0f;
 constexpr float kRemoveAfterFlight = 0.5f;
 constexpr float kRestLift = 0.5f;
 constexpr const char* kOldOpponentRoot = "LEVEL_21_07_2020_Enemy";
-
-bool isOpponent(const engine::Collider& other) {
-    const engine::Rigidbody* body = other.attachedRigidbody();
-    const engine::GameObject& car = body ? body->gameObject() : other.gameObject();
-    const auto* health = car.getComponent<HealthScript>();
-    if (!health) {
-        health = other.gameObject().getComponentInParent<HealthScript>();
-    }
-    return health && health->_playerType == playerType::AiPlayer;
-}
 
 void playCoinSound() {
     if (SoundManager* board = SoundManager::_instance.get()) {
@@ -72,7 +62,7 @@ void coins::Update() {
 
 void coins::OnTriggerEnter(engine::Collider& other) {
     // A car is several colliders; only the first of them to arrive takes the pickup.
-    if (collected_ || !other.gameObject().compareTag("Player") || isOpponent(other)) {
+    if (collected_ || !other.gameObject().compareTag("Player") || CarContact::isOpponent(other)) {
         return;
     }
     collected_ = true;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/RigidbodyConstraints.h"
 #include "engine/render/Camera.h"
@@ -62,6 +63,10 @@ GameObject* TrackRig::build(engine::Scene& scene, int level, View view) {
     GameObject& car =
         engine::DefaultCar::build(scene, start + Vector3{0.0f, engine::DefaultCar::kRideHeight + 0.1f, 0.0f});
     car.setTag("Player");
+    // As on the game's cars, every collider carries the car's tag: track triggers test the collider's.
+    for (engine::Collider* part : car.getComponentsInChildren<engine::Collider>(true)) {
+        part->gameObject().setTag("Player");
+    }
     car.getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(kDrivingMask));
     car.addComponent<RigDriver>();
     dressCar(car);

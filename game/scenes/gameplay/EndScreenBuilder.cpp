@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "game/level/Revive.h"
 #include "game/level/UIController.h"
 #include "game/scenes/gameplay/ConfettiRain.h"
 #include "game/scenes/gameplay/HudWidgets.h"
@@ -214,8 +215,19 @@ void EndScreenBuilder::failure(const UiBuilder& root, UIController& hud, HudBuil
     refs.levelFaild = &heading(box, "levelFaild", "TARGETS MISSED", "Land more flips in time");
     refs.levelFaild->setActive(false);
 
-    UiBuilder revive = HudWidgets::wideButton(box, "revivebtn", "green", "icon_video", "REVIVE", {460, 136});
-    revive.anchor({0.5f, 1.0f}).pos({0, -290});
+    // The revive offer runs down on a ring beside its button, then slides away for the plain buttons.
+    UiBuilder offer = box.child("RevivePopup");
+    offer.anchor({0.5f, 1.0f}).pos({0, -290}).size({640, 150});
+    UiBuilder revive =
+        HudWidgets::wideButton(offer, "revivebtn", "green", "icon_video", "REVIVE", {460, 136});
+    revive.pos({-70, 0});
+    UiBuilder timer = offer.child("ReviveTimer");
+    timer.pos({240, 0}).size({120, 120}).image("gauge_ring", HudWidgets::kGoldText);
+    engine::UiImage& ring = *timer.lastImage();
+    ring.type = engine::UiImage::Type::Filled;
+    ring.fillMethod = engine::UiImage::FillMethod::Radial360;
+    ring.fillOrigin = 2;
+    ring.raycastTarget = false;
     // Only a passed checkpoint makes it live (the failure screen decides).
     revive.lastButton()->interactable = false;
     HudWidgets::onClick(*revive.lastButton(), h, [](UIController& c) { c.OnReviveBtn(); });
@@ -234,6 +246,12 @@ void EndScreenBuilder::failure(const UiBuilder& root, UIController& hud, HudBuil
     HudWidgets::onClick(*menu.lastButton(), h, [](UIController& c) { c.BackToMM(); });
     hud._reloadAndmenubtn = &group.go();
     group.go().setActive(false);
+    auto& countdown = box.child("ReviveCountdown").go().addComponent<Revive>();
+    countdown.ReviveTimerUI = &ring;
+    countdown.FailPopup = &group.go();
+    countdown.RevivePopup = &offer.go();
+    countdown.DontFallImage = refs.gameOver;
+    countdown.ObjectiveText = refs.levelFaild;
     hud.LevelFailedP->setActive(false);
 }
 

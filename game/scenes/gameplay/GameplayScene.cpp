@@ -155,9 +155,11 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
     return ui;
 }
 
-// The slingshot waits where the level will set the car down, for the car the level will pick.
+// The slingshot waits where the level will set the car down, for the car the level will pick. A restart
+// at a checkpoint has none: the slingshot stands on the start pad, and the car set down further on
+// drives off from where it lands.
 void slingshot(engine::Scene& scene, const GameManagerScript& level, const HudBuilder::Refs& refs) {
-    if (level.Vehicles.empty()) {
+    if (level.Vehicles.empty() || GameManagerScript::checkpointactive) {
         return;
     }
     const int wanted = GameManagerScript::wantedCarIndex(GameEconomy::shared());

@@ -1,6 +1,7 @@
 #include "game/scenes/patches/PatchCatalogue.h"
 
 #include "game/scenes/patches/EndPatches.h"
+#include "game/scenes/patches/HazardPatches.h"
 #include "game/scenes/patches/JumpPatches.h"
 #include "game/scenes/patches/LoopPatches.h"
 #include "game/scenes/patches/RoadPatches.h"
@@ -31,6 +32,15 @@ const std::vector<PatchInfo>& PatchCatalogue::all() {
         RoadPatches::bumps(3, 0.6f),                      // 18
         EndPatches::startPad(),                           // 19
         EndPatches::finish(),                             // 20
+        HazardPatches::press(),                           // 21
+        HazardPatches::crusherEnd(),                      // 22
+        HazardPatches::pulseGate(),                       // 23
+        HazardPatches::boxWall(),                         // 24
+        HazardPatches::blockGap(),                        // 25
+        HazardPatches::blockers(),                        // 26
+        HazardPatches::swingGates(),                      // 27
+        HazardPatches::bomb(),                            // 28
+        HazardPatches::crashMachine(),                    // 29
     };
     return kAll;
 }

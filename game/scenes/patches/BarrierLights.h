@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class StopCar;
+
+/// Shows a pulsing barrier's state the way a driver reads it: red beams across the road while it is
+/// solid, green lamps while it lets cars through.
+class BarrierLights : public engine::Component {
+public:
+    /// The barrier watched.
+    engine::Ref<StopCar> barrier;
+    /// Shown while solid, and while passable.
+    engine::Ref<engine::GameObject> closedLook;
+    engine::Ref<engine::GameObject> openLook;
+
+    void Update() override;
+};
+
+} // namespace game
