@@ -2,6 +2,7 @@
 
 #include "game/scenes/patches/EndPatches.h"
 #include "game/scenes/patches/JumpPatches.h"
+#include "game/scenes/patches/LauncherPatches.h"
 #include "game/scenes/patches/LoopPatches.h"
 #include "game/scenes/patches/RoadPatches.h"
 
@@ -31,6 +32,15 @@ const std::vector<PatchInfo>& PatchCatalogue::all() {
         RoadPatches::bumps(3, 0.6f),                      // 18
         EndPatches::startPad(),                           // 19
         EndPatches::finish(),                             // 20
+        LauncherPatches::launchGap(),                     // 21
+        LauncherPatches::booster(),                       // 22
+        LauncherPatches::boostLanding(),                  // 23
+        LauncherPatches::liftGap(),                       // 24
+        LauncherPatches::shakeRoad(),                     // 25
+        LauncherPatches::roundedPath(),                   // 26
+        LauncherPatches::cameraBridge(),                  // 27
+        LauncherPatches::fireRoad(),                      // 28
+        LauncherPatches::fireworks(),                     // 29
     };
     return kAll;
 }
