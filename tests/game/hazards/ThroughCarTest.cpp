@@ -91,4 +91,22 @@ TEST_F(ThroughCarTest, FlipsUpAndFoldsBack) {
     EXPECT_NEAR(p.transform().localEulerAngles().x, 0.0f, 0.5f);
 }
 
+class ThroughCarSpinTest : public ThroughCarTest, public ::testing::WithParamInterface<bool> {};
+
+// Only the player's car gets the nose-over kick about x; the opponent leaves the pad without spin.
+TEST_P(ThroughCarSpinTest, OnlyThePlayerIsTurned) {
+    const bool opponent = GetParam();
+    GameObject& car = this->car(0, 0.0f, opponent);
+    auto* body = car.getComponent<engine::Rigidbody>();
+    pad(10.0f * body->mass(), 2.0f)._rtForce = 2000.0f;
+    step(3);
+    if (opponent) {
+        EXPECT_NEAR(body->angularVelocity().x, 0.0f, 0.05f);
+    } else {
+        EXPECT_GT(body->angularVelocity().x, 0.2f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerAndOpponent, ThroughCarSpinTest, ::testing::Bool());
+
 } // namespace
