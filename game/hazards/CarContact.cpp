@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/AiController.h"
 #include "game/vehicle/HealthScript.h"
+#include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
@@ -14,6 +15,11 @@ engine::Rigidbody* CarContact::body(const engine::Collider& other) {
         return attached;
     }
     return other.gameObject().getComponentInParent<engine::Rigidbody>();
+}
+
+engine::GameObject& CarContact::car(const engine::Collider& other) {
+    engine::Rigidbody* rb = body(other);
+    return rb ? rb->gameObject() : other.gameObject();
 }
 
 HealthScript* CarContact::health(const engine::Collider& other) {
@@ -42,6 +48,10 @@ bool CarContact::isOpponent(const engine::Collider& other) {
     }
     const HealthScript* h = health(other);
     return h && h->_playerType == playerType::AiPlayer;
+}
+
+PlayerCar* CarContact::player(const engine::Collider& other) {
+    return isOpponent(other) ? nullptr : other.gameObject().getComponentInParent<PlayerCar>();
 }
 
 bool CarContact::isCar(const engine::Collider& other) {

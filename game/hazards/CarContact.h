@@ -4,6 +4,7 @@
 
 namespace engine {
 class Collider;
+class GameObject;
 class Rigidbody;
 } // namespace engine
 
@@ -11,6 +12,7 @@ namespace game {
 
 class AiController;
 class HealthScript;
+class PlayerCar;
 
 /// What a hazard learns about the car behind a collider that touched it: the car's body, its health and
 /// whether it is the opponent; and the sound board's effects a hazard plays.
@@ -18,12 +20,16 @@ class CarContact {
 public:
     /// The rigid body carrying `other`, or the nearest one among its parents; null for none.
     static engine::Rigidbody* body(const engine::Collider& other);
+    /// The object that carries the car's body (the car's root), or the collider's own object.
+    static engine::GameObject& car(const engine::Collider& other);
     /// The car's `HealthScript` in `other`'s parents, or null.
     static HealthScript* health(const engine::Collider& other);
     /// The opponent's driver in `other`'s parents, or null for any other object.
     static AiController* opponent(const engine::Collider& other);
     /// True when `other` belongs to the opponent car.
     static bool isOpponent(const engine::Collider& other);
+    /// The player's `PlayerCar` when `other` belongs to the player's car, else null.
+    static PlayerCar* player(const engine::Collider& other);
     /// True for the colliders of either car that hazards act on: those tagged "Player", and the
     /// opponent's, which our car templates tag "Enemy".
     static bool isCar(const engine::Collider& other);

@@ -16,6 +16,7 @@
 #include "game/level/GameManagerScript.h"
 #include "game/vehicle/CarRotate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -67,10 +68,13 @@ void AiController::FixedUpdate() {
     const engine::GameObject* end = _tr_endRPob.get();
     const float distance =
         end ? engine::Vector3::distance(transform().position(), end->transform().position()) : 0.0f;
+    // The bar's range is the distance from the start to the end, so what is left of it is the ground
+    // covered: the bar fills as the opponent closes in, as the player's does.
+    const float full = _dist_Slider ? _dist_Slider->maxValue() : 0.0f;
     if (_LvlComplete) {
-        SliderChange(0.0f);
+        SliderChange(full);
     } else {
-        SliderChange(distance);
+        SliderChange(std::max(0.0f, full - distance));
         if (engine::VehicleController* car = rcar.get()) {
             car->setThrottle(_canMove ? 1.0f : 0.0f);
             if (!_canMove) {

@@ -3,6 +3,7 @@
 #include "game/scenes/patches/EndPatches.h"
 #include "game/scenes/patches/HazardPatches.h"
 #include "game/scenes/patches/JumpPatches.h"
+#include "game/scenes/patches/LauncherPatches.h"
 #include "game/scenes/patches/LoopPatches.h"
 #include "game/scenes/patches/RoadPatches.h"
 
@@ -41,6 +42,15 @@ const std::vector<PatchInfo>& PatchCatalogue::all() {
         HazardPatches::swingGates(),                      // 27
         HazardPatches::bomb(),                            // 28
         HazardPatches::crashMachine(),                    // 29
+        LauncherPatches::launchGap(),                     // 30
+        LauncherPatches::booster(),                       // 31
+        LauncherPatches::boostLanding(),                  // 32
+        LauncherPatches::liftGap(),                       // 33
+        LauncherPatches::shakeRoad(),                     // 34
+        LauncherPatches::roundedPath(),                   // 35
+        LauncherPatches::cameraBridge(),                  // 36
+        LauncherPatches::fireRoad(),                      // 37
+        LauncherPatches::fireworks(),                     // 38
     };
     return kAll;
 }

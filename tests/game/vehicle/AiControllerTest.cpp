@@ -1,8 +1,11 @@
 #include "game/vehicle/AiController.h"
 #include "../../engine/physics/PhysicsScene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/vehicle/DefaultCar.h"
 #include "engine/vehicle/VehicleController.h"
+#include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,38 @@ TEST_F(AiControllerTest, AnOpponentStoppedAtTheLineBrakesToAStandstill) {
     simulate(2.0);
     EXPECT_NEAR(car.transform().position().z, stoppedAt, 1.0f);
     EXPECT_GT(drive.speedKmh(), -2.0f);
+}
+
+} // namespace
+
+namespace {
+
+class AiControllerProgressTest : public testing_support::CarComponentFixture {};
+
+// The opponent's bar spans the start-to-end distance and fills as the opponent closes in on the end, as
+// the player's does; a finished opponent shows a full bar.
+TEST_F(AiControllerProgressTest, BarFillsTowardTheEnd) {
+    level().gameStart = true;
+    ground();
+    engine::GameObject& car = this->car(0, 0.0f, true);
+    auto* ai = car.getComponent<game::AiController>();
+    engine::GameObject& end = scene().createObject("End");
+    end.transform().setPosition({0.0f, car.transform().position().y, 100.0f});
+    auto& bar =
+        engine::UiBuilder::canvas(scene(), "Canvas").child("Rival").go().addComponent<engine::Slider>();
+    bar.setMaxValue(100.0f);
+    ai->_tr_endRPob = &end;
+    ai->_dist_Slider = &bar;
+    car.getComponent<engine::Rigidbody>()->setIsKinematic(true);
+    ai->setEnabled(true);
+    step(2);
+    EXPECT_NEAR(bar.value(), 0.0f, 0.5f);
+    car.transform().setPosition({0.0f, car.transform().position().y, 60.0f});
+    step(2);
+    EXPECT_NEAR(bar.value(), 60.0f, 0.5f);
+    ai->_LvlComplete = true;
+    step(2);
+    EXPECT_EQ(bar.value(), 100.0f);
 }
 
 } // namespace

@@ -1,0 +1,19 @@
+#include "game/hazards/ApplyForceInYAxis.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/hazards/CarContact.h"
+
+namespace game {
+
+void ApplyForceInYAxis::OnTriggerStay(engine::Collider& other) {
+    if (!CarContact::isCar(other)) {
+        return;
+    }
+    if (engine::Rigidbody* rb = CarContact::body(other)) {
+        rb->addForce(engine::Vector3::up() * (ForceInUp * 0.5f));
+        rb->addForce(engine::Vector3::forward() * (ForceInZ * 0.5f));
+    }
+}
+
+} // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/hazards/CarPresence.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+/// Side-lane marker: a car passing it takes the marker's x as its lane; for the player's car it also
+/// switches the rounded-path view on or off. A car counts once however many of its colliders pass.
+class CarPosition_Prop : public engine::Component {
+public:
+    /// True at the way onto a rounded path, false at the way off.
+    bool InRoundedPath = false;
+    /// What the rounded-path view watches while the car is on it.
+    engine::Ref<engine::GameObject> _centerpointGm;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    static void settle(engine::GameObject& car);
+
+    CarPresence inside_;
+};
+
+} // namespace game
