@@ -50,6 +50,11 @@ void CarPosition_Prop::OnTriggerEnter(engine::Collider& other) {
     }
     if (AiController* ai = CarContact::opponent(other)) {
         ai->lerping(true, x);
+    } else if (const engine::Rigidbody* rb = CarContact::body(other);
+               !InRoundedPath && rb && rb->constraints() != PlayerCar::kDrivingConstraints) {
+        // A car driven by neither controller (the track rig's) gets its driving plane back after a
+        // shaking section took it away.
+        settle(CarContact::car(other));
     }
 }
 
