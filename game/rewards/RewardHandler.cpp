@@ -4,6 +4,7 @@
 #include "engine/util/Log.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"
+#include "game/menu/CharacterSelectionScreen.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
 #include "game/vehicle/FuelSystem.h"
@@ -72,9 +73,13 @@ void RewardHandler::RewardedAdCompletedCallback() {
             hud->GiveCoins(2 * hud->_LvlCoins);
         }
         break;
-    // The daily gift calendar and the character carousel are not in the game yet.
-    case RewardedVideoType::Claim2Xrewared:
     case RewardedVideoType::tryonceCharacter:
+        if (CharacterSelectionScreen* characters = CharacterSelectionScreen::_instance.get()) {
+            characters->TryOnceSuccess();
+        }
+        break;
+    // The daily gift calendar is not in the game yet.
+    case RewardedVideoType::Claim2Xrewared:
     case RewardedVideoType::None:
     case RewardedVideoType::Coins2x:
         break;

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "game/ads/AdsBuilder.h"
 #include "game/ads/ConsentScript.h"
 #include "game/data/EconomyManager.h"
 #include "game/data/GameEconomy.h"
@@ -219,6 +220,7 @@ bool StartUpScene::goesStraightToALevel() {
 void StartUpScene::build(engine::Scene& scene) {
     engine::GameObject& economy = scene.createObject("EconomyManager");
     economy.addComponent<EconomyManager>().Game_Eco = &GameEconomy::shared();
+    AdsBuilder::build(scene);
     if (goesStraightToALevel()) {
         scene.createObject("LevelLauncher").addComponent<LevelLauncher>();
         return;
