@@ -26,12 +26,14 @@ const engine::Button* interactable(const engine::GameObject* o) {
 
 const engine::Button* AutopilotAds::next(UIController* hud, float unscaledDelta, bool& busy) {
     settle_ -= unscaledDelta;
-    const engine::GameObject* screen = engine::GameObject::find(engine::HouseAdOverlay::kScreenName);
+    const auto* network = engine::Engine::current().module<engine::HouseAdNetwork>();
+    // The overlay is up only while the network shows an ad: the scene is searched for it then alone.
+    const engine::GameObject* screen = network && network->showing()
+                                           ? engine::GameObject::find(engine::HouseAdOverlay::kScreenName)
+                                           : nullptr;
     if (shown(screen)) {
         busy = true;
-        const auto* network = engine::Engine::current().module<engine::HouseAdNetwork>();
-        const bool video =
-            network && network->showing() && network->showing()->first == engine::AdFormat::Rewarded;
+        const bool video = network->showing()->first == engine::AdFormat::Rewarded;
         const engine::Button* close =
             interactable(engine::GameObject::find(engine::HouseAdOverlay::kCloseButtonName));
         if (closeTapped_ || !close || (video && !network->showingPaid())) {
