@@ -111,6 +111,9 @@ private:
     std::uint8_t emptyMoments_ = 0;
     int routineCount_ = 0;
     std::size_t liveIndex_ = 0;
+    /// Slot in the lifecycle's per-frame list, or `kNotTicking` once every per-frame moment was empty.
+    static constexpr std::size_t kNotTicking = static_cast<std::size_t>(-1);
+    std::size_t tickIndex_ = kNotTicking;
 };
 
 } // namespace engine

@@ -74,6 +74,8 @@ void Lifecycle::awaken(Component& c) {
     c.awoken_ = true;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
+    c.tickIndex_ = ticking_.size();
+    ticking_.push_back(&c);
     c.Awake();
 }
 
@@ -97,11 +99,23 @@ void Lifecycle::runPendingStarts() {
 }
 
 void Lifecycle::forEachLive(std::uint8_t skipIfEmpty, const std::function<void(Component&)>& moment) {
-    const std::size_t n = live_.size();
+    // Per-frame moments walk the short list of components that may override one; the rest only react to
+    // events, and a track holds thousands of them.
+    std::vector<Component*>& list = skipIfEmpty == 0 ? live_ : ticking_;
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
-        // The flags are read directly: this runs for every component several times a frame.
-        if (c && (c->emptyMoments_ & skipIfEmpty) == 0 && c->started_ && c->enableDelivered_ &&
+        Component* c = list[i];
+        if (!c) {
+            continue;
+        }
+        if (skipIfEmpty != 0 && c->emptyMoments_ == kAllEmpty) {
+            list[i] = nullptr;
+            c->tickIndex_ = Component::kNotTicking;
+            tickingDirty_ = true;
+            continue;
+        }
+        // The flags are read directly: this runs for every ticking component several times a frame.
+        if ((c->emptyMoments_ & skipIfEmpty) == 0 && c->started_ && c->enableDelivered_ &&
             !c->destroyPending_ && !(c->owner_ && c->owner_->destroyPending_)) {
             moment(*c);
         }
@@ -169,6 +183,11 @@ void Lifecycle::retire(Component& c) {
     if (c.awoken_) {
         live_[c.liveIndex_] = nullptr;
         liveDirty_ = true;
+        if (c.tickIndex_ != Component::kNotTicking) {
+            ticking_[c.tickIndex_] = nullptr;
+            c.tickIndex_ = Component::kNotTicking;
+            tickingDirty_ = true;
+        }
         c.OnDestroy();
     }
 }
@@ -201,14 +220,20 @@ void Lifecycle::unloadScene(Scene& scene) {
 }
 
 void Lifecycle::compact() {
-    if (!liveDirty_) {
-        return;
+    if (liveDirty_) {
+        std::erase(live_, nullptr);
+        for (std::size_t i = 0; i < live_.size(); ++i) {
+            live_[i]->liveIndex_ = i;
+        }
+        liveDirty_ = false;
     }
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) {
-        live_[i]->liveIndex_ = i;
+    if (tickingDirty_) {
+        std::erase(ticking_, nullptr);
+        for (std::size_t i = 0; i < ticking_.size(); ++i) {
+            ticking_[i]->tickIndex_ = i;
+        }
+        tickingDirty_ = false;
     }
-    liveDirty_ = false;
 }
 
 } // namespace engine

@@ -35,6 +35,7 @@ public:
     static constexpr std::uint8_t kEmptyUpdate = 1;
     static constexpr std::uint8_t kEmptyFixedUpdate = 2;
     static constexpr std::uint8_t kEmptyLateUpdate = 4;
+    static constexpr std::uint8_t kAllEmpty = kEmptyUpdate | kEmptyFixedUpdate | kEmptyLateUpdate;
 
     /// Calls `moment` on every started, enabled and active component, in order of awakening, except
     /// those whose `Component::emptyMoments_` has a bit of `skipIfEmpty` set.
@@ -68,9 +69,12 @@ private:
     RoutineScheduler& routines_;
     Invoker& invokes_;
     std::vector<Component*> live_;
+    /// The live components that may still override a per-frame moment, in order of awakening.
+    std::vector<Component*> ticking_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Pending> pendingDestroys_;
     bool liveDirty_ = false;
+    bool tickingDirty_ = false;
 };
 
 } // namespace engine
