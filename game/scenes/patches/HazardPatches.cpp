@@ -65,15 +65,6 @@ std::unique_ptr<GameObject> flat(const std::string& name, Vector3 size, unsigned
     return p;
 }
 
-GameObject& sensor(GameObject& parent, const std::string& name, Vector3 local, Vector3 size) {
-    GameObject& go = parent.createChild(name);
-    go.transform().setLocalPosition(local);
-    auto& box = go.addComponent<engine::BoxCollider>();
-    box.setSize(size);
-    box.setIsTrigger(true);
-    return go;
-}
-
 // Steel pillars either side of the road and a striped beam across at `height` over the deck.
 void portal(GameObject& p, float d, float z, float height, const char* title) {
     MeshBuilder posts;
@@ -170,8 +161,8 @@ PatchInfo HazardPatches::press() {
                 body.setSize(head);
                 body.setIsTrigger(true);
                 // Far enough ahead that a car arriving at speed can still stop before the press.
-                GameObject& start = sensor(*p, "PressTrigger", {0.0f, d + 2.0f, kAt - 34.0f},
-                                           {PatchKit::kRoadWidth, 4.0f, 2.0f});
+                GameObject& start = PatchKit::trigger(*p, "PressTrigger", {0.0f, d + 2.0f, kAt - 34.0f},
+                                                      {PatchKit::kRoadWidth, 4.0f, 2.0f});
                 auto& crush = start.addComponent<CarHurdleGpCrush>();
                 crush.crusher = &ram;
                 crush.f_animationSpeed = 0.5f;
@@ -200,8 +191,9 @@ PatchInfo HazardPatches::crusherEnd() {
                 portal(*p, d, kLine, 7.0f, "FINISH");
                 // Both triggers leave the opponent's copy: it races on to the ordinary finish, and its
                 // arrival must not crush the player's car.
-                GameObject& line = sensor(*p, "CrusherFinishTrigger", {0.0f, d + 3.0f, kLine + 1.0f},
-                                          {PatchKit::kRoadWidth, 6.0f, 2.0f});
+                GameObject& line =
+                    PatchKit::trigger(*p, "CrusherFinishTrigger", {0.0f, d + 3.0f, kLine + 1.0f},
+                                      {PatchKit::kRoadWidth, 6.0f, 2.0f});
                 line.setTag("CompleteTag");
                 line.addComponent<LevelEndTrigger>();
                 line.addComponent<Enemy_Coins>();
@@ -210,8 +202,8 @@ PatchInfo HazardPatches::crusherEnd() {
                 portal(*p, d, kAt + head.z * 0.5f + 0.6f, 10.0f, nullptr);
                 warningStrip(*p, d, kAt, head.z + 2.0f);
                 GameObject& ram = pressHead(*p, {0.0f, d + 6.5f, kAt}, head);
-                GameObject& jaws =
-                    sensor(*p, "CrusherTrigger", {0.0f, d + 2.0f, kAt}, {PatchKit::kRoadWidth, 4.0f, 3.0f});
+                GameObject& jaws = PatchKit::trigger(*p, "CrusherTrigger", {0.0f, d + 2.0f, kAt},
+                                                     {PatchKit::kRoadWidth, 4.0f, 3.0f});
                 jaws.addComponent<Enemy_Coins>();
                 auto& detect = jaws.addComponent<HurdleDetect>();
                 detect.nextHurdle = &ram;
@@ -349,8 +341,8 @@ PatchInfo HazardPatches::blockGap() {
                                  MeshBuilder().box({}, {(kPostX + 1.0f) * 2.0f + 1.0f, 1.0f, 20.0f}).build(),
                                  Paint::Stripes, {0.0f, hang + 4.0f, lip + 10.0f});
                 // The blocks drop only once the car has crossed the lip, so they fall in behind it.
-                GameObject& trip = sensor(*p, "DropTrigger", {0.0f, top + 4.0f, lip + 2.0f},
-                                          {PatchKit::kRoadWidth, 8.0f, 1.0f});
+                GameObject& trip = PatchKit::trigger(*p, "DropTrigger", {0.0f, top + 4.0f, lip + 2.0f},
+                                                     {PatchKit::kRoadWidth, 8.0f, 1.0f});
                 for (const float along : {5.0f, 10.0f, 15.0f}) {
                     GameObject& block =
                         PatchKit::visual(*p, "Block", MeshBuilder().box({}, {3.0f, 2.0f, 3.0f}).build(),
@@ -394,8 +386,8 @@ PatchInfo HazardPatches::blockers() {
                     c.setCenter({0.0f, 0.0f, kTall * 0.5f});
                     blocker._blocks.push_back(&block);
                 }
-                GameObject& ahead = sensor(*p, "BlockerSensor", {0.0f, d + 2.0f, kAt - 22.0f},
-                                           {PatchKit::kRoadWidth, 4.0f, 2.0f});
+                GameObject& ahead = PatchKit::trigger(*p, "BlockerSensor", {0.0f, d + 2.0f, kAt - 22.0f},
+                                                      {PatchKit::kRoadWidth, 4.0f, 2.0f});
                 // A car sensor rather than a tag trigger: the opponent's copy must open for it too.
                 auto& sensed = ahead.addComponent<HurdleDetect>();
                 const engine::Ref<RoadBlockerScript> strip_ = &blocker;
@@ -441,8 +433,8 @@ PatchInfo HazardPatches::swingGates() {
             portal(*p, d, kFirst, 4.0f, nullptr);
             // The trigger runs from well ahead to just past the gate: the wings open as a car comes
             // and close behind it once it has left.
-            GameObject& zone =
-                sensor(*p, "GateZone", {0.0f, d + 2.0f, kFirst - 14.0f}, {PatchKit::kRoadWidth, 4.0f, 30.0f});
+            GameObject& zone = PatchKit::trigger(*p, "GateZone", {0.0f, d + 2.0f, kFirst - 14.0f},
+                                                 {PatchKit::kRoadWidth, 4.0f, 30.0f});
             auto& entrance = zone.addComponent<Enterance>();
             for (std::size_t i = 0; i < first.childCount(); ++i) {
                 auto& tw = first.child(i)->addComponent<engine::RotationTweener>();
@@ -466,8 +458,8 @@ PatchInfo HazardPatches::swingGates() {
             second.transform().setLocalPosition({0.0f, d, kSecond});
             pair(second);
             portal(*p, d, kSecond, 4.0f, nullptr);
-            GameObject& latch = sensor(*p, "GateLatch", {0.0f, d + 2.0f, kSecond - 26.0f},
-                                       {PatchKit::kRoadWidth, 4.0f, 2.0f});
+            GameObject& latch = PatchKit::trigger(*p, "GateLatch", {0.0f, d + 2.0f, kSecond - 26.0f},
+                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
             auto& once = latch.addComponent<TriggerSystemLoc>();
             const engine::Ref<TriggerSystemLoc> self = &once;
             const engine::Ref<GameObject> gate = &second;
@@ -513,8 +505,8 @@ PatchInfo HazardPatches::bomb() {
             fuse.ExpParticle = &blast;
             fuse.TimeToInstantiateParticle = 1.0f;
             timer.setActive(false);
-            GameObject& ahead =
-                sensor(*p, "FuseSensor", {0.0f, d + 2.0f, kAt - 14.0f}, {PatchKit::kRoadWidth, 4.0f, 2.0f});
+            GameObject& ahead = PatchKit::trigger(*p, "FuseSensor", {0.0f, d + 2.0f, kAt - 14.0f},
+                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
             // Only the player's own run lights a fuse; the opponent's copy would tick in the player's ears.
             ahead.addComponent<Enemy_Coins>();
             auto& lit = ahead.addComponent<TriggerSystemLoc>();
@@ -569,8 +561,8 @@ PatchInfo HazardPatches::crashMachine() {
             auto& crash = machine.addComponent<CrashCarMachine>();
             crash._obj1 = &left;
             crash._obj2 = &right;
-            GameObject& ahead = sensor(*p, "MachineSensor", {0.0f, d + 2.0f, kAt - 16.0f},
-                                       {PatchKit::kRoadWidth, 4.0f, 2.0f});
+            GameObject& ahead = PatchKit::trigger(*p, "MachineSensor", {0.0f, d + 2.0f, kAt - 16.0f},
+                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
             auto& detect = ahead.addComponent<HurdleDetect>();
             const engine::Ref<CrashCarMachine> self = &crash;
             detect._eventOnTriggerEnter.addListener([self] {

@@ -102,15 +102,6 @@ GameObject& movingPart(GameObject& parent, const std::string& name, std::shared_
     return go;
 }
 
-GameObject& trigger(GameObject& parent, const std::string& name, Vector3 local, Vector3 size) {
-    GameObject& go = parent.createChild(name);
-    go.transform().setLocalPosition(local);
-    auto& box = go.addComponent<engine::BoxCollider>();
-    box.setSize(size);
-    box.setIsTrigger(true);
-    return go;
-}
-
 // What only the player's own track needs: the opponent's copy drops it as it is spawned.
 GameObject& playerOnly(GameObject& patch) {
     GameObject& holder = patch.createChild("PlayerOnly");
@@ -125,8 +116,8 @@ PlayerCar* playerCar() {
 
 // A trigger across the road that runs the moving-camera step `state` on the player's car.
 void viewSwitch(GameObject& holder, const std::string& name, Vector3 local, std::int32_t state) {
-    auto& view =
-        trigger(holder, name, local, {PatchKit::kRoadWidth, 4.0f, 2.0f}).addComponent<cameraChangeState>();
+    auto& view = PatchKit::trigger(holder, name, local, {PatchKit::kRoadWidth, 4.0f, 2.0f})
+                     .addComponent<cameraChangeState>();
     view.ontriggerEnter.addListener([state] {
         if (PlayerCar* car = playerCar()) {
             car->ChangeCameraState(state);
@@ -297,7 +288,7 @@ PatchInfo LauncherPatches::booster() {
                 PatchKit::road(*p, {{-e, d}, {e, d}}, base);
                 PatchKit::scenery(*p, base, -e, e, 41u);
                 const float at = e - 7.0f;
-                trigger(*p, "BoostStrip", {0.0f, d + 1.0f, at}, {PatchKit::kRoadWidth, 3.0f, 4.0f})
+                PatchKit::trigger(*p, "BoostStrip", {0.0f, d + 1.0f, at}, {PatchKit::kRoadWidth, 3.0f, 4.0f})
                     .addComponent<ApplyForceInCar>()
                     .force = kBoostSpeed;
                 MeshBuilder strip;
@@ -348,8 +339,9 @@ PatchInfo LauncherPatches::liftGap() {
                              Paint::Water, {0.0f, base + 0.03f, mid});
 
             // The fan sits in the river and blows up through the whole gap.
-            auto& lift = trigger(*p, "Updraft", {0.0f, d + 5.0f, mid}, {PatchKit::kRoadWidth, 14.0f, kGap})
-                             .addComponent<ApplyForceInYAxis>();
+            auto& lift =
+                PatchKit::trigger(*p, "Updraft", {0.0f, d + 5.0f, mid}, {PatchKit::kRoadWidth, 14.0f, kGap})
+                    .addComponent<ApplyForceInYAxis>();
             lift.ForceInUp = kFanLift;
             lift.ForceInZ = kFanPush;
             MeshBuilder housing;
@@ -392,7 +384,8 @@ PatchInfo LauncherPatches::shakeRoad() {
                 const float e = size.z * 0.5f;
                 PatchKit::road(*p, {{-e, d}, {e, d}}, base, Paint::Concrete);
                 PatchKit::scenery(*p, base, -e, e, 53u);
-                trigger(*p, "ShakeStart", {0.0f, d + 1.0f, -e + 3.0f}, {PatchKit::kRoadWidth, 3.0f, 2.0f})
+                PatchKit::trigger(*p, "ShakeStart", {0.0f, d + 1.0f, -e + 3.0f},
+                                  {PatchKit::kRoadWidth, 3.0f, 2.0f})
                     .addComponent<CarShakingHurdles>();
                 // Humps under the left and the right wheels by turns rock the car from side to side.
                 float side = -1.0f;
@@ -400,9 +393,9 @@ PatchInfo LauncherPatches::shakeRoad() {
                     rumble(*p, side, d, z);
                 }
                 // A lane marker at the way out puts the car back on its lane and steadies it.
-                auto& settle =
-                    trigger(*p, "LaneOut", {0.0f, d + 1.5f, e - 2.5f}, {PatchKit::kRoadWidth, 4.0f, 1.5f})
-                        .addComponent<CarPosition_Prop>();
+                auto& settle = PatchKit::trigger(*p, "LaneOut", {0.0f, d + 1.5f, e - 2.5f},
+                                                 {PatchKit::kRoadWidth, 4.0f, 1.5f})
+                                   .addComponent<CarPosition_Prop>();
                 settle.InRoundedPath = false;
                 beacons(*p, d, -e + 3.0f, 0xffd21e);
                 beacons(*p, d, e - 4.0f, 0xffd21e);
@@ -429,8 +422,8 @@ PatchInfo LauncherPatches::roundedPath() {
                 centre.transform().setLocalPosition({0.0f, d + kRoundedRise + 1.5f, 0.0f});
                 for (const bool in : {true, false}) {
                     const float z = in ? -e + 1.5f : e - 1.5f;
-                    auto& lane = trigger(*p, in ? "LaneIn" : "LaneOut", {0.0f, d + 1.5f, z},
-                                         {PatchKit::kRoadWidth, 4.0f, 1.5f})
+                    auto& lane = PatchKit::trigger(*p, in ? "LaneIn" : "LaneOut", {0.0f, d + 1.5f, z},
+                                                   {PatchKit::kRoadWidth, 4.0f, 1.5f})
                                      .addComponent<CarPosition_Prop>();
                     lane.InRoundedPath = in;
                     lane._centerpointGm = &centre;
@@ -464,8 +457,8 @@ PatchInfo LauncherPatches::cameraBridge() {
                 auto p = bridge.prefab();
                 p->setName("CameraBridge40");
                 const float d = PatchKit::deckY(bridge.size.y);
-                trigger(*p, "BridgeView", {0.0f, d + 1.5f, -bridge.size.z * 0.5f + 1.0f},
-                        {PatchKit::kRoadWidth, 4.0f, 1.5f})
+                PatchKit::trigger(*p, "BridgeView", {0.0f, d + 1.5f, -bridge.size.z * 0.5f + 1.0f},
+                                  {PatchKit::kRoadWidth, 4.0f, 1.5f})
                     .addComponent<ChangingCameraAngle>()
                     .isBridge = true;
                 return p;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -266,6 +267,15 @@ void PatchKit::diamond(GameObject& patch, Vector3 local) {
 
 void PatchKit::health(GameObject& patch, Vector3 local) {
     place(patch, PickupModels::health(), local + Vector3{0.0f, kPickupLift, 0.0f});
+}
+
+GameObject& PatchKit::trigger(GameObject& parent, const std::string& name, Vector3 local, Vector3 size) {
+    GameObject& go = parent.createChild(name);
+    go.transform().setLocalPosition(local);
+    auto& box = go.addComponent<engine::BoxCollider>();
+    box.setSize(size);
+    box.setIsTrigger(true);
+    return go;
 }
 
 } // namespace game

@@ -83,6 +83,9 @@ public:
     static void diamond(engine::GameObject& patch, engine::Vector3 local);
     /// A health pickup standing on the road at a local point.
     static void health(engine::GameObject& patch, engine::Vector3 local);
+    /// A box trigger volume of `size` as a child of `parent`, for the hazards' sensors.
+    static engine::GameObject& trigger(engine::GameObject& parent, const std::string& name,
+                                       engine::Vector3 local, engine::Vector3 size);
 };
 
 } // namespace game
