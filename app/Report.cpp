@@ -31,6 +31,9 @@ std::string reportJson(const RunReport& r) {
     j["wall_ms"] = r.wallMs;
     j["exit"] = r.exitCode;
     j["scene"] = r.scene;
+    j["screen"] = r.screen.empty() ? r.scene : r.screen;
+    j["coins"] = r.coins;
+    j["diamonds"] = r.diamonds;
     if (!r.rig.is_null()) {
         j["rig"] = r.rig;
     }

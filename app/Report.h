@@ -17,6 +17,11 @@ struct RunReport {
     double wallMs = 0.0;
     int exitCode = 0;
     std::string scene;
+    /// The menu screen the run ended on ("menuScreen"...), else the scene's name.
+    std::string screen;
+    /// The coin and diamond balances at the end.
+    int coins = 0;
+    int diamonds = 0;
     /// A rig's own figures, when a rig ran instead of the game.
     nlohmann::json rig;
     /// The level runs of a --play or --autopilot run, the last one also reported at the top level.

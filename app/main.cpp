@@ -24,6 +24,8 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
+#include "game/data/M_StaticPrefStrings.h"
+#include "game/menu/M_MenuController.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelLauncher.h"
@@ -210,6 +212,11 @@ int run(const app::Options& o) {
         report.physicsSteps = eng.physicsSteps();
         report.simulatedSeconds = eng.time().time();
         report.scene = eng.scenes().activeSceneName();
+        if (const game::M_MenuController* menu = game::M_MenuController::_instance.get()) {
+            report.screen = game::M_MenuController::screenName(menu->currentScreen());
+        }
+        report.coins = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_of_Coins, 0);
+        report.diamonds = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0);
         if (autopilot) {
             report.levels = autopilot->results();
         }

@@ -7,6 +7,7 @@
 #include "game/level/SceneManage.h"
 #include "game/scenes/LevelLauncher.h"
 #include "game/scenes/gameplay/GameplayScene.h"
+#include "game/scenes/menu/MenuScene.h"
 
 namespace game {
 
@@ -20,6 +21,7 @@ void buildStartUp(engine::Scene& scene) {
 
 void registerScenes(engine::SceneManager& scenes) {
     scenes.registerScene(SceneManage::kStartUpScene, "StartUp", buildStartUp);
+    scenes.registerScene(SceneManage::kMenuScene, "MainMenu", MenuScene::build);
     scenes.registerScene(SceneManage::kGameplayScene, "Gameplay", GameplayScene::build);
 }
 

@@ -50,6 +50,8 @@ TEST(Executable, HeadlessRunPrintsTheReport) {
     EXPECT_NEAR(j["simulated_seconds"].get<double>(), 2.0, 1e-6);
     EXPECT_EQ(j["exit"], 0);
     EXPECT_TRUE(j.contains("wall_ms"));
+    EXPECT_EQ(j["screen"], j["scene"]) << "no menu screen outside the menu";
+    EXPECT_TRUE(j["coins"].is_number_integer() && j["diamonds"].is_number_integer());
 }
 
 TEST(Executable, SecondsStopTheRun) {

@@ -1,0 +1,252 @@
+#include "game/scenes/menu/MenuScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiImage.h"
+#include "game/data/GameEconomy.h"
+#include "game/data/M_StaticPrefStrings.h"
+#include "game/level/FlowManager.h"
+#include "game/level/LevelSetting.h"
+#include "game/level/SceneManage.h"
+#include "game/menu/M_CarEconomy.h"
+#include "game/menu/M_MenuController.h"
+#include "game/menu/M_ShopManager.h"
+#include "game/menu/MenuScreensAnimations.h"
+#include "game/rewards/ProfileScript.h"
+#include "game/rewards/RewardHandler.h"
+#include "game/scenes/gameplay/HudWidgets.h"
+#include "game/scenes/menu/CharacterScreenBuilder.h"
+#include "game/scenes/menu/FlowLauncher.h"
+#include "game/scenes/menu/GarageScreenBuilder.h"
+#include "game/scenes/menu/LevelScreenBuilder.h"
+#include "game/scenes/menu/MenuPopupsBuilder.h"
+#include "game/scenes/menu/MenuStageBuilder.h"
+#include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/ShopScreenBuilder.h"
+
+namespace game {
+
+using engine::Color;
+using engine::UiBuilder;
+using engine::Vector2;
+using Menu = M_MenuController;
+using Anim = MenuScreensAnimations;
+
+namespace {
+
+// Where the play button sits, and where it sits on a tablet's taller screen.
+constexpr Vector2 kPlayAt{0.0f, 70.0f};
+constexpr engine::Vector3 kPlayOnTablet{0.0f, 150.0f, 0.0f};
+
+// A full-screen screen panel with its slide component; its first child is the background that fades in
+// to full alpha: a soft shade rising from the bottom edge, so the 3D stage still shows above it.
+UiBuilder screenPanel(const UiBuilder& canvas, std::string name, Color shade, Anim::Screen tag) {
+    UiBuilder panel = canvas.child(std::move(name));
+    panel.stretch();
+    UiBuilder bg = panel.child("Background");
+    bg.anchor({0.5f, 0.0f}).pos({0, -420}).size({3600, 1000}).image("glow", shade);
+    bg.lastImage()->raycastTarget = false;
+    bg.lastImage()->setAlpha(0.0f);
+    auto& anim = panel.go().addComponent<Anim>();
+    anim._screen = tag;
+    return panel;
+}
+
+Anim& animOf(const UiBuilder& panel) {
+    return *panel.go().getComponent<Anim>();
+}
+
+void bind(const UiBuilder& b, Menu& menu, void (*op)(Menu&)) {
+    MenuWidgets::onClick(*b.lastButton(), &menu, op);
+    menu._MainMenuBtns.emplace_back(b.lastButton());
+}
+
+void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& characters) {
+    UiBuilder panel = screenPanel(canvas, "MainMenu", Color::fromHex(0x0A0F22FF), Anim::Screen::none);
+    menu._MenuPanel = &panel.go();
+    Anim& anim = animOf(panel);
+
+    UiBuilder logo = panel.child("Logo");
+    logo.anchor({0, 1}).pos({60, -40}).size({720, 220});
+    UiBuilder title = logo.child("Title");
+    title.anchors({0, 0.4f}, {1, 1});
+    HudWidgets::label(title, "STUNT CAR", 120, HudWidgets::kGoldText, engine::TextAnchor::MiddleLeft);
+    UiBuilder subtitle = logo.child("Subtitle");
+    subtitle.anchors({0, 0}, {1, 0.4f});
+    HudWidgets::label(subtitle, "RAMPS  FLIPS  GLORY", 46, Color::white(), engine::TextAnchor::MiddleLeft);
+    anim._UpObjects.emplace_back(&logo.rect());
+
+    UiBuilder balances = panel.child("Balances");
+    balances.anchor({1, 1}).pos({-40, -50}).size({720, 100});
+    MenuWidgets::balancePill(balances, "Coins", "coin", M_StaticPrefStrings::No_of_Coins).anchor({0, 0.5f});
+    MenuWidgets::balancePill(balances, "Diamonds", "diamond", M_StaticPrefStrings::No_Of_Diamond)
+        .anchor({1, 0.5f});
+    anim._UpObjects.emplace_back(&balances.rect());
+
+    // One button of a column: its name, skin, icon, caption and what it does.
+    struct Entry {
+        const char* name;
+        const char* skin;
+        const char* icon;
+        const char* caption;
+        void (*op)(Menu&);
+    };
+    UiBuilder left = panel.child("LeftColumn");
+    left.anchor({0, 0.5f}).pos({60, -40}).size({160, 640});
+    float y = 240.0f;
+    for (const Entry& s :
+         {Entry{"SettingsBtn", "purple", "icon_settings", "SETTINGS", [](Menu& m) { m.SettingPanelOpen(); }},
+          Entry{"FreeCoinsBtn", "green", "icon_video", "FREE 2000", [](Menu& m) { m.Free2000Coins(); }},
+          Entry{"DoubleBtn", "orange", "icon_plus", "2X ALL",
+                [](Menu& m) { m.AllCoinsAndDiamonds2XPopup(true); }},
+          Entry{"DiamondsBtn", "blue", "icon_video", "DIAMONDS",
+                [](Menu& m) { m.VideoFor2DiamondsPopup(true); }}}) {
+        UiBuilder b = HudWidgets::roundButton(left, s.name, s.skin, s.icon, 120);
+        b.pos({0, y});
+        UiBuilder caption = b.child("Caption");
+        caption.anchor({0.5f, 0}).pos({0, -36}).size({220, 40});
+        HudWidgets::label(caption, s.caption, 28);
+        bind(b, menu, s.op);
+        if (std::string_view(s.name) == "DoubleBtn") {
+            UiBuilder timer = b.child("Timer");
+            timer.anchor({1, 0.5f}).pos({140, 0}).size({220, 50});
+            menu.DoubleCoinsTimerText =
+                &HudWidgets::label(timer, "", 34, HudWidgets::kGoldText, engine::TextAnchor::MiddleLeft);
+        }
+        y -= 160.0f;
+    }
+    anim._LeftObjects.emplace_back(&left.rect());
+
+    UiBuilder right = panel.child("RightColumn");
+    right.anchor({1, 0.5f}).pos({-60, -20}).size({460, 600});
+    y = 220.0f;
+    for (const Entry& w : {Entry{"GarageBtn", "blue", "icon_garage", "GARAGE",
+                                 [](Menu& m) { m.VehicalScreenBtn(m._MenuPanel.get()); }},
+                           Entry{"ShopBtn", "purple", "icon_shop", "SHOP",
+                                 [](Menu& m) { m.ShopScreenBtn(m._MenuPanel.get()); }},
+                           Entry{"CharactersBtn", "orange", "icon_trophy", "DRIVERS", nullptr},
+                           Entry{"ModesBtn", "red", "icon_play", "MODES",
+                                 [](Menu& m) { m.MoveToLevelScreen(m._MenuPanel.get()); }}}) {
+        UiBuilder b = HudWidgets::wideButton(right, w.name, w.skin, w.icon, w.caption, {440, 128});
+        b.pos({0, y});
+        if (w.op) {
+            bind(b, menu, w.op);
+        } else {
+            // The driver carousel has a panel of its own that no screen switch shows.
+            const engine::Ref<engine::GameObject> shown = &characters;
+            MenuWidgets::onClick(*b.lastButton(), &menu, [shown](Menu& m) {
+                m.MovetoCharacterSelection(m._MenuPanel.get());
+                engine::setActive(shown, true);
+            });
+            menu._MainMenuBtns.emplace_back(b.lastButton());
+        }
+        y -= 150.0f;
+    }
+    anim._RightObjects.emplace_back(&right.rect());
+
+    UiBuilder play = HudWidgets::wideButton(panel, "PlayBtn", "green", "icon_play", "PLAY", {560, 170});
+    play.anchor({0.5f, 0}).pos(kPlayAt);
+    bind(play, menu, [](Menu& m) { m.Playbtn(m._MenuPanel.get()); });
+    menu._rect_playBtn = &play.rect();
+    menu.iPad_Pos_and_scale = {kPlayOnTablet};
+    anim._DownObjects.emplace_back(&play.rect());
+
+    UiBuilder corner = panel.child("BottomRow");
+    corner.anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).size({0, 140});
+    UiBuilder quit = HudWidgets::roundButton(corner, "QuitBtn", "red", "icon_close", 110);
+    quit.anchor({0, 0.5f}).pos({60, 0});
+    bind(quit, menu, [](Menu& m) { m.Quitbtn(); });
+    UiBuilder like = HudWidgets::roundButton(corner, "LikeBtn", "yellow", "star", 110);
+    like.anchor({1, 0.5f}).pos({-200, 0});
+    bind(like, menu, [](Menu& m) { m.Like(); });
+    UiBuilder more = HudWidgets::roundButton(corner, "MoreBtn", "blue", "icon_plus", 110);
+    more.anchor({1, 0.5f}).pos({-60, 0});
+    bind(more, menu, [](Menu& m) { m.More(); });
+    anim._DownObjects.emplace_back(&corner.rect());
+}
+
+// A screen panel another builder fills, with the top bar the menu puts on it.
+UiBuilder subScreen(const UiBuilder& canvas, Menu& menu, std::string name, std::string title,
+                    Anim::Screen tag, void (*back)(Menu&, engine::GameObject*)) {
+    UiBuilder panel = screenPanel(canvas, std::move(name), Color::fromHex(0x101C3CFF), tag);
+    UiBuilder backBtn = MenuWidgets::topBar(panel, std::move(title));
+    engine::GameObject* bar = backBtn.go().parent();
+    animOf(panel)._UpObjects.emplace_back(bar->getComponent<engine::RectTransform>());
+    const engine::Ref<engine::GameObject> self = &panel.go();
+    MenuWidgets::onClick(*backBtn.lastButton(), &menu, [self, back](Menu& m) { back(m, self.get()); });
+    panel.go().setActive(false);
+    return panel;
+}
+
+} // namespace
+
+void MenuScene::build(engine::Scene& scene) {
+    GameEconomy& economy = GameEconomy::shared();
+    scene.createObject("SceneManage").addComponent<SceneManage>();
+    scene.createObject("RewardHandler").addComponent<RewardHandler>();
+    auto& menu = scene.createObject("MenuController").addComponent<Menu>();
+    menu.gameEconomy = &economy;
+    auto& shop = scene.createObject("ShopManager").addComponent<M_ShopManager>();
+    auto& garage = scene.createObject("CarEconomy").addComponent<M_CarEconomy>();
+    auto& levels = scene.createObject("LevelSetting").addComponent<LevelSetting>();
+    menu._ShopManager = &shop;
+    menu._CarEconomy = &garage;
+    menu._levelSetting = &levels;
+    MenuStageBuilder::build(scene, menu, economy);
+
+    UiBuilder canvas = UiBuilder::canvas(scene, "_Canvas");
+    menu._Canvas = canvas.go().getComponent<engine::Canvas>();
+    UiBuilder frame = canvas.child("_lvlBgImg");
+    frame.stretch();
+    menu._lvlBgImg = &frame.rect();
+
+    UiBuilder characters = subScreen(canvas, menu, "CharacterSelection", "DRIVERS", Anim::Screen::none,
+                                     [](Menu& m, engine::GameObject* p) {
+                                         engine::setActive(p, false);
+                                         m.BackToMenuBtn(p);
+                                     });
+    mainScreen(canvas, menu, characters.go());
+    UiBuilder vehicles = subScreen(canvas, menu, "VehicalSelection", "GARAGE", Anim::Screen::vehical,
+                                   [](Menu& m, engine::GameObject* p) { m.BackToMenuBtn(p); });
+    menu._VehicalSelectionPanel = &vehicles.go();
+    menu._vechialSelectionBackBtn = vehicles.go().findDescendant("BackBtn");
+    menu._VehicalSelectionBtns.emplace_back(
+        vehicles.go().findDescendant("BackBtn")->getComponent<engine::Button>());
+    UiBuilder store = subScreen(canvas, menu, "Shop", "SHOP", Anim::Screen::none,
+                                [](Menu& m, engine::GameObject* p) { m.ShopScreen_backBtn(p); });
+    menu._ShopPanel = &store.go();
+    menu._ShopScreenBtns.emplace_back(store.go().findDescendant("BackBtn")->getComponent<engine::Button>());
+    // The level panel is named "Lvls": its slide component leaves it without a fading background.
+    UiBuilder levelPanel = subScreen(canvas, menu, "Lvls", "SELECT LEVEL", Anim::Screen::level,
+                                     [](Menu& m, engine::GameObject* p) { m.BackBtn(p); });
+    menu._lvlPanel = &levelPanel.go();
+    menu._lvlBtns.emplace_back(levelPanel.go().findDescendant("BackBtn")->getComponent<engine::Button>());
+    for (engine::GameObject* panel :
+         {menu._MenuPanel.get(), &vehicles.go(), &store.go(), &levelPanel.go(), &characters.go()}) {
+        panel->getComponent<Anim>()->_lvlBgImg = menu._lvlBgImg;
+    }
+
+    GarageScreenBuilder::build(scene, vehicles.go(), garage, shop);
+    ShopScreenBuilder::build(scene, store.go(), shop);
+    LevelScreenBuilder::build(scene, levelPanel.go(), levels);
+    CharacterScreenBuilder::build(scene, characters.go(), shop);
+
+    MenuPopupsBuilder::build(canvas, menu);
+    ProfileScript& profile = MenuPopupsBuilder::profile(canvas, menu);
+
+    engine::GameObject& flowGo = scene.createObject("FlowManager");
+    flowGo.setActive(false);
+    auto& flow = flowGo.addComponent<FlowManager>();
+    flow.profileScript = &profile;
+    flow._MMController = &menu;
+    flow.levelSetting = &levels;
+    flow.gameEconomy = &economy;
+    scene.createObject("FlowLauncher").addComponent<FlowLauncher>().flowManager = &flowGo;
+}
+
+} // namespace game

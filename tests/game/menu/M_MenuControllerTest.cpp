@@ -1,0 +1,276 @@
+#include "game/menu/M_MenuController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "engine/util/Clock.h"
+#include "engine/util/ManualClock.h"
+#include "game/level/SceneManage.h"
+#include "game/scenes/menu/MenuScene.h"
+#include "support/DataFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using game::M_MenuController;
+using Screen = M_MenuController::SelectScreen;
+
+// The real menu scene between stand-ins for start-up and gameplay, with a player past the first-run
+// flow so the menu is left alone.
+class MenuControllerTest : public testing_support::DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        for (const char* key : {"GameTutorial", "Level1", "Level2", "ProfileSaved"}) {
+            prefs().setInt(key, 1);
+        }
+        eng().scenes().registerScene(game::SceneManage::kMenuScene, "MainMenu", game::MenuScene::build);
+        eng().scenes().registerScene(game::SceneManage::kGameplayScene, "Gameplay", [](engine::Scene&) {});
+        engine::Clock::setCurrent(&clock_);
+    }
+    void TearDown() override {
+        engine::Clock::setCurrent(nullptr);
+        DataFixture::TearDown();
+    }
+
+    M_MenuController& load() {
+        eng().scenes().loadNow(game::SceneManage::kMenuScene);
+        step();
+        return menu();
+    }
+    M_MenuController& menu() { return *M_MenuController::_instance; }
+    static bool on(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+    engine::GameObject* panelOf(Screen s) {
+        switch (s) {
+        case Screen::menuScreen:
+            return menu()._MenuPanel.get();
+        case Screen::vehicalSelection:
+            return menu()._VehicalSelectionPanel.get();
+        case Screen::shopScreen:
+            return menu()._ShopPanel.get();
+        case Screen::levelScreen:
+            return menu()._lvlPanel.get();
+        case Screen::characterSelection:
+            break;
+        }
+        return nullptr;
+    }
+
+    engine::ManualClock clock_{*engine::DateTime::fromParts(2026, 12, 23, 12, 0, 0)};
+};
+
+TEST_F(MenuControllerTest, StartsOnTheMainMenuAndBackGoesThereToo) {
+    M_MenuController& m = load();
+    EXPECT_FALSE(logContains("No UI sprite")) << "every picture the menu names is painted";
+    EXPECT_EQ(m.currentScreen(), Screen::menuScreen);
+    EXPECT_EQ(m.previousScreen(), Screen::menuScreen);
+    m.BackBtn(m._MenuPanel.get());
+    simulate(0.6);
+    EXPECT_EQ(m.currentScreen(), Screen::menuScreen);
+    EXPECT_TRUE(on(m._MenuPanel));
+    EXPECT_FALSE(on(m._ShopPanel));
+}
+
+TEST_F(MenuControllerTest, TwoPressesWithinHalfASecondRunBothSwitchesInOrder) {
+    M_MenuController& m = load();
+    m.ChangeScreen(Screen::shopScreen);
+    simulate(0.2);
+    m.ChangeScreen(Screen::levelScreen);
+    simulate(0.35);
+    // The first switch has run and shows the shop; the second is still due.
+    EXPECT_TRUE(on(m._ShopPanel));
+    EXPECT_FALSE(on(m._MenuPanel));
+    simulate(0.2);
+    EXPECT_TRUE(on(m._lvlPanel));
+    EXPECT_FALSE(on(m._ShopPanel));
+    EXPECT_EQ(m.currentScreen(), Screen::levelScreen);
+    EXPECT_EQ(m.previousScreen(), Screen::shopScreen);
+}
+
+TEST_F(MenuControllerTest, ShopBackButtonFollowsWhereTheShopWasOpenedFrom) {
+    struct Case {
+        Screen from;
+        Screen back;
+    };
+    // from                         the shop's back button leads to
+    for (const Case c :
+         {Case{Screen::characterSelection, Screen::vehicalSelection},
+          Case{Screen::vehicalSelection, Screen::vehicalSelection},
+          Case{Screen::levelScreen, Screen::levelScreen}, Case{Screen::menuScreen, Screen::menuScreen}}) {
+        M_MenuController& m = load();
+        m.ChangeScreen(c.from);
+        simulate(0.6);
+        m.ShopScreenBtn(panelOf(c.from));
+        simulate(0.6);
+        ASSERT_EQ(m.currentScreen(), Screen::shopScreen);
+        m.ShopScreen_backBtn(m._ShopPanel.get());
+        simulate(0.6);
+        EXPECT_EQ(m.currentScreen(), c.back) << M_MenuController::screenName(c.from);
+        if (engine::GameObject* panel = panelOf(c.back)) {
+            EXPECT_TRUE(panel->activeSelf());
+        }
+    }
+}
+
+TEST_F(MenuControllerTest, ScreensSwitchCamerasAndCanvasMode) {
+    M_MenuController& m = load();
+    m.ChangeScreen(Screen::vehicalSelection);
+    EXPECT_TRUE(m._mainCamera->gameObject().activeSelf());
+    EXPECT_FALSE(m._MenuBg_camera->gameObject().activeSelf());
+    m.ChangeScreen(Screen::characterSelection);
+    EXPECT_FALSE(m._mainCamera->gameObject().activeSelf());
+    EXPECT_EQ(m._Canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(m._Canvas->worldCamera.get(), m._MenuBg_camera.get());
+    simulate(0.2);
+    EXPECT_FALSE(on(m._MainMenuBg));
+    m.ChangeScreen(Screen::menuScreen);
+    EXPECT_EQ(m._Canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceOverlay);
+    EXPECT_TRUE(on(m._MainMenuBg));
+}
+
+TEST_F(MenuControllerTest, VibrationMissingCountsAsOnAndToggles) {
+    M_MenuController& m = load();
+    EXPECT_TRUE(on(m.img_vibrationOn));
+    EXPECT_TRUE(on(m._vibrationOnTxt));
+    EXPECT_FALSE(on(m.img_vibrationOff));
+    m.ToggleVibrateOnOff();
+    EXPECT_EQ(prefs().getInt("M_Vibration", -1), 0);
+    EXPECT_FALSE(on(m.img_vibrationOn));
+    EXPECT_TRUE(on(m._vibrationOffTxt));
+    m.ToggleVibrateOnOff();
+    EXPECT_EQ(prefs().getInt("M_Vibration", -1), 1);
+    EXPECT_TRUE(on(m.img_vibrationOn));
+}
+
+TEST_F(MenuControllerTest, DoubleBalancesCooldownRunsForADayAfterTheReward) {
+    // A missing or unreadable stored time counts as long ago: no ticker.
+    for (const char* stored : {"", "yesterday-ish"}) {
+        if (*stored) {
+            prefs().setString("DoubleAllCoinsTime", stored);
+        }
+        M_MenuController& m = load();
+        EXPECT_FALSE(m.doubleCoinsCooling()) << stored;
+        EXPECT_GT(m.daysSinceDoubleCoins(), 0.0) << stored;
+    }
+    M_MenuController& m = load();
+    m.DoubleCoinsRewardedCompleteSuccess();
+    EXPECT_EQ(prefs().getString("DoubleAllCoinsTime", ""), clock_.now().cultureText());
+    EXPECT_TRUE(m.doubleCoinsCooling());
+    EXPECT_EQ(m.DoubleCoinsTimerText->text(), "24:00:00");
+    clock_.advance(86399.0);
+    simulate(1.1);
+    EXPECT_EQ(m.DoubleCoinsTimerText->text(), "00:00:01");
+    EXPECT_TRUE(m.doubleCoinsCooling());
+    clock_.advance(1.0);
+    simulate(1.1);
+    EXPECT_FALSE(m.doubleCoinsCooling());
+    EXPECT_EQ(m.DoubleCoinsTimerText->text(), "");
+}
+
+TEST_F(MenuControllerTest, ResolutionHeightFollowsMemory) {
+    struct Case {
+        int memoryMB;
+        int height;
+    };
+    for (const Case c :
+         {Case{1024, 576}, Case{1536, 576}, Case{1537, 720}, Case{2560, 720}, Case{2561, 900}}) {
+        EXPECT_EQ(M_MenuController::resolutionHeightForMemory(c.memoryMB), c.height) << c.memoryMB;
+    }
+    engine::Device& device = engine::Device::current();
+    device.takeResolutionRequest();
+    load();
+    const auto request = device.takeResolutionRequest();
+    ASSERT_TRUE(request.has_value());
+    const int height = M_MenuController::resolutionHeightForMemory(device.totalMemoryMB());
+    EXPECT_EQ(request->height, height);
+    EXPECT_EQ(request->width,
+              static_cast<int>(static_cast<float>(device.screenWidth()) /
+                               static_cast<float>(device.screenHeight()) * static_cast<float>(height)));
+}
+
+TEST_F(MenuControllerTest, AnIpadGetsTheWidthMatchedCanvasOnEveryActivation) {
+    engine::Device& device = engine::Device::current();
+    const std::string model = device.model();
+    for (const char* name : {"Desktop PC", "iPad Pro (12.9-inch)"}) {
+        device.overrideModel(name);
+        M_MenuController& m = load();
+        simulate(1.5); // the play button slides home first
+        const bool ipad = std::string(name).find("iPad") != std::string::npos;
+        const auto* scaler = m._Canvas->gameObject().getComponent<engine::CanvasScaler>();
+        EXPECT_EQ(scaler->matchWidthOrHeight == 0.0f, ipad) << name;
+        const engine::Vector3 tablet = m.iPad_Pos_and_scale.front();
+        EXPECT_EQ(m._rect_playBtn->anchoredPosition3D() == tablet, ipad) << name;
+        if (ipad) {
+            m._rect_playBtn->setAnchoredPosition({0.0f, 0.0f});
+            m.setEnabled(false);
+            m.setEnabled(true);
+            EXPECT_EQ(m._rect_playBtn->anchoredPosition3D(), tablet);
+        }
+    }
+    device.overrideModel(model);
+}
+
+TEST_F(MenuControllerTest, ClosingThePopupRestoresTheBackgroundItHid) {
+    for (const bool visibleAtOpen : {true, false}) {
+        M_MenuController& m = load();
+        m._MainMenuBg->setActive(visibleAtOpen);
+        m.OpenPopup("Not Enough Coins");
+        EXPECT_TRUE(m._PopupPanel->gameObject().activeSelf());
+        EXPECT_EQ(m._PopupPanel->gameObject().child(0)->child(0)->getComponent<engine::Text>()->text(),
+                  "Not Enough Coins");
+        m.ClosePopup();
+        EXPECT_EQ(m._MainMenuBg->activeSelf(), visibleAtOpen) << visibleAtOpen;
+        simulate(m.popUp_speed + 0.1f);
+        EXPECT_FALSE(m._PopupPanel->gameObject().activeSelf());
+    }
+}
+
+TEST_F(MenuControllerTest, PlayingShowsTheLoadingBarThenLoadsTheLevel) {
+    M_MenuController& m = load();
+    m.LetsPlayBtn();
+    EXPECT_TRUE(on(m.LoadingPanel2));
+    EXPECT_FALSE(on(m._MenuPanel));
+    simulate(2.9);
+    EXPECT_EQ(eng().scenes().activeSceneName(), "MainMenu");
+    simulate(0.2);
+    EXPECT_EQ(eng().scenes().activeSceneName(), "Gameplay");
+}
+
+TEST_F(MenuControllerTest, BuyCarTutorialShowsOnceAndHidesForGood) {
+    M_MenuController& m = load();
+    m.showBuyCarTutorial();
+    EXPECT_TRUE(on(m.BuyCarTutorial));
+    simulate(6.5);
+    EXPECT_TRUE(on(m.CarTutorialPart1));
+    m.hideBuyCarTutorial();
+    simulate(1.1);
+    EXPECT_FALSE(on(m.BuyCarTutorial));
+    EXPECT_EQ(prefs().getInt("HideCarTutorial", 0), 1);
+    simulate(4.0);
+    EXPECT_FALSE(on(m.CarTutorialPart2)); // a part still waiting at the hide never runs
+    m.showBuyCarTutorial();
+    EXPECT_FALSE(on(m.BuyCarTutorial));
+    EXPECT_TRUE(logContains("Tutorial Over"));
+}
+
+TEST_F(MenuControllerTest, BalancePillsFollowTheStoredBalances) {
+    prefs().setInt("M_No_of_Coins", 120);
+    M_MenuController& m = load();
+    engine::GameObject* coins = m._MenuPanel->findDescendant("Coins");
+    ASSERT_NE(coins, nullptr);
+    const engine::Text* amount = coins->findChild("Amount")->getComponent<engine::Text>();
+    EXPECT_EQ(amount->text(), "120");
+    prefs().setInt("M_No_of_Coins", 4620); // a reward or the first-run top-up
+    simulate(0.3);
+    EXPECT_EQ(amount->text(), "4620");
+}
+
+} // namespace
