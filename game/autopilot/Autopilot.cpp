@@ -1,5 +1,7 @@
 #include "game/autopilot/Autopilot.h"
 
+#include "game/autopilot/ScreenTouch.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/FindObject.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +12,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/util/Log.h"
 #include "game/data/GameEconomy.h"
@@ -65,53 +66,6 @@ constexpr float kLandingDrop = 3.0f;
 // How far above the car the ground probes start, so ground ahead that is higher than the car is found.
 constexpr float kProbeLift = 6.0f;
 
-engine::ScriptedInput* script() {
-    engine::Input* input = engine::Input::current();
-    return input ? &input->script() : nullptr;
-}
-
-bool shown(const engine::GameObject* o) {
-    return o && o->activeInHierarchy();
-}
-bool shown(const engine::Ref<engine::GameObject>& o) {
-    return shown(o.get());
-}
-
-// The centre of a UI element on the screen, if it is showing.
-bool centreOf(const engine::GameObject* o, Vector2& at) {
-    const auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr;
-    if (!rect || !shown(o)) {
-        return false;
-    }
-    const engine::Rect r = rect->rect();
-    at = rect->localToScreenPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    return true;
-}
-
-// A finger down and up on a button, when it shows and takes taps.
-bool tapButton(const engine::Button* button) {
-    Vector2 at;
-    engine::ScriptedInput* s = script();
-    if (!s || !button || !button->interactable || !centreOf(&button->gameObject(), at)) {
-        return false;
-    }
-    s->touchDown(kTapFinger, at).wait().touchUp(kTapFinger, at).wait();
-    return true;
-}
-
-// The first button that shows under `panel`.
-const engine::Button* buttonIn(const engine::GameObject* panel) {
-    if (!shown(panel)) {
-        return nullptr;
-    }
-    for (const engine::Button* b : panel->getComponentsInChildren<engine::Button>()) {
-        if (shown(&b->gameObject()) && b->interactable) {
-            return b;
-        }
-    }
-    return nullptr;
-}
-
 // Seconds until the car comes down: the climb is braked by gravity and the air control's damping, the
 // fall by gravity alone. Landings lie ahead and often higher than the ground below, so the fall is taken
 // to end a little below the car's height now.
@@ -153,7 +107,7 @@ void Autopilot::Awake() {
 }
 
 void Autopilot::release() {
-    engine::ScriptedInput* s = script();
+    engine::ScriptedInput* s = ScreenTouch::script();
     if (s && accelerating_) {
         s->touchUp(kThrottleFinger, acceleratorAt_);
     }
@@ -192,15 +146,15 @@ void Autopilot::Update() {
     engine::GameObject* car = GameManagerScript::Vehicle.get();
     Catapult* sling = sling_.get();
     // An empty tank stops the world with the refill offer up: the run is over.
-    if (phase_ != Phase::Ended && shown(hud->_panelForRefillFuel)) {
+    if (phase_ != Phase::Ended && ScreenTouch::shown(hud->_panelForRefillFuel)) {
         release();
         finish(*level, *hud);
         return;
     }
     switch (phase_) {
     case Phase::Waiting:
-        if (!idle && shown(hud->challengePopup)) {
-            tapButton(buttonIn(hud->challengePopup.get()));
+        if (!idle && ScreenTouch::shown(hud->challengePopup)) {
+            ScreenTouch::tap(ScreenTouch::firstButtonIn(hud->challengePopup.get()), kTapFinger);
         } else if (level->gameStart && car) {
             if (!idle && sling && sling->enabled()) {
                 pull(*sling, *car);
@@ -225,7 +179,8 @@ void Autopilot::Update() {
         break;
     case Phase::Ended:
         endedFor_ += engine::Engine::current().time().unscaledDeltaTime();
-        if (shown(hud->LevelCompleteP) || shown(hud->LevelFailedP) || endedFor_ > kEndScreenWait) {
+        if (ScreenTouch::shown(hud->LevelCompleteP) || ScreenTouch::shown(hud->LevelFailedP) ||
+            endedFor_ > kEndScreenWait) {
             finish(*level, *hud);
         }
         break;
@@ -234,7 +189,7 @@ void Autopilot::Update() {
 
 void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
     engine::Camera* camera = engine::Camera::main();
-    engine::ScriptedInput* s = script();
+    engine::ScriptedInput* s = ScreenTouch::script();
     if (!camera || !s) {
         engine::Log::error("Autopilot: no camera or input to pull the slingshot with");
         return;
@@ -270,8 +225,8 @@ void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
 }
 
 void Autopilot::drive(const UIController& hud, engine::GameObject& car) {
-    if (!accelerating_ && centreOf(hud.GasBtn.get(), acceleratorAt_)) {
-        if (engine::ScriptedInput* s = script()) {
+    if (!accelerating_ && ScreenTouch::centreOf(hud.GasBtn.get(), acceleratorAt_)) {
+        if (engine::ScriptedInput* s = ScreenTouch::script()) {
             s->touchDown(kThrottleFinger, acceleratorAt_);
         }
         accelerating_ = true;
@@ -373,7 +328,7 @@ void Autopilot::steer(const UIController& hud, int direction) {
     if (direction == steering_) {
         return;
     }
-    engine::ScriptedInput* s = script();
+    engine::ScriptedInput* s = ScreenTouch::script();
     if (!s) {
         return;
     }
@@ -383,7 +338,7 @@ void Autopilot::steer(const UIController& hud, int direction) {
     }
     // The left button lifts the nose, the right one drops it.
     const engine::GameObject* button = direction > 0 ? hud.LeftButton.get() : hud.RightButton.get();
-    if (direction != 0 && centreOf(button, steeringAt_)) {
+    if (direction != 0 && ScreenTouch::centreOf(button, steeringAt_)) {
         s->touchDown(kRotateFinger, steeringAt_);
         steering_ = direction;
     }
@@ -408,7 +363,7 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
 
 void Autopilot::finish(GameManagerScript& level, UIController& hud) {
     LevelResult r = snapshot(level, &hud);
-    if (shown(hud.LevelCompleteP)) {
+    if (ScreenTouch::shown(hud.LevelCompleteP)) {
         r.outcome = "completed";
         r.creditedCoins = hud.TotalCoins;
     } else {
@@ -437,7 +392,7 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
         return;
     }
     if (r.outcome == "completed") {
-        if (!tapButton(hud._go_lvl_complete_loadNExtLvlbtn.get())) {
+        if (!ScreenTouch::tap(hud._go_lvl_complete_loadNExtLvlbtn.get(), kTapFinger)) {
             hud.LoadNextLevel();
         }
     } else {
@@ -445,7 +400,7 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
             // No video: decline the refill, which offers a restart.
             hud.DenyWatchVideoForRefill();
         }
-        if (!tapButton(buttonIn(hud.go_RestartPanel.get()))) {
+        if (!ScreenTouch::tap(ScreenTouch::firstButtonIn(hud.go_RestartPanel.get()), kTapFinger)) {
             hud.Restart();
         }
     }

@@ -1,0 +1,65 @@
+#include "game/autopilot/ScreenTouch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+engine::ScriptedInput* ScreenTouch::script() {
+    engine::Input* input = engine::Input::current();
+    return input ? &input->script() : nullptr;
+}
+
+bool ScreenTouch::shown(const engine::GameObject* o) {
+    return o && o->activeInHierarchy();
+}
+
+bool ScreenTouch::screenRect(const engine::GameObject* o, engine::Rect& out) {
+    const auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !shown(o)) {
+        return false;
+    }
+    const engine::Rect r = rect->rect();
+    const engine::Vector2 a = rect->localToScreenPoint({r.x, r.y});
+    const engine::Vector2 b = rect->localToScreenPoint({r.xMax(), r.yMax()});
+    out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return true;
+}
+
+bool ScreenTouch::centreOf(const engine::GameObject* o, engine::Vector2& at) {
+    engine::Rect r;
+    if (!screenRect(o, r)) {
+        return false;
+    }
+    at = {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    return true;
+}
+
+bool ScreenTouch::tap(const engine::Button* button, std::int64_t finger) {
+    engine::Vector2 at;
+    engine::ScriptedInput* s = script();
+    if (!s || !button || !button->interactable || !centreOf(&button->gameObject(), at)) {
+        return false;
+    }
+    s->touchDown(finger, at).wait().touchUp(finger, at).wait();
+    return true;
+}
+
+const engine::Button* ScreenTouch::firstButtonIn(const engine::GameObject* panel) {
+    if (!shown(panel)) {
+        return nullptr;
+    }
+    for (const engine::Button* b : panel->getComponentsInChildren<engine::Button>()) {
+        if (shown(&b->gameObject()) && b->interactable) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace game

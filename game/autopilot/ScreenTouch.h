@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/Rect.h"
+
+#include <cstdint>
+
+namespace engine {
+class Button;
+class GameObject;
+class ScriptedInput;
+} // namespace engine
+
+namespace game {
+
+/// How the autopilots touch the screen: fingers through the input's script, on what shows there, as a
+/// player's would.
+class ScreenTouch {
+public:
+    /// The running input's script, or null without an input module.
+    static engine::ScriptedInput* script();
+    /// The object exists and shows in the scene.
+    static bool shown(const engine::GameObject* o);
+    static bool shown(const engine::Ref<engine::GameObject>& o) { return shown(o.get()); }
+    /// Where a UI element covers the screen, in pixels (y up); false when it does not show.
+    static bool screenRect(const engine::GameObject* o, engine::Rect& out);
+    /// The centre of a UI element on the screen, in pixels; false when it does not show.
+    static bool centreOf(const engine::GameObject* o, engine::Vector2& at);
+    /// A finger down and up again on a button, when it shows and takes taps.
+    static bool tap(const engine::Button* button, std::int64_t finger);
+    /// The first button that shows and takes taps under `panel`, or null.
+    static const engine::Button* firstButtonIn(const engine::GameObject* panel);
+};
+
+} // namespace game
