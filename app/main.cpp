@@ -32,6 +32,7 @@
 #include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
 #include "game/scenes/gameplay/HudRig.h"
+#include "game/scenes/menu/ShopRig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -151,6 +152,8 @@ int run(const app::Options& o) {
                                        [](engine::Scene& s) { engine::UiShowcase::build(s); });
         } else if (o.rig == "hud") {
             eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
+        } else if (o.rig == "shop") {
+            eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
         } else if (o.rig == "ramp") {
             eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { engine::RampRigScene::build(s); });
         } else if (game::CarLookRig::handles(o.rig)) {
