@@ -166,12 +166,13 @@ int run(const app::Options& o) {
         } else {
             game::registerScenes(eng.scenes());
         }
+        // The start-up scene reads the request while it is built.
+        if (o.rig.empty() && o.playMode) {
+            game::LevelLauncher::requested = game::LevelLauncher::Choice{*o.playMode, o.playLevel};
+        }
         eng.scenes().loadNow(0);
         game::Autopilot* autopilot = nullptr;
         if (o.rig.empty()) {
-            if (o.playMode) {
-                game::LevelLauncher::requested = game::LevelLauncher::Choice{*o.playMode, o.playLevel};
-            }
             if (o.autopilot) {
                 autopilot =
                     &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();

@@ -31,6 +31,12 @@ void ToggleAnimation::toggle() {
     }
 }
 
+void ToggleAnimation::toggleOn(GameObject* obj) {
+    if (auto* anim = obj ? obj->getComponent<ToggleAnimation>() : nullptr) {
+        anim->toggle();
+    }
+}
+
 void ToggleAnimation::Awake() {
     homeScale_ = transform().localScale();
     awake_ = true;

@@ -34,6 +34,8 @@ public:
     void close();
     /// Opens when closed or closing, closes when open or opening.
     void toggle();
+    /// Toggles the animation on `obj`, when there is the object and it has one.
+    static void toggleOn(GameObject* obj);
     /// True after `open` until the next `close`.
     bool isOpen() const { return open_; }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/art/IconArt.h"
 #include "engine/ui/art/PanelArt.h"
 #include "engine/ui/art/PropArt.h"
+#include "engine/ui/art/SplashArt.h"
 #include "engine/ui/art/SpriteAtlas.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ const SpriteAtlas& UiArt::atlas() {
         FlagArt::paint(a);
         IconArt::paint(a);
         HudArt::paint(a);
+        SplashArt::paint(a);
         a.pack(kAtlasWidth);
         return a;
     }();

@@ -1,0 +1,98 @@
+#include "game/menu/SplashScreen.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/math/Mathf.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/Preferences.h"
+#include "engine/routine/Wait.h"
+#include "engine/ui/UiImage.h"
+#include "engine/util/Log.h"
+#include "game/level/SceneManage.h"
+
+namespace game {
+
+namespace {
+constexpr float kSplashSeconds = 6.0f;
+// A held-back load stops at 0.9; that is the bar's full width.
+constexpr float kReadyProgress = 0.9f;
+} // namespace
+
+void SplashScreen::Start() {
+    startRoutine(run());
+}
+
+engine::Routine SplashScreen::run() {
+    auto& prefs = engine::Preferences::current();
+    if (prefs.getInt(kSplashSeen, 0) != 1) {
+        co_await engine::WaitForSecondsRealtime(1.0f);
+        co_await engine::WaitUntil([this] { return !Consent || !Consent->activeInHierarchy(); });
+        engine::setActive(Splash, true);
+        if (splashSound) {
+            splashSound->play();
+        }
+        co_await engine::WaitForSeconds(kSplashSeconds);
+        engine::setActive(Splash, false);
+        prefs.setInt(kSplashSeen, 1);
+    } else {
+        engine::setActive(Splash, false);
+    }
+    engine::setActive(Loading, true);
+    SetResolution_AccordingToMemory();
+    currentValue = targetValue = 0.0f;
+    if (FillImage) {
+        FillImage->fillAmount = 0.0f;
+    }
+    loadOperation = engine::Engine::current().scenes().loadSceneAsync(SceneManage::kMenuScene);
+    loadOperation->setAllowSceneActivation(false);
+}
+
+void SplashScreen::Update() {
+    if (!loadOperation || loadOperation->isDone()) {
+        return;
+    }
+    targetValue = loadOperation->progress() / kReadyProgress;
+    // Real time: the consent dialog may have left the world paused, and the bar must still run.
+    const float dt = engine::Engine::current().time().unscaledDeltaTime();
+    currentValue = engine::mathf::moveTowards(currentValue, targetValue, progressAnimationMultiplier * dt);
+    if (FillImage) {
+        FillImage->fillAmount = currentValue;
+    }
+    // A dialog still open (declined last time, so asked again) would vanish with this scene unanswered.
+    const bool consentOpen = Consent && Consent->activeInHierarchy();
+    if (engine::mathf::approximately(currentValue, 1.0f) && !consentOpen) {
+        loadOperation->setAllowSceneActivation(true);
+    }
+}
+
+void SplashScreen::OnRetryBtn() {
+    invoke("CheckConnection", 2.0f, [] {
+        engine::Log::info(engine::Application::internetReachable() ? "Internet Is reachable"
+                                                                   : "Internet Is not reachable");
+    });
+}
+
+int SplashScreen::heightForMemory(int memoryMB) {
+    if (memoryMB <= 1536) {
+        return 576;
+    }
+    return memoryMB <= 2560 ? 720 : 900;
+}
+
+void SplashScreen::SetResolution_AccordingToMemory() {
+    CompatibleResoluton(heightForMemory(engine::Device::current().totalMemoryMB()));
+}
+
+void SplashScreen::CompatibleResoluton(int h) {
+    auto& device = engine::Device::current();
+    // The rule saves memory on small devices; it never grows a screen that is already lower.
+    if (device.screenHeight() <= 0 || h >= device.screenHeight()) {
+        return;
+    }
+    const int width = device.screenWidth() * h / device.screenHeight();
+    device.requestResolution(width, h, true);
+}
+
+} // namespace game

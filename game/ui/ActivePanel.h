@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+#include <vector>
+
+namespace game {
+
+/// Keeps other panels hidden while its object is shown, and shows them again when it goes.
+class ActivePanel : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::GameObject>> panel;
+
+    void Update() override;
+    void OnDisable() override;
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#include "game/ui/Fading.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ToggleAnimation.h"
+
+namespace game {
+
+void Fading::Start() {
+    FadeInOut();
+}
+
+void Fading::FadeInOut() {
+    engine::ToggleAnimation::toggleOn(&gameObject());
+}
+
+} // namespace game
