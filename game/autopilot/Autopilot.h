@@ -29,6 +29,8 @@ public:
     int levelsToPlay = 1;
     /// Touch nothing, only watch how the run ends.
     bool idle = false;
+    /// After a win, go back to the menu instead of on to the next level.
+    bool homeAfterWin = false;
 
     void Awake() override;
     void Update() override;
@@ -50,6 +52,7 @@ private:
     int flipDirection(bool front) const;
     void release();
     void finish(GameManagerScript& level, UIController& hud);
+    static bool tutorialDone(const GameManagerScript& level);
     LevelResult snapshot(const GameManagerScript& level, const UIController* hud) const;
 
     engine::Ref<GameManagerScript> level_;
