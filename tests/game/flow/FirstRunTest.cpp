@@ -18,12 +18,6 @@ namespace {
 
 using game::M_MenuController;
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // Headless frames a whole first run may take: the intro, the tutorial and each level with its loading
 // bars fit many times over.
 constexpr long long kFrameBudget = 60LL * 60 * 20;
@@ -90,9 +84,6 @@ protected:
 // and level 1 is picked in the level selection; the first-run flow then starts level 2 by itself, and
 // after it the player is home on the main menu.
 TEST_F(FirstRunTest, FreshInstallPlaysTheTutorialAndTwoArcadeLevelsAndEndsOnTheMainMenu) {
-    if (kSanitized) {
-        GTEST_SKIP() << "the sanitized build is too slow for a whole first run";
-    }
     const Run run = play(2);
     ASSERT_TRUE(pilot_->finished());
     EXPECT_EQ(pilot_->levelsWon(), 2);
@@ -139,9 +130,6 @@ TEST_F(FirstRunTest, FreshInstallPlaysTheTutorialAndTwoArcadeLevelsAndEndsOnTheM
 // On the way to level 3 the coins cover the second car: it is bought in the garage, and the levels go on
 // with the car already driven.
 TEST_F(FirstRunTest, BuysTheNextCarOnceTheCoinsCoverIt) {
-    if (kSanitized) {
-        GTEST_SKIP() << "the sanitized build is too slow for a whole first run";
-    }
     play(3);
     ASSERT_TRUE(pilot_->finished());
     EXPECT_EQ(levelsCompleted(pilot_->results()), (std::vector<int>{0, 1, 2, 3}));
