@@ -23,6 +23,7 @@
 #include "engine/util/Random.h"
 #include "game/ads/AdsBuilder.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/FirstRunAutopilot.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
@@ -174,7 +175,15 @@ int run(const app::Options& o) {
         }
         eng.scenes().loadNow(0);
         game::Autopilot* autopilot = nullptr;
-        if (o.rig.empty()) {
+        game::FirstRunAutopilot* firstRun = nullptr;
+        // Without a level to go straight into, the autopilot starts at the menus like a player.
+        if (o.rig.empty() && o.autopilot && !o.playMode && !o.autopilotIdle) {
+            firstRun = &eng.scenes()
+                            .activeScene()
+                            ->createObject("Autopilot")
+                            .addComponent<game::FirstRunAutopilot>();
+            firstRun->levelsToPlay = o.levels;
+        } else if (o.rig.empty()) {
             if (o.autopilot) {
                 autopilot =
                     &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
@@ -192,7 +201,8 @@ int run(const app::Options& o) {
             if (o.seconds && eng.time().realtimeSinceStartup() + 1e-9 >= *o.seconds) {
                 break;
             }
-            if (eng.quitRequested() || shotDone || (autopilot && autopilot->finished())) {
+            if (eng.quitRequested() || shotDone || (autopilot && autopilot->finished()) ||
+                (firstRun && firstRun->finished())) {
                 break;
             }
             if (o.screenshotAt && !shotAsked && eng.time().realtimeSinceStartup() + 1e-9 >= *o.screenshotAt) {
@@ -225,6 +235,8 @@ int run(const app::Options& o) {
         report.diamonds = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0);
         if (autopilot) {
             report.levels = autopilot->results();
+        } else if (firstRun) {
+            report.levels = firstRun->results();
         }
     }
     engine::Preferences::setCurrent(nullptr);

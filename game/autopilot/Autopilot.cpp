@@ -15,9 +15,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/util/Log.h"
 #include "game/data/GameEconomy.h"
+#include "game/level/FlowManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"
+#include "game/rewards/Tutorial.h"
 #include "game/scenes/cars/CarFitting.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/Catapult.h"
@@ -203,7 +205,7 @@ void Autopilot::Update() {
     case Phase::Ended:
         endedFor_ += engine::Engine::current().time().unscaledDeltaTime();
         if (ScreenTouch::shown(hud->LevelCompleteP) || ScreenTouch::shown(hud->LevelFailedP) ||
-            endedFor_ > kEndScreenWait) {
+            endedFor_ > kEndScreenWait || tutorialDone(*level)) {
             finish(*level, *hud);
         }
         break;
@@ -386,7 +388,7 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
 
 void Autopilot::finish(GameManagerScript& level, UIController& hud) {
     LevelResult r = snapshot(level, &hud);
-    if (ScreenTouch::shown(hud.LevelCompleteP)) {
+    if (ScreenTouch::shown(hud.LevelCompleteP) || tutorialDone(level)) {
         r.outcome = "completed";
         r.creditedCoins = hud.TotalCoins;
     } else {
@@ -411,10 +413,15 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
     done_.push_back(r);
     level_ = nullptr;
     phase_ = Phase::Waiting;
-    if (finished() || idle) {
+    // The finished tutorial goes back to the menu by itself.
+    if (finished() || idle || tutorialDone(level)) {
         return;
     }
-    if (r.outcome == "completed") {
+    if (r.outcome == "completed" && homeAfterWin) {
+        if (!ScreenTouch::tap(ScreenTouch::buttonNamed(hud.LevelCompleteP.get(), "Menu"), kTapFinger)) {
+            hud.BackToMM();
+        }
+    } else if (r.outcome == "completed") {
         if (!ScreenTouch::tap(hud._go_lvl_complete_loadNExtLvlbtn.get(), kTapFinger)) {
             hud.LoadNextLevel();
         }
@@ -427,6 +434,11 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
             hud.Restart();
         }
     }
+}
+
+bool Autopilot::tutorialDone(const GameManagerScript& level) {
+    return level._currLevelSelected == 0 && FlowManager::isTutorialLevel &&
+           Tutorial::tutorial_Completed() == 1;
 }
 
 std::vector<LevelResult> Autopilot::results() const {

@@ -35,6 +35,8 @@ public:
     AutopilotAds ads;
     /// Wait for presses and barriers to clear; off, it drives straight into them.
     bool watchHazards = true;
+    /// After a win, go back to the menu instead of on to the next level.
+    bool homeAfterWin = false;
 
     void Awake() override;
     void Update() override;
@@ -56,6 +58,7 @@ private:
     int flipDirection(bool front) const;
     void release();
     void finish(GameManagerScript& level, UIController& hud);
+    static bool tutorialDone(const GameManagerScript& level);
     LevelResult snapshot(const GameManagerScript& level, const UIController* hud) const;
 
     engine::Ref<GameManagerScript> level_;

@@ -36,11 +36,6 @@ constexpr float kDragLift = 15.0f;
 constexpr float kAskMenuAfter = 1.0f;
 
 const char* const kCards[] = {"", "ArcadeMode", "RacingMode", "ChallengeMode"};
-
-const engine::Button* buttonNamed(const engine::GameObject* under, const std::string& name) {
-    const engine::GameObject* o = under ? under->findDescendant(name) : engine::GameObject::find(name);
-    return o ? o->getComponent<engine::Button>() : nullptr;
-}
 } // namespace
 
 void MenuAutopilot::Update() {
@@ -63,7 +58,7 @@ void MenuAutopilot::Update() {
 
 void MenuAutopilot::followRoute() {
     for (const std::string& name : route) {
-        if (ScreenTouch::tap(buttonNamed(nullptr, name), kTapFinger)) {
+        if (ScreenTouch::tap(ScreenTouch::buttonNamed(nullptr, name), kTapFinger)) {
             unrouted_ = 0.0f;
             waitFrames(kTapFrames);
             return;
@@ -94,7 +89,7 @@ void MenuAutopilot::pickMode(const LevelSetting& levels) {
         gaveUp_ = true;
         return;
     }
-    if (ScreenTouch::tap(buttonNamed(levels.ModePanel.get(), kCards[mode]), kTapFinger)) {
+    if (ScreenTouch::tap(ScreenTouch::buttonNamed(levels.ModePanel.get(), kCards[mode]), kTapFinger)) {
         waitFrames(kTapFrames);
     }
 }
@@ -102,7 +97,7 @@ void MenuAutopilot::pickMode(const LevelSetting& levels) {
 void MenuAutopilot::pickLevel(const LevelSetting& levels) {
     // The row of another mode is up (back from a level of that mode): back to the cards first.
     if (LevelSetting::ModeNo != mode) {
-        if (ScreenTouch::tap(buttonNamed(levels.LvlScreenPanel.get(), "BackBtn"), kTapFinger)) {
+        if (ScreenTouch::tap(ScreenTouch::buttonNamed(levels.LvlScreenPanel.get(), "BackBtn"), kTapFinger)) {
             waitFrames(kTapFrames);
         }
         return;

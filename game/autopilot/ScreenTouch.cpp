@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 
@@ -46,8 +47,19 @@ bool ScreenTouch::tap(const engine::Button* button, std::int64_t finger) {
     if (!s || !button || !button->interactable || !centreOf(&button->gameObject(), at)) {
         return false;
     }
+    // A finger cannot reach a button still flying in from off the screen, though the UI would take it.
+    const engine::Device& device = engine::Device::current();
+    if (at.x < 0.0f || at.y < 0.0f || at.x > static_cast<float>(device.screenWidth()) ||
+        at.y > static_cast<float>(device.screenHeight())) {
+        return false;
+    }
     s->touchDown(finger, at).wait().touchUp(finger, at).wait();
     return true;
+}
+
+const engine::Button* ScreenTouch::buttonNamed(const engine::GameObject* under, std::string_view name) {
+    const engine::GameObject* o = under ? under->findDescendant(name) : engine::GameObject::find(name);
+    return o ? o->getComponent<engine::Button>() : nullptr;
 }
 
 const engine::Button* ScreenTouch::firstButtonIn(const engine::GameObject* panel) {

@@ -5,6 +5,7 @@
 #include "engine/render/Rect.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 class Button;
@@ -27,8 +28,10 @@ public:
     static bool screenRect(const engine::GameObject* o, engine::Rect& out);
     /// The centre of a UI element on the screen, in pixels; false when it does not show.
     static bool centreOf(const engine::GameObject* o, engine::Vector2& at);
-    /// A finger down and up again on a button, when it shows and takes taps.
+    /// A finger down and up again on a button, when it shows on the screen and takes taps.
     static bool tap(const engine::Button* button, std::int64_t finger);
+    /// The button on the object named `name` under `under` (anywhere shown when null), or null.
+    static const engine::Button* buttonNamed(const engine::GameObject* under, std::string_view name);
     /// The first button that shows and takes taps under `panel`, or null.
     static const engine::Button* firstButtonIn(const engine::GameObject* panel);
 };

@@ -296,6 +296,16 @@ engine::Routine GameManagerScript::LevelComplete() {
         co_return;
     }
     const int mode = LevelSetting::ModeNo;
+    // The tutorial's finish line is the tutorial's end: no completion screen, back to the menu. Its
+    // checkpoint goes as a completion's does, or the first level would start at the tutorial's.
+    if (FlowManager::isTutorialLevel && _currLevelSelected == 0 && Tutorial::Game_tutorial() == 0) {
+        checkpointactive = false;
+        ended = true;
+        allowTimer = false;
+        gameStart = false;
+        tutorialComplete();
+        co_return;
+    }
     bool won = true;
     if (mode == kRacing) {
         won = !_ai_complete_lvl;

@@ -485,6 +485,32 @@ TEST_F(GameManagerScriptTest, TheTutorialEndsOnceAndReturnsToTheMenu) {
     EXPECT_EQ(eng().scenes().activeSceneName(), "Test");
 }
 
+// On the tutorial the finish line is the tutorial's end: no completion screen or credit, back to the
+// menu, and the tutorial's checkpoint is not where the next level starts. Level 0 played on its own is a
+// level like any other.
+TEST_F(GameManagerScriptTest, TheTutorialsFinishLineEndsTheTutorial) {
+    for (const bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial ? "tutorial" : "level 0 on its own");
+        play(1, 0);
+        load();
+        game::FlowManager::isTutorialLevel = tutorial;
+        game::Tutorial::Game_tutorial(0);
+        GameManagerScript::checkpointactive = true;
+        engine::Log::startCapture();
+        start(gm().LevelComplete());
+        step();
+        EXPECT_TRUE(gm().ended);
+        simulate(4.5);
+        EXPECT_EQ(logContains("Tutorial COmpleted"), tutorial);
+        EXPECT_EQ(logContains("loadMainMenu"), tutorial);
+        EXPECT_EQ(count("UpdateLevelEconomy"), tutorial ? 0 : 1);
+        EXPECT_EQ(game::Tutorial::Game_tutorial(), tutorial ? 1 : 0);
+        if (tutorial) {
+            EXPECT_FALSE(GameManagerScript::checkpointactive);
+        }
+    }
+}
+
 TEST_F(GameManagerScriptTest, TheSecondClockTicksLowOnceUntilTimeIsAdded) {
     GameManagerScript& g = load();
     GameObject& tick = scene().createObject("TimerTickSound");
