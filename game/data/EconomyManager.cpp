@@ -1,6 +1,7 @@
 #include "game/data/EconomyManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepFirst.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/util/Log.h"
@@ -203,13 +204,9 @@ bool hasRootChild(const pugi::xml_document& doc) {
 } // namespace
 
 void EconomyManager::Awake() {
-    if (instance && instance.get() != this) {
-        engine::destroy(&gameObject());
-        return;
+    if (engine::keepFirst(instance, *this)) {
+        Load();
     }
-    instance = this;
-    engine::dontDestroyOnLoad(&gameObject());
-    Load();
 }
 
 std::string EconomyManager::PathForDocumentsFile(const std::string& filename) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassState.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/KeepFirst.h"
 
 namespace game {
 
@@ -12,12 +13,7 @@ const bool kRegistered = (engine::ClassState::registerReset([] { Env::instance =
 } // namespace
 
 void Env::Start() {
-    if (instance && instance.get() != this) {
-        engine::destroy(&gameObject());
-        return;
-    }
-    instance = this;
-    engine::dontDestroyOnLoad(&gameObject());
+    engine::keepFirst(instance, *this);
 }
 
 } // namespace game
