@@ -1,11 +1,11 @@
 #include "app/CommandLine.h"
 
 #include "engine/ads/HouseAdSettings.h"
-#include "engine/rigs/Rigs.h"
 #include "engine/util/NumberText.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
+#include "game/scenes/rigs/Rigs.h"
 
 #include <algorithm>
 #include <charconv>
@@ -95,7 +95,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.rig)) {
                 return r;
             }
-            const auto names = engine::Rigs::names();
+            const auto names = game::Rigs::names();
             if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
                 r.error = "--rig takes 'ramp', 'flip', 'look', 'ui', 'hud', 'track:N', 'car:0'..'car:9' or "
                           "'garage', 'shop', "

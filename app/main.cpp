@@ -3,22 +3,17 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferences.h"
+#include "engine/platform/StandardModules.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/LookRig.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/rigs/RampRigScene.h"
-#include "engine/rigs/Rigs.h"
-#include "engine/ui/UiShowcase.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "game/ads/AdsBuilder.h"
@@ -35,6 +30,10 @@
 #include "game/scenes/cars/CarLookRig.h"
 #include "game/scenes/gameplay/HudRig.h"
 #include "game/scenes/menu/ShopRig.h"
+#include "game/scenes/rigs/LookRig.h"
+#include "game/scenes/rigs/RampRigScene.h"
+#include "game/scenes/rigs/Rigs.h"
+#include "game/scenes/rigs/UiShowcase.h"
 
 #include <chrono>
 #include <cstdio>
@@ -86,7 +85,7 @@ std::unique_ptr<engine::Preferences> openPreferences(const engine::Paths& paths)
 int runRig(const app::Options& o) {
     const auto wallStart = std::chrono::steady_clock::now();
     app::RunReport report;
-    report.rig = *engine::Rigs::run(o.rig);
+    report.rig = *game::Rigs::run(o.rig);
     report.physicsSteps = report.rig["physics_steps"].get<unsigned long long>();
     report.frames = static_cast<long long>(report.physicsSteps);
     report.simulatedSeconds = report.rig["seconds"].get<double>();
@@ -139,26 +138,21 @@ int run(const app::Options& o) {
             std::cerr << "stuntcar: cannot open a window with OpenGL 3.3 (try --headless)\n";
             report.exitCode = kExitNoWindow;
         }
-        eng.addModule<engine::Input>();
-        eng.addModule<engine::Audio>(o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
-        auto& renderer = eng.addModule<engine::Renderer>(backend ? std::move(backend)
-                                                                 : std::make_unique<engine::NullRenderer>());
+        auto& renderer = engine::addStandardModules(
+            eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
         if (!o.headless) {
             engine::ClipLibrary::warmUp();
         }
-        // After the renderer, so it draws the UI over every camera.
-        eng.addModule<engine::UiSystem>();
         if (o.rig == "look") {
-            eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { engine::LookRig::build(s); });
+            eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });
         } else if (o.rig == "ui") {
-            eng.scenes().registerScene(0, "UiShowcase",
-                                       [](engine::Scene& s) { engine::UiShowcase::build(s); });
+            eng.scenes().registerScene(0, "UiShowcase", [](engine::Scene& s) { game::UiShowcase::build(s); });
         } else if (o.rig == "hud") {
             eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
         } else if (o.rig == "shop") {
             eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
         } else if (o.rig == "ramp") {
-            eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { engine::RampRigScene::build(s); });
+            eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { game::RampRigScene::build(s); });
         } else if (game::CarLookRig::handles(o.rig)) {
             eng.scenes().registerScene(0, "Cars",
                                        [rig = o.rig](engine::Scene& s) { game::CarLookRig::build(rig, s); });

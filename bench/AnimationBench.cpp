@@ -5,7 +5,7 @@
 #include "engine/camera/NoisePreset.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/util/Log.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +21,7 @@ using Property = engine::AnimationClip::TransformProperty;
 class PedalFoot : public engine::Component {
 public:
     void OnAnimatorIK(int) override {
-        auto* a = gameObject().getComponent<engine::Animator>();
+        auto* a = entity().getComponent<engine::Animator>();
         a->setIkPosition(engine::IkGoal::LeftFoot, transform().position() + engine::Vector3{0, 0.6f, 0.35f});
         a->setIkPositionWeight(engine::IkGoal::LeftFoot, 1.0f);
     }
@@ -58,10 +58,10 @@ void BM_HundredDriversPerFrame(benchmark::State& state) {
         .setBone(engine::HumanBone::LeftFoot, "Foot")
         .setBone(engine::HumanBone::Head, "Head");
     for (int i = 0; i < 100; ++i) {
-        engine::GameObject& root = eng.scenes().activeScene()->createObject("Driver" + std::to_string(i));
-        engine::GameObject& hips = root.createChild("Hips");
+        engine::Entity& root = eng.scenes().activeScene()->createObject("Driver" + std::to_string(i));
+        engine::Entity& hips = root.createChild("Hips");
         hips.createChild("Head").transform().setLocalPosition({0, 0.7f, 0});
-        engine::GameObject& shin = hips.createChild("Thigh").createChild("Shin");
+        engine::Entity& shin = hips.createChild("Thigh").createChild("Shin");
         shin.transform().setLocalPosition({0, -0.45f, 0.02f});
         shin.createChild("Foot").transform().setLocalPosition({0, -0.45f, 0});
         auto& a = root.addComponent<engine::Animator>();
@@ -83,7 +83,7 @@ void BM_TwentyShakingCamerasAndABrainPerFrame(benchmark::State& state) {
     eng.scenes().registerScene(0, "Bench", [](engine::Scene&) {});
     eng.scenes().loadNow(0);
     engine::Scene& scene = *eng.scenes().activeScene();
-    engine::GameObject& car = scene.createObject("Car");
+    engine::Entity& car = scene.createObject("Car");
     scene.createObject("Main Camera").addComponent<engine::CameraBrain>();
     for (int i = 0; i < 20; ++i) {
         auto& cam = scene.createObject("Cam" + std::to_string(i)).addComponent<engine::VirtualCamera>();

@@ -1,13 +1,9 @@
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/platform/StandardModules.h"
 #include "engine/util/Log.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/data/EconomyContent.h"
@@ -36,10 +32,7 @@ public:
         engine::Preferences::setCurrent(&prefs_);
         game::loadEconomyContent(game::defaultContentDir() + "/economy.json", game::GameEconomy::shared());
         engine_ = std::make_unique<engine::Engine>();
-        engine_->addModule<engine::Input>();
-        engine_->addModule<engine::Audio>(engine::AudioBackend::Null);
-        engine_->addModule<engine::Renderer>(std::make_unique<engine::NullRenderer>());
-        engine_->addModule<engine::UiSystem>();
+        engine::addStandardModules(*engine_);
         game::registerScenes(engine_->scenes());
         game::LevelLauncher::requested = game::LevelLauncher::Choice{1, level};
         engine_->scenes().loadNow(0);

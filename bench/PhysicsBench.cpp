@@ -1,9 +1,9 @@
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/util/Log.h"
 #include "engine/vehicle/DefaultCar.h"
 #include "engine/vehicle/VehicleController.h"
@@ -20,7 +20,7 @@ constexpr float kHalfWidth = 6.0f;
 void buildTrack(engine::Scene& scene) {
     for (int i = 0; i < kPieces; ++i) {
         const float z = static_cast<float>(i) * kPieceLength;
-        engine::GameObject& piece = scene.createObject("Piece");
+        engine::Entity& piece = scene.createObject("Piece");
         if (i % 2 == 0) {
             piece.transform().setPosition({0.0f, -0.5f, z + 0.5f * kPieceLength});
             piece.addComponent<engine::BoxCollider>().setSize({2.0f * kHalfWidth, 1.0f, kPieceLength});
@@ -40,9 +40,9 @@ void BM_PhysicsStepCarOnTrack(benchmark::State& state) {
     engine::Engine eng;
     eng.scenes().registerScene(0, "Bench", buildTrack);
     eng.scenes().loadNow(0);
-    engine::GameObject& car =
+    engine::Entity& car =
         engine::DefaultCar::build(*eng.scenes().activeScene(), {0.0f, engine::DefaultCar::kRideHeight, 5.0f});
-    car.getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(98));
+    car.getComponent<engine::RigidBody>()->setConstraints(engine::RigidBodyConstraints(98));
     car.getComponent<engine::VehicleController>()->setThrottle(1.0f);
     engine::PhysicsWorld& physics = engine::PhysicsWorld::current();
     const float end = static_cast<float>(kPieces) * kPieceLength - 50.0f;

@@ -1,16 +1,16 @@
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlRenderer.h"
-#include "engine/render/LookRig.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/rigs/RampRigScene.h"
 #include "engine/util/Log.h"
+#include "game/scenes/rigs/LookRig.h"
+#include "game/scenes/rigs/RampRigScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -114,12 +114,12 @@ void prepareRig(benchmark::State& state, SceneBuilder build) {
 }
 
 void BM_RenderPrepareRampRig(benchmark::State& state) {
-    prepareRig(state, &engine::RampRigScene::build);
+    prepareRig(state, &game::RampRigScene::build);
 }
 BENCHMARK(BM_RenderPrepareRampRig)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_RenderPrepareLookRig(benchmark::State& state) {
-    prepareRig(state, &engine::LookRig::build);
+    prepareRig(state, &game::LookRig::build);
 }
 BENCHMARK(BM_RenderPrepareLookRig)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
@@ -136,16 +136,16 @@ void BM_RenderPrepareTrack(benchmark::State& state) {
         const auto road = std::make_shared<engine::Material>();
         const auto ramp = std::make_shared<engine::Material>();
         for (int i = 0; i < 400; ++i) {
-            engine::GameObject& go = s.createObject("Piece");
+            engine::Entity& go = s.createObject("Piece");
             go.transform().setPosition({0.0f, 0.0f, 10.0f * static_cast<float>(i)});
             go.addComponent<engine::MeshRenderer>(piece, i % 4 == 0 ? ramp : road, true);
         }
         for (int i = 0; i < 100; ++i) {
-            engine::GameObject& go = s.createObject("Crate");
+            engine::Entity& go = s.createObject("Crate");
             go.transform().setPosition({3.0f, 1.0f, 40.0f * static_cast<float>(i)});
             go.addComponent<engine::MeshRenderer>(crate, road);
         }
-        engine::GameObject& cam = s.createObject("Camera");
+        engine::Entity& cam = s.createObject("Camera");
         cam.transform().setPositionAndRotation({0.0f, 6.0f, -10.0f},
                                                engine::Quaternion::euler(15.0f, 0.0f, 0.0f));
         cam.addComponent<engine::Camera>().farClipPlane = 600.0f;
@@ -194,7 +194,7 @@ void drawRigInWindow(benchmark::State& state, SceneBuilder build) {
 }
 
 void BM_RenderRampRigWindow(benchmark::State& state) {
-    drawRigInWindow(state, &engine::RampRigScene::build);
+    drawRigInWindow(state, &game::RampRigScene::build);
 }
 BENCHMARK(BM_RenderRampRigWindow)
     ->Arg(0)
@@ -205,7 +205,7 @@ BENCHMARK(BM_RenderRampRigWindow)
     ->UseRealTime();
 
 void BM_RenderLookRigWindow(benchmark::State& state) {
-    drawRigInWindow(state, &engine::LookRig::build);
+    drawRigInWindow(state, &game::LookRig::build);
 }
 BENCHMARK(BM_RenderLookRigWindow)
     ->Arg(0)

@@ -1,5 +1,5 @@
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/routine/Wait.h"
 #include "engine/util/Log.h"
 

@@ -1,5 +1,5 @@
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"

@@ -1,5 +1,5 @@
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Preferences.h"
@@ -31,7 +31,7 @@ public:
         engine_ = std::make_unique<engine::Engine>();
         engine_->scenes().registerScene(0, "Bench", [screen](engine::Scene& s) {
             auto& shop = s.createObject("ShopManager").addComponent<game::M_ShopManager>();
-            engine::GameObject& panel = engine::UiBuilder::canvas(s, "Canvas").child("Panel").go();
+            engine::Entity& panel = engine::UiBuilder::canvas(s, "Canvas").child("Panel").go();
             if (screen == Screen::Shop) {
                 game::ShopScreenBuilder::build(s, panel, shop);
             } else {

@@ -2,7 +2,7 @@
 
 #include "engine/ads/HouseAdCreative.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,7 +32,7 @@ void setText(const Ref<Text>& t, std::string text) {
 void paint(const Ref<UiImage>& art, const Ref<UiImage>& back, const HouseAdCreative& c) {
     if (UiImage* img = art.get()) {
         img->sprite = c.picture;
-        img->gameObject().setActive(c.picture != nullptr);
+        img->entity().setActive(c.picture != nullptr);
     }
     if (UiImage* img = back.get()) {
         img->color = c.accent;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Text;
 class UiImage;
 struct HouseAdCreative;
@@ -52,22 +52,22 @@ private:
     void build();
 
     std::function<void()> onClose_;
-    Ref<GameObject> root_;
-    Ref<GameObject> screen_;
-    Ref<GameObject> close_;
-    Ref<GameObject> countdownBadge_;
+    Ref<Entity> root_;
+    Ref<Entity> screen_;
+    Ref<Entity> close_;
+    Ref<Entity> countdownBadge_;
     Ref<UiImage> art_;
     Ref<UiImage> artBack_;
     Ref<Text> headline_;
     Ref<Text> tagline_;
     Ref<Text> countdown_;
     Ref<Text> status_;
-    Ref<GameObject> banner_;
+    Ref<Entity> banner_;
     Ref<UiImage> bannerArt_;
     Ref<UiImage> bannerBack_;
     Ref<Text> bannerHeadline_;
     Ref<Text> bannerTagline_;
-    Ref<GameObject> toast_;
+    Ref<Entity> toast_;
     Ref<Text> toastText_;
     bool rewarded_ = false;
     float toastLeft_ = 0.0f;

@@ -1,7 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/core/Assert.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <utility>
@@ -64,9 +64,9 @@ AnimationClip& AnimationClip::addEvent(float time, std::string name) {
 
 float AnimationClip::clipTime(float seconds) const {
     if (loop_) {
-        return mathf::repeat(seconds, length_);
+        return math::repeat(seconds, length_);
     }
-    return mathf::clamp(seconds, 0.0f, length_);
+    return math::clamp(seconds, 0.0f, length_);
 }
 
 } // namespace engine

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// A shared, code-built animation: a length, a loop flag, keyframed curves on objects named by path from
 /// the animated object ("" is the object itself, "Body/Arm" a grandchild) and named events at clip times.
@@ -20,7 +20,7 @@ public:
     /// The transform value a curve drives, in the target's local space.
     enum class TransformProperty { LocalPosition, LocalEulerAngles, LocalScale };
     /// Writes an animated float into the target object (an image's alpha, a light's intensity...).
-    using FloatSetter = std::function<void(GameObject&, float)>;
+    using FloatSetter = std::function<void(Entity&, float)>;
 
     /// A key of a vector curve given as whole vectors: the curve runs straight from key to key.
     struct VectorKey {

@@ -1,7 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/core/Assert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <algorithm>
 #include <utility>
@@ -281,10 +281,10 @@ void Animator::restart() {
 
 void Animator::ensureBound() {
     if (controller_ && !binding_.bound()) {
-        binding_.bind(gameObject(), *controller_, warnings_);
+        binding_.bind(entity(), *controller_, warnings_);
     }
     if (rig_ && !rigBound_) {
-        ik_.bind(gameObject(), *rig_, warnings_);
+        ik_.bind(entity(), *rig_, warnings_);
         rigBound_ = true;
     }
 }
@@ -309,7 +309,7 @@ void Animator::applyPose() {
 
 void Animator::runIkPass(int layer) {
     ik_.resetGoals();
-    for (Component* c : gameObject().getComponents<Component>()) {
+    for (Component* c : entity().getComponents<Component>()) {
         if (c->isActiveAndEnabled() && !c->destroyPending()) {
             c->OnAnimatorIK(layer);
         }

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/AnimatorWarnings.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/Quaternion.h"
 
 #include <string>
@@ -24,8 +24,7 @@ Vector4 lerp(const Vector4& a, const Vector4& b, float t) {
 
 } // namespace
 
-void AnimatorBinding::bind(GameObject& root, const AnimatorController& controller,
-                           AnimatorWarnings& warnings) {
+void AnimatorBinding::bind(Entity& root, const AnimatorController& controller, AnimatorWarnings& warnings) {
     clear();
     for (const auto& clip : controller.clips()) {
         std::vector<int>& map = curveChannels_[clip.get()];
@@ -107,7 +106,7 @@ void AnimatorBinding::apply() {
             continue;
         }
         c.hasResult = false;
-        GameObject* go = c.target.get();
+        Entity* go = c.target.get();
         if (!go) {
             continue;
         }
@@ -129,14 +128,14 @@ void AnimatorBinding::apply() {
     }
 }
 
-int AnimatorBinding::channelFor(GameObject& root, const std::string& path, Kind kind,
-                                const std::string& property, const AnimationClip::FloatSetter* setter,
-                                const AnimationClip& clip, AnimatorWarnings& warnings) {
+int AnimatorBinding::channelFor(Entity& root, const std::string& path, Kind kind, const std::string& property,
+                                const AnimationClip::FloatSetter* setter, const AnimationClip& clip,
+                                AnimatorWarnings& warnings) {
     const std::string key = path + '\n' + std::to_string(static_cast<int>(kind)) + property;
     if (const auto found = channelIndex_.find(key); found != channelIndex_.end()) {
         return found->second;
     }
-    GameObject* target = path.empty() ? &root : root.findChild(path);
+    Entity* target = path.empty() ? &root : root.findChild(path);
     int index = -1;
     if (target) {
         Channel c;
@@ -177,7 +176,7 @@ AnimatorBinding::Kind AnimatorBinding::kindOf(AnimationClip::TransformProperty p
 }
 
 Vector4 AnimatorBinding::current(const Channel& c) {
-    const GameObject* go = c.target.get();
+    const Entity* go = c.target.get();
     if (!go) {
         return {};
     }

@@ -12,7 +12,7 @@ namespace engine {
 
 class AnimatorController;
 class AnimatorWarnings;
-class GameObject;
+class Entity;
 
 /// Ties a controller's curves to one object tree and writes the blended pose. Each animated value is a
 /// channel; states of a layer mix by weight, and each layer blends over the result of the layers below by
@@ -20,7 +20,7 @@ class GameObject;
 class AnimatorBinding {
 public:
     /// Resolves every curve path of the controller's clips under `root`; missing objects are logged once.
-    void bind(GameObject& root, const AnimatorController& controller, AnimatorWarnings& warnings);
+    void bind(Entity& root, const AnimatorController& controller, AnimatorWarnings& warnings);
     /// Forgets the binding (the next bind starts afresh).
     void clear();
     bool bound() const { return bound_; }
@@ -37,7 +37,7 @@ public:
 private:
     enum class Kind { Position, Rotation, Scale, Float };
     struct Channel {
-        Ref<GameObject> target;
+        Ref<Entity> target;
         Kind kind;
         AnimationClip::FloatSetter setter;
         Vector4 layerSum{};
@@ -46,7 +46,7 @@ private:
         bool hasResult = false;
     };
 
-    int channelFor(GameObject& root, const std::string& path, Kind kind, const std::string& property,
+    int channelFor(Entity& root, const std::string& path, Kind kind, const std::string& property,
                    const AnimationClip::FloatSetter* setter, const AnimationClip& clip,
                    AnimatorWarnings& warnings);
     void add(Channel& c, Vector4 value, float weight);

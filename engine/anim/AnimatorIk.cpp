@@ -3,16 +3,16 @@
 #include "engine/anim/AnimatorWarnings.h"
 #include "engine/anim/HumanoidRig.h"
 #include "engine/anim/TwoBoneIk.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <string>
 
 namespace engine {
 
-void AnimatorIk::bind(GameObject& root, const HumanoidRig& rig, AnimatorWarnings& warnings) {
+void AnimatorIk::bind(Entity& root, const HumanoidRig& rig, AnimatorWarnings& warnings) {
     for (int i = 0; i < kHumanBoneCount; ++i) {
         const std::string& name = rig.boneName(static_cast<HumanBone>(i));
-        GameObject* found = nullptr;
+        Entity* found = nullptr;
         if (!name.empty()) {
             found = root.name() == name ? &root : root.findDescendant(name);
             if (!found) {
@@ -29,7 +29,7 @@ void AnimatorIk::clear() {
 }
 
 Transform* AnimatorIk::bone(HumanBone b) const {
-    GameObject* go = bones_[static_cast<std::size_t>(b)].get();
+    Entity* go = bones_[static_cast<std::size_t>(b)].get();
     return go ? &go->transform() : nullptr;
 }
 
@@ -65,7 +65,7 @@ void AnimatorIk::solve() {
     Transform* head = bone(HumanBone::Head);
     if (head && lookAtWeight_ > 0.0f) {
         const Vector3 dir = lookAtPosition_ - head->position();
-        if (dir.sqrMagnitude() > mathf::kEpsilon * mathf::kEpsilon) {
+        if (dir.sqrMagnitude() > math::kEpsilon * math::kEpsilon) {
             const Quaternion turn = Quaternion::fromToRotation(head->forward(), dir);
             head->setRotation(Quaternion::slerp(Quaternion::identity(), turn, lookAtWeight_) *
                               head->rotation());

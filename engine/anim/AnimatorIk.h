@@ -11,7 +11,7 @@
 namespace engine {
 
 class AnimatorWarnings;
-class GameObject;
+class Entity;
 class HumanoidRig;
 class Transform;
 
@@ -20,7 +20,7 @@ class Transform;
 class AnimatorIk {
 public:
     /// Finds the rig's bones under `root`; bones the tree lacks are logged once and skipped by the solve.
-    void bind(GameObject& root, const HumanoidRig& rig, AnimatorWarnings& warnings);
+    void bind(Entity& root, const HumanoidRig& rig, AnimatorWarnings& warnings);
     /// Forgets the bones.
     void clear();
     /// The bone's transform, or null.
@@ -59,7 +59,7 @@ private:
     Goal& goal(IkGoal g) { return goals_[static_cast<std::size_t>(g)]; }
     const Goal& goal(IkGoal g) const { return goals_[static_cast<std::size_t>(g)]; }
 
-    std::array<Ref<GameObject>, kHumanBoneCount> bones_;
+    std::array<Ref<Entity>, kHumanBoneCount> bones_;
     std::array<Goal, kIkGoalCount> goals_;
     float lookAtWeight_ = 0.0f;
     Vector3 lookAtPosition_{};

@@ -2,7 +2,7 @@
 
 #include "engine/anim/AnimatorLayer.h"
 #include "engine/anim/AnimatorParameterSet.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cmath>
 
@@ -140,7 +140,7 @@ float AnimatorLayerPlayback::fadeWeight() const {
     if (previous_.state < 0) {
         return 1.0f;
     }
-    return mathf::clamp01(fadeElapsed_ / fadeDuration_);
+    return math::clamp01(fadeElapsed_ / fadeDuration_);
 }
 
 } // namespace engine

@@ -28,14 +28,14 @@ void solveTwoBoneIk(Transform& root, Transform& joint, Transform& end, const Vec
     const Vector3 c = end.position();
     const float upper = Vector3::distance(a, b);
     const float lower = Vector3::distance(b, c);
-    if (upper < mathf::kEpsilon || lower < mathf::kEpsilon) {
+    if (upper < math::kEpsilon || lower < math::kEpsilon) {
         return;
     }
-    const float reach = mathf::clamp(Vector3::distance(a, target), std::fabs(upper - lower), upper + lower);
+    const float reach = math::clamp(Vector3::distance(a, target), std::fabs(upper - lower), upper + lower);
 
     // Law of cosines: the joint's inner angle that puts the end `reach` away from the root.
     const float cosJoint =
-        mathf::clamp((upper * upper + lower * lower - reach * reach) / (2.0f * upper * lower), -1.0f, 1.0f);
+        math::clamp((upper * upper + lower * lower - reach * reach) / (2.0f * upper * lower), -1.0f, 1.0f);
     const float jointAngle = std::acos(cosJoint);
     const Vector3 u = (a - b).normalized();
     const Vector3 v = bendDirection(u, c - b, joint, target - b);
@@ -44,7 +44,7 @@ void solveTwoBoneIk(Transform& root, Transform& joint, Transform& end, const Vec
 
     const Vector3 toEnd = end.position() - a;
     const Vector3 toTarget = target - a;
-    if (toTarget.sqrMagnitude() > mathf::kEpsilon * mathf::kEpsilon) {
+    if (toTarget.sqrMagnitude() > math::kEpsilon * math::kEpsilon) {
         root.setRotation(Quaternion::fromToRotation(toEnd, toTarget) * root.rotation());
     }
 }

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioListener.h"
 
 #include "engine/core/ClassState.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ float AudioListener::volume() {
 }
 
 void AudioListener::setVolume(float volume) {
-    gVolume = mathf::clamp01(volume);
+    gVolume = math::clamp01(volume);
 }
 
 } // namespace engine

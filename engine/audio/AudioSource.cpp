@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/util/Log.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::setVolume(float volume) {
-    volume_ = mathf::clamp01(volume);
+    volume_ = math::clamp01(volume);
     if (Mixer* m = mixer()) {
         m->setGain(voice_, volume_);
         for (const OneShot& s : oneShots_) {
@@ -41,7 +41,7 @@ void AudioSource::setVolume(float volume) {
 }
 
 void AudioSource::setPitch(float pitch) {
-    pitch_ = mathf::clamp(pitch, 0.0f, Mixer::kMaxPitch);
+    pitch_ = math::clamp(pitch, 0.0f, Mixer::kMaxPitch);
     if (Mixer* m = mixer()) {
         m->setPitch(voice_, pitch_);
         for (const OneShot& s : oneShots_) {
@@ -143,7 +143,7 @@ void AudioSource::setTime(float seconds) {
 }
 
 void AudioSource::fadeVolume(float target, float seconds) {
-    target = mathf::clamp01(target);
+    target = math::clamp01(target);
     if (seconds <= 0.0f) {
         fadeLeft_ = 0.0f;
         setVolume(target);
@@ -168,7 +168,7 @@ void AudioSource::OnDisable() {
 void AudioSource::Update() {
     if (fadeLeft_ > 0.0f) {
         fadeLeft_ = std::max(fadeLeft_ - Engine::current().time().unscaledDeltaTime(), 0.0f);
-        setVolume(mathf::lerp(fadeTo_, fadeFrom_, fadeLeft_ / fadeLength_));
+        setVolume(math::lerp(fadeTo_, fadeFrom_, fadeLeft_ / fadeLength_));
     }
     if (Mixer* m = mixer()) {
         std::erase_if(oneShots_, [m](const OneShot& s) { return !m->isActive(s.voice); });

@@ -1,7 +1,7 @@
 #include "engine/audio/Mixer.h"
 
 #include "engine/core/Assert.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +22,7 @@ VoiceId Mixer::play(std::shared_ptr<const AudioClip> clip, const VoiceSettings& 
     v = Voice{};
     v.clip = std::move(clip);
     v.generation = generation == 0 ? 1 : generation;
-    v.pitch = mathf::clamp(settings.pitch, 0.0f, kMaxPitch);
+    v.pitch = math::clamp(settings.pitch, 0.0f, kMaxPitch);
     v.gain = std::max(settings.gain, 0.0f);
     v.applied = v.gain;
     v.loop = settings.loop;
@@ -71,7 +71,7 @@ void Mixer::setGain(VoiceId id, float gain) {
 
 void Mixer::setPitch(VoiceId id, float pitch) {
     if (Voice* v = find(id)) {
-        v->pitch = mathf::clamp(pitch, 0.0f, kMaxPitch);
+        v->pitch = math::clamp(pitch, 0.0f, kMaxPitch);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/camera/CameraBlendDefinition.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -8,7 +8,7 @@ float CameraBlendDefinition::amountAt(float elapsed) const {
     if (isCut()) {
         return 1.0f;
     }
-    const float t = mathf::clamp01(elapsed / seconds);
+    const float t = math::clamp01(elapsed / seconds);
     switch (style) {
     case CameraBlendStyle::Cut:
     case CameraBlendStyle::Linear:

@@ -1,7 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
 #include "engine/camera/VirtualCameraBase.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,7 +49,7 @@ void CameraBrain::OnDisable() {
 VirtualCameraBase* CameraBrain::pick() const {
     VirtualCameraBase* best = nullptr;
     for (VirtualCameraBase* c : VirtualCameraBase::enabledCameras()) {
-        const int layer = c->gameObject().layer();
+        const int layer = c->entity().layer();
         if (!c->isActiveAndEnabled() || c->destroyPending() || !c->isTopLevel() ||
             (channelMask_ & (1u << layer)) == 0) {
             continue;

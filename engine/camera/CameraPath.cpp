@@ -1,7 +1,7 @@
 #include "engine/camera/CameraPath.h"
 
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,7 +23,7 @@ float CameraPath::clampDistance(float distance) const {
     if (total <= 0.0f) {
         return 0.0f;
     }
-    return looped_ ? mathf::repeat(distance, total) : mathf::clamp(distance, 0.0f, total);
+    return looped_ ? math::repeat(distance, total) : math::clamp(distance, 0.0f, total);
 }
 
 Vector3 CameraPath::positionAt(float distance) const {
@@ -101,7 +101,7 @@ void CameraPath::locate(float distance, int& span, float& t) const {
     const std::size_t last = cumulative_.size() - 1;
     const std::size_t at = std::min(i, last - 1);
     const float gap = cumulative_[at + 1] - cumulative_[at];
-    const float within = gap > 0.0f ? mathf::clamp01((d - cumulative_[at]) / gap) : 0.0f;
+    const float within = gap > 0.0f ? math::clamp01((d - cumulative_[at]) / gap) : 0.0f;
     const float sample = (static_cast<float>(at) + within) / static_cast<float>(kSamplesPerSpan);
     span = std::min(static_cast<int>(sample), spans - 1);
     t = sample - static_cast<float>(span);

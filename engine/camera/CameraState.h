@@ -18,7 +18,7 @@ struct CameraState {
     /// Mix of two states: position and lens linearly, rotation along the shortest arc.
     static CameraState lerp(const CameraState& a, const CameraState& b, float t) {
         return {Vector3::lerp(a.position, b.position, t), Quaternion::slerp(a.rotation, b.rotation, t),
-                mathf::lerp(a.fieldOfView, b.fieldOfView, t)};
+                math::lerp(a.fieldOfView, b.fieldOfView, t)};
     }
 };
 

@@ -3,7 +3,7 @@
 #include "engine/camera/CameraPath.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ void DollyCart::Update() {
     // Keep the stored position inside the path, so a parked cart does not carry a far overshoot.
     const float total = units_ == Units::Normalized ? 1.0f : path->length();
     if (total > 0.0f) {
-        position_ = path->looped() ? mathf::repeat(position_, total) : mathf::clamp(position_, 0.0f, total);
+        position_ = path->looped() ? math::repeat(position_, total) : math::clamp(position_, 0.0f, total);
     }
     place();
 }

@@ -1,6 +1,6 @@
 #include "engine/camera/NoiseProfile.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cmath>
 #include <utility>
@@ -11,7 +11,7 @@ namespace {
 float sum(const std::vector<NoiseProfile::Wave>& waves, float t) {
     float s = 0.0f;
     for (const NoiseProfile::Wave& w : waves) {
-        s += w.amplitude * std::sin(2.0f * mathf::kPi * w.frequency * t + w.phase);
+        s += w.amplitude * std::sin(2.0f * math::kPi * w.frequency * t + w.phase);
     }
     return s;
 }

@@ -1,7 +1,7 @@
 #include "engine/camera/OrbitCamera.h"
 
 #include "engine/core/Engine.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/math/Quaternion.h"
 
 #include <cmath>
@@ -42,7 +42,7 @@ void OrbitCamera::LateUpdate() {
     }
     yaw = std::fmod(yaw + turn.x, 360.0f);
     const float wanted = pitch + turn.y;
-    pitch = mathf::clamp(wanted, minPitch, maxPitch);
+    pitch = math::clamp(wanted, minPitch, maxPitch);
     if (pitch != wanted) {
         spin_.y = 0.0f;
     }
@@ -50,7 +50,7 @@ void OrbitCamera::LateUpdate() {
 }
 
 void OrbitCamera::place() {
-    GameObject* aim = target.get();
+    Entity* aim = target.get();
     if (!aim) {
         return;
     }

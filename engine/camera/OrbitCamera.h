@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -14,7 +14,7 @@ namespace engine {
 class OrbitCamera : public Component {
 public:
     /// What the camera circles and looks at; without one the camera stays put.
-    Ref<GameObject> target;
+    Ref<Entity> target;
     /// Offset from the target's position to the point looked at.
     Vector3 targetOffset;
     /// Distance from the point looked at.

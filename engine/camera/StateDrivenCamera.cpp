@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Assert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <utility>
 
@@ -14,8 +14,7 @@ void StateDrivenCamera::setAnimator(Animator* animator, int layer) {
 }
 
 void StateDrivenCamera::map(std::string state, VirtualCameraBase& child) {
-    ENGINE_ASSERT(child.gameObject().parent() == &gameObject(),
-                  "a state-driven camera maps its own children");
+    ENGINE_ASSERT(child.entity().parent() == &entity(), "a state-driven camera maps its own children");
     for (Mapping& m : mappings_) {
         if (m.state == state) {
             m.child = &child;
@@ -27,7 +26,7 @@ void StateDrivenCamera::map(std::string state, VirtualCameraBase& child) {
 
 void StateDrivenCamera::updateState(float deltaTime) {
     std::vector<VirtualCameraBase*> active;
-    for (const auto& child : gameObject().children()) {
+    for (const auto& child : entity().children()) {
         if (auto* cam = child->getComponent<VirtualCameraBase>();
             cam && cam->isActiveAndEnabled() && !cam->destroyPending()) {
             cam->updateState(deltaTime);

@@ -1,6 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <cmath>
 
@@ -13,14 +13,14 @@ float closing(float seconds, float dt) {
 }
 } // namespace
 
-void VirtualCamera::setTargets(GameObject* follow, GameObject* lookAt) {
+void VirtualCamera::setTargets(Entity* follow, Entity* lookAt) {
     follow_ = follow;
     lookAt_ = lookAt;
 }
 
 void VirtualCamera::updateState(float deltaTime) {
     Transform& t = transform();
-    if (const GameObject* target = follow_.get()) {
+    if (const Entity* target = follow_.get()) {
         const Transform& ft = target->transform();
         const Quaternion frame = binding_ == Binding::TargetLocal ? ft.rotation() : Quaternion::identity();
         const Vector3 wanted = ft.position() + frame * followOffset_;
@@ -34,9 +34,9 @@ void VirtualCamera::updateState(float deltaTime) {
             t.setPosition(t.position() + frame * gap);
         }
     }
-    if (const GameObject* target = lookAt_.get()) {
+    if (const Entity* target = lookAt_.get()) {
         const Vector3 dir = target->transform().position() + aimOffset_ - t.position();
-        if (dir.sqrMagnitude() > mathf::kEpsilon * mathf::kEpsilon) {
+        if (dir.sqrMagnitude() > math::kEpsilon * math::kEpsilon) {
             const Quaternion wanted = Quaternion::lookRotation(dir);
             t.setRotation(snap_ ? wanted
                                 : Quaternion::slerp(t.rotation(), wanted, closing(aimDamping_, deltaTime)));

@@ -2,13 +2,13 @@
 
 #include "engine/camera/CameraNoise.h"
 #include "engine/camera/VirtualCameraBase.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// A camera position the brain can blend to. Its object's transform is its pose: with a follow target
 /// the body moves it to the target plus an offset, damped per axis; with a look-at target the aim turns
@@ -20,14 +20,14 @@ public:
     enum class Binding { World, TargetLocal };
 
     /// Object the body follows, or null.
-    GameObject* follow() const { return follow_.get(); }
-    void setFollow(GameObject* target) { follow_ = target; }
+    Entity* follow() const { return follow_.get(); }
+    void setFollow(Entity* target) { follow_ = target; }
     /// Object the aim looks at, or null.
-    GameObject* lookAt() const { return lookAt_.get(); }
-    void setLookAt(GameObject* target) { lookAt_ = target; }
+    Entity* lookAt() const { return lookAt_.get(); }
+    void setLookAt(Entity* target) { lookAt_ = target; }
     /// Sets both targets at once (null clears both).
-    void setTargets(GameObject* target) { setTargets(target, target); }
-    void setTargets(GameObject* follow, GameObject* lookAt);
+    void setTargets(Entity* target) { setTargets(target, target); }
+    void setTargets(Entity* follow, Entity* lookAt);
 
     /// Where the camera sits relative to the follow target.
     const Vector3& followOffset() const { return followOffset_; }
@@ -56,8 +56,8 @@ public:
     void OnEnable() override;
 
 private:
-    Ref<GameObject> follow_;
-    Ref<GameObject> lookAt_;
+    Ref<Entity> follow_;
+    Ref<Entity> lookAt_;
     Vector3 followOffset_{};
     Binding binding_ = Binding::World;
     Vector3 damping_{};

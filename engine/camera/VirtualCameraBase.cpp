@@ -1,6 +1,6 @@
 #include "engine/camera/VirtualCameraBase.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ unsigned long long gNextActivation = 0;
 } // namespace
 
 bool VirtualCameraBase::isTopLevel() const {
-    const GameObject* parent = gameObject().parent();
+    const Entity* parent = entity().parent();
     return !parent || parent->getComponentInParent<VirtualCameraBase>(true) == nullptr;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/routine/Invoker.h"
 #include "engine/routine/RoutineScheduler.h"

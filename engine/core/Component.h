@@ -11,12 +11,12 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Transform;
 class Collider;
 struct Collision;
 
-/// Base of every behaviour attached to a `GameObject`. The engine calls the moments below; all are
+/// Base of every behaviour attached to a `Entity`. The engine calls the moments below; all are
 /// optional. Moments never run on a component whose object is inactive or that is disabled, except
 /// `Awake` (first activation of the object, even when disabled) and `OnDestroy`.
 class Component : public Object {
@@ -25,8 +25,8 @@ public:
     ~Component() override = default;
 
     /// The object this component is attached to.
-    GameObject& gameObject() const { return *owner_; }
-    /// Shorthand for `gameObject().transform()`.
+    Entity& entity() const { return *owner_; }
+    /// Shorthand for `entity().transform()`.
     Transform& transform() const;
     /// The object's name.
     const std::string& name() const;
@@ -96,11 +96,11 @@ protected:
     virtual void onLayerChanged() {}
 
 private:
-    friend class GameObject;
+    friend class Entity;
     friend class Lifecycle;
     friend class RoutineScheduler;
 
-    GameObject* owner_ = nullptr;
+    Entity* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

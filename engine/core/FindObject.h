@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 
 #include <vector>
@@ -10,7 +10,7 @@ namespace engine {
 
 namespace detail {
 template <class T, class Fn>
-bool visitComponents(const GameObject& go, bool includeInactive, Fn& fn) {
+bool visitComponents(const Entity& go, bool includeInactive, Fn& fn) {
     if ((!includeInactive && !go.activeInHierarchy()) || go.destroyPending()) {
         return false;
     }

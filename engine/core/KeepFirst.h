@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -11,11 +11,11 @@ namespace engine {
 template <class T>
 bool keepFirst(Ref<T>& instance, T& self) {
     if (instance && instance.get() != &self) {
-        destroy(&self.gameObject());
+        destroy(&self.entity());
         return false;
     }
     instance = &self;
-    dontDestroyOnLoad(&self.gameObject());
+    keepAcrossScenes(&self.entity());
     return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Assert.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/Invoker.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -11,7 +11,7 @@
 
 namespace engine {
 
-void Lifecycle::refresh(GameObject& go) {
+void Lifecycle::refresh(Entity& go) {
     const bool now = !go.destroyPending_ && go.activeSelf_ && go.parentActive();
     if (now == go.activeInHierarchy_) {
         return;
@@ -42,12 +42,12 @@ void Lifecycle::refresh(GameObject& go) {
         }
     }
     // Moments may re-parent children, so walk a snapshot and skip those that moved away.
-    std::vector<GameObject*> kids;
+    std::vector<Entity*> kids;
     kids.reserve(go.children_.size());
     for (const auto& ch : go.children_) {
         kids.push_back(ch.get());
     }
-    for (GameObject* k : kids) {
+    for (Entity* k : kids) {
         if (k->parent_ == &go) {
             refresh(*k);
         }
@@ -122,11 +122,11 @@ void Lifecycle::forEachLive(std::uint8_t skipIfEmpty, const std::function<void(C
     }
 }
 
-void Lifecycle::requestDestroy(GameObject& go, float delay) {
+void Lifecycle::requestDestroy(Entity& go, float delay) {
     if (delay <= 0.0f) {
         go.destroyPending_ = true;
     }
-    pendingDestroys_.push_back(Pending{Ref<GameObject>(&go), nullptr, time_.time() + std::max(delay, 0.0f)});
+    pendingDestroys_.push_back(Pending{Ref<Entity>(&go), nullptr, time_.time() + std::max(delay, 0.0f)});
 }
 
 void Lifecycle::requestDestroy(Component& c, float delay) {
@@ -148,7 +148,7 @@ void Lifecycle::processDestroys() {
             break;
         }
         for (Pending& p : due) {
-            if (GameObject* go = p.object.get()) {
+            if (Entity* go = p.object.get()) {
                 destroyObjectNow(*go);
             } else if (Component* c = p.component.get()) {
                 destroyComponentNow(*c);
@@ -158,12 +158,12 @@ void Lifecycle::processDestroys() {
     compact();
 }
 
-void Lifecycle::deactivateTree(GameObject& go) {
+void Lifecycle::deactivateTree(Entity& go) {
     go.destroyPending_ = true;
     refresh(go);
 }
 
-void Lifecycle::destroyTree(GameObject& go) {
+void Lifecycle::destroyTree(Entity& go) {
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         retire(*go.components_[i]);
     }
@@ -192,11 +192,11 @@ void Lifecycle::retire(Component& c) {
     }
 }
 
-void Lifecycle::destroyObjectNow(GameObject& go) {
+void Lifecycle::destroyObjectNow(Entity& go) {
     // Children first get OnDisable with the whole tree still in place, then OnDestroy, then the memory goes.
     deactivateTree(go);
     destroyTree(go);
-    std::unique_ptr<GameObject> owned = go.detach();
+    std::unique_ptr<Entity> owned = go.detach();
 }
 
 void Lifecycle::destroyComponentNow(Component& c) {
@@ -208,7 +208,7 @@ void Lifecycle::destroyComponentNow(Component& c) {
 void Lifecycle::unloadScene(Scene& scene) {
     scene.loaded_ = false;
     for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
-        GameObject& r = *scene.roots_[i];
+        Entity& r = *scene.roots_[i];
         r.destroyPending_ = true;
         refresh(r);
     }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Component;
-class GameObject;
+class Entity;
 class Scene;
 class Time;
 class RoutineScheduler;
@@ -23,7 +23,7 @@ public:
         : time_(time), routines_(routines), invokes_(invokes) {}
 
     /// Recomputes whether `go` and its subtree are active and sends the moments that follow.
-    static void refresh(GameObject& go);
+    static void refresh(Entity& go);
     /// Sends OnEnable/OnDisable when the component's effective state changed.
     static void refreshComponent(Component& c);
 
@@ -41,7 +41,7 @@ public:
     /// those whose `Component::emptyMoments_` has a bit of `skipIfEmpty` set.
     void forEachLive(std::uint8_t skipIfEmpty, const std::function<void(Component&)>& moment);
 
-    void requestDestroy(GameObject& go, float delay);
+    void requestDestroy(Entity& go, float delay);
     void requestDestroy(Component& c, float delay);
     /// Destroys what is due (end of frame); destruction moments may request more, which run too.
     void processDestroys();
@@ -52,15 +52,15 @@ public:
 
 private:
     void awaken(Component& c);
-    void deactivateTree(GameObject& go);
-    void destroyTree(GameObject& go);
+    void deactivateTree(Entity& go);
+    void destroyTree(Entity& go);
     void retire(Component& c);
-    void destroyObjectNow(GameObject& go);
+    void destroyObjectNow(Entity& go);
     void destroyComponentNow(Component& c);
     void compact();
 
     struct Pending {
-        Ref<GameObject> object;
+        Ref<Entity> object;
         Ref<Component> component;
         double due;
     };

@@ -1,7 +1,7 @@
 #include "engine/core/Prefab.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -30,15 +30,14 @@ void PrefabRegistry::clear() {
 }
 
 namespace {
-GameObject* place(std::unique_ptr<GameObject> tree, GameObject* parent, const Vector3* pos,
-                  const Quaternion* rot) {
+Entity* place(std::unique_ptr<Entity> tree, Entity* parent, const Vector3* pos, const Quaternion* rot) {
     if (!tree) {
         return nullptr;
     }
     // Hold activation back while the tree is placed, then restore the flag the template asked for.
     const bool wantActive = tree->activeSelf();
     tree->setActive(false);
-    GameObject* obj = nullptr;
+    Entity* obj = nullptr;
     if (parent) {
         obj = &parent->addChild(std::move(tree), false);
     } else {
@@ -56,20 +55,20 @@ GameObject* place(std::unique_ptr<GameObject> tree, GameObject* parent, const Ve
 }
 } // namespace
 
-GameObject* instantiate(const Prefab& prefab, GameObject* parent) {
+Entity* instantiate(const Prefab& prefab, Entity* parent) {
     return place(prefab(), parent, nullptr, nullptr);
 }
 
-GameObject* instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                        GameObject* parent) {
+Entity* instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                    Entity* parent) {
     return place(prefab(), parent, &position, &rotation);
 }
 
-GameObject* instantiate(std::unique_ptr<GameObject> tree, GameObject* parent) {
+Entity* instantiate(std::unique_ptr<Entity> tree, Entity* parent) {
     return place(std::move(tree), parent, nullptr, nullptr);
 }
 
-GameObject* instantiate(std::string_view name, GameObject* parent) {
+Entity* instantiate(std::string_view name, Entity* parent) {
     const Prefab* p = PrefabRegistry::find(name);
     return p ? instantiate(*p, parent) : nullptr;
 }

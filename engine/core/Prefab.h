@@ -11,10 +11,10 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// A template: a builder that makes a detached object tree with its components configured.
-using Prefab = std::function<std::unique_ptr<GameObject>()>;
+using Prefab = std::function<std::unique_ptr<Entity>()>;
 
 /// Templates registered by name, which also serves "load the template whose resource name is N".
 class PrefabRegistry {
@@ -32,12 +32,12 @@ private:
 
 /// Builds the template inactive, places it (world pose, under `parent` when given), then activates it:
 /// Awake and OnEnable run inside this call with the parent already set.
-GameObject* instantiate(const Prefab& prefab, GameObject* parent = nullptr);
-GameObject* instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
-                        GameObject* parent = nullptr);
+Entity* instantiate(const Prefab& prefab, Entity* parent = nullptr);
+Entity* instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                    Entity* parent = nullptr);
 /// Places a tree that was built by hand in the same way.
-GameObject* instantiate(std::unique_ptr<GameObject> tree, GameObject* parent = nullptr);
+Entity* instantiate(std::unique_ptr<Entity> tree, Entity* parent = nullptr);
 /// Instantiates the registered template `name`; null (logged) when there is none.
-GameObject* instantiate(std::string_view name, GameObject* parent = nullptr);
+Entity* instantiate(std::string_view name, Entity* parent = nullptr);
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/core/Scene.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Lifecycle.h"
 
 namespace engine {
@@ -9,12 +9,12 @@ Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIn
 
 Scene::~Scene() = default;
 
-GameObject& Scene::createObject(std::string name) {
-    return adopt(GameObject::create(std::move(name)));
+Entity& Scene::createObject(std::string name) {
+    return adopt(Entity::create(std::move(name)));
 }
 
-GameObject& Scene::adopt(std::unique_ptr<GameObject> root) {
-    GameObject& r = *root;
+Entity& Scene::adopt(std::unique_ptr<Entity> root) {
+    Entity& r = *root;
     r.parent_ = nullptr;
     r.scene_ = this;
     roots_.push_back(std::move(root));

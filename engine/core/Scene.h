@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// One loaded scene: a name, its build index and the root objects it owns.
 class Scene {
@@ -22,20 +22,20 @@ public:
     bool isLoaded() const { return loaded_; }
 
     /// Makes a new root object; it activates at once when the scene is loaded.
-    GameObject& createObject(std::string name);
+    Entity& createObject(std::string name);
     /// Takes a detached tree as a new root, activating it when the scene is loaded.
-    GameObject& adopt(std::unique_ptr<GameObject> root);
-    const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+    Entity& adopt(std::unique_ptr<Entity> root);
+    const std::vector<std::unique_ptr<Entity>>& roots() const { return roots_; }
 
 private:
-    friend class GameObject;
+    friend class Entity;
     friend class Lifecycle;
     friend class SceneManager;
 
     std::string name_;
     int buildIndex_;
     bool loaded_ = false;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    std::vector<std::unique_ptr<Entity>> roots_;
 };
 
 } // namespace engine

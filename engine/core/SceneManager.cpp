@@ -1,6 +1,6 @@
 #include "engine/core/SceneManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/util/Log.h"
 
@@ -11,7 +11,7 @@ const std::string kNoName;
 }
 
 SceneManager::SceneManager(Lifecycle& lifecycle)
-    : lifecycle_(lifecycle), persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    : lifecycle_(lifecycle), persistent_(std::make_unique<Scene>("Persistent", -1)) {
     persistent_->loaded_ = true;
 }
 
@@ -66,11 +66,11 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
     return out;
 }
 
-void SceneManager::moveToPersistent(GameObject& root) {
+void SceneManager::moveToPersistent(Entity& root) {
     if (root.scene_ == persistent_.get()) {
         return;
     }
-    std::unique_ptr<GameObject> owned = root.detach();
+    std::unique_ptr<Entity> owned = root.detach();
     if (!owned) {
         return;
     }
@@ -94,13 +94,13 @@ void SceneManager::loadNow(int buildIndex) {
     it->second.builder(*active_);
     active_->loaded_ = true;
     // A root's Awake may move it to the persistent scene, which shifts the roots after it: walk a copy.
-    std::vector<Ref<GameObject>> roots;
+    std::vector<Ref<Entity>> roots;
     roots.reserve(active_->roots_.size());
     for (const auto& root : active_->roots_) {
         roots.emplace_back(root.get());
     }
-    for (const Ref<GameObject>& root : roots) {
-        if (GameObject* r = root.get()) {
+    for (const Ref<Entity>& root : roots) {
+        if (Entity* r = root.get()) {
             Lifecycle::refresh(*r);
         }
     }

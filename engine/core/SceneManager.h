@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Lifecycle;
 
 /// Builds scenes from registered builders and switches them at the end of a frame. Objects moved to
@@ -49,7 +49,7 @@ public:
     /// Active then persistent scene, for global lookups.
     std::vector<Scene*> loadedScenes() const;
     /// Moves a root object into the persistent scene.
-    void moveToPersistent(GameObject& root);
+    void moveToPersistent(Entity& root);
 
     /// Switches right now (start-up, tests); must not be called from inside a moment.
     void loadNow(int buildIndex);

@@ -1,6 +1,6 @@
 #include "engine/core/Transform.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 
@@ -14,7 +14,7 @@ void Transform::touch() {
 }
 
 Transform* Transform::parent() const {
-    GameObject* p = owner_.parent();
+    Entity* p = owner_.parent();
     return p ? &p->transform() : nullptr;
 }
 

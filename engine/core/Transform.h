@@ -8,16 +8,16 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// Position, rotation and scale of one object relative to its parent; world values are derived from the
 /// chain of parents on demand, so a re-parented object never holds a stale pose.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(Entity& owner) : owner_(owner) {}
 
     /// The object this transform places.
-    GameObject& gameObject() const { return owner_; }
+    Entity& entity() const { return owner_; }
     /// The parent's transform, or null for a root.
     Transform* parent() const;
 
@@ -81,11 +81,11 @@ public:
     std::uint64_t changeStamp() const { return stamp_; }
 
 private:
-    friend class GameObject;
+    friend class Entity;
 
     void touch();
 
-    GameObject& owner_;
+    Entity& owner_;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cstdint>
 
@@ -47,11 +47,11 @@ struct Color {
 
     /// Channel-wise blend without limiting t.
     static constexpr Color lerpUnclamped(Color x, Color y, float t) {
-        return {mathf::lerpUnclamped(x.r, y.r, t), mathf::lerpUnclamped(x.g, y.g, t),
-                mathf::lerpUnclamped(x.b, y.b, t), mathf::lerpUnclamped(x.a, y.a, t)};
+        return {math::lerpUnclamped(x.r, y.r, t), math::lerpUnclamped(x.g, y.g, t),
+                math::lerpUnclamped(x.b, y.b, t), math::lerpUnclamped(x.a, y.a, t)};
     }
     /// Channel-wise blend with t clamped to [0, 1].
-    static constexpr Color lerp(Color x, Color y, float t) { return lerpUnclamped(x, y, mathf::clamp01(t)); }
+    static constexpr Color lerp(Color x, Color y, float t) { return lerpUnclamped(x, y, math::clamp01(t)); }
 
     /// Adds c channel-wise.
     constexpr Color& operator+=(Color c) {

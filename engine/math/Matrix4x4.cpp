@@ -36,7 +36,7 @@ Matrix4x4 Matrix4x4::trs(Vector3 pos, Quaternion r, Vector3 s) {
 
 Matrix4x4 Matrix4x4::perspective(float fovYDeg, float aspect, float near, float far) {
     assert(fovYDeg > 0.0f && fovYDeg < 180.0f && aspect > 0.0f && near > 0.0f && far > near);
-    const float f = 1.0f / std::tan(0.5f * fovYDeg * mathf::kDeg2Rad);
+    const float f = 1.0f / std::tan(0.5f * fovYDeg * math::kDeg2Rad);
     Matrix4x4 p;
     p.m[0] = f / aspect;
     p.m[5] = f;

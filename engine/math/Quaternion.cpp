@@ -40,7 +40,7 @@ Quaternion Quaternion::angleAxis(float deg, Vector3 axis) {
     if (n == Vector3::zero()) {
         return identity();
     }
-    const float half = 0.5f * deg * mathf::kDeg2Rad;
+    const float half = 0.5f * deg * math::kDeg2Rad;
     const float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
@@ -83,7 +83,7 @@ Vector3 Quaternion::eulerAngles() const {
     }
 
     const auto degrees = [](double rad) {
-        return mathf::repeat(static_cast<float>(rad * (180.0 / 3.14159265358979323846)), 360.0f);
+        return math::repeat(static_cast<float>(rad * (180.0 / 3.14159265358979323846)), 360.0f);
     };
     return {degrees(pitch), degrees(yaw), degrees(roll)};
 }
@@ -113,7 +113,7 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
     if (h == Vector3::zero()) {
         // Opposite: turn half way round about the axis closest to up, so forward to back is a yaw.
         Vector3 axis = Vector3::projectOnPlane(Vector3::up(), a);
-        if (axis.sqrMagnitude() < mathf::kEpsilon) {
+        if (axis.sqrMagnitude() < math::kEpsilon) {
             axis = Vector3::projectOnPlane(Vector3::right(), a);
         }
         return angleAxis(180.0f, axis);
@@ -123,7 +123,7 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
 }
 
 Quaternion Quaternion::slerp(Quaternion a, Quaternion b, float t) {
-    return slerpUnclamped(a, b, mathf::clamp01(t));
+    return slerpUnclamped(a, b, math::clamp01(t));
 }
 
 Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t) {
@@ -143,7 +143,7 @@ Quaternion Quaternion::slerpUnclamped(Quaternion a, Quaternion b, float t) {
 }
 
 Quaternion Quaternion::lerp(Quaternion a, Quaternion b, float t) {
-    const float u = mathf::clamp01(t);
+    const float u = math::clamp01(t);
     const float sign = dot(a, b) < 0.0f ? -1.0f : 1.0f;
     return blend(a, b, 1.0f - u, sign * u).normalized();
 }
@@ -160,7 +160,7 @@ float Quaternion::angle(Quaternion a, Quaternion b) {
     // atan2 of the relative rotation stays accurate for tiny angles, unlike acos of the dot product.
     const Quaternion r = inverse(a) * b;
     const float sinHalf = Vector3{r.x, r.y, r.z}.magnitude();
-    return 2.0f * std::atan2(sinHalf, std::fabs(r.w)) * mathf::kRad2Deg;
+    return 2.0f * std::atan2(sinHalf, std::fabs(r.w)) * math::kRad2Deg;
 }
 
 } // namespace engine

@@ -50,7 +50,7 @@ struct Quaternion {
     /// Unit-length copy, or identity when too short to normalise.
     Quaternion normalized() const {
         const float length = std::sqrt(dot(*this, *this));
-        if (length < mathf::kEpsilon) {
+        if (length < math::kEpsilon) {
             return identity();
         }
         return {x / length, y / length, z / length, w / length};
@@ -74,7 +74,7 @@ constexpr Vector3 operator*(Quaternion q, Vector3 v) {
 }
 
 /// True when a and b are the same rotation to within eps per component, treating q and -q alike.
-inline bool approximately(Quaternion a, Quaternion b, float eps = mathf::kEpsilon) {
+inline bool approximately(Quaternion a, Quaternion b, float eps = math::kEpsilon) {
     const float s = Quaternion::dot(a, b) < 0.0f ? -1.0f : 1.0f;
     return std::fabs(a.x - s * b.x) <= eps && std::fabs(a.y - s * b.y) <= eps &&
            std::fabs(a.z - s * b.z) <= eps && std::fabs(a.w - s * b.w) <= eps;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cmath>
 
@@ -23,18 +23,18 @@ struct Vector2 {
     /// Unit vector in the same direction, or zero when too short to have one.
     Vector2 normalized() const {
         const float length = magnitude();
-        return length > mathf::kEpsilon ? Vector2{x / length, y / length} : zero();
+        return length > math::kEpsilon ? Vector2{x / length, y / length} : zero();
     }
 
     /// Dot product.
     static constexpr float dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     /// Linear blend without limiting t.
     static constexpr Vector2 lerpUnclamped(Vector2 a, Vector2 b, float t) {
-        return {mathf::lerpUnclamped(a.x, b.x, t), mathf::lerpUnclamped(a.y, b.y, t)};
+        return {math::lerpUnclamped(a.x, b.x, t), math::lerpUnclamped(a.y, b.y, t)};
     }
     /// Linear blend with t clamped to [0, 1].
     static constexpr Vector2 lerp(Vector2 a, Vector2 b, float t) {
-        return lerpUnclamped(a, b, mathf::clamp01(t));
+        return lerpUnclamped(a, b, math::clamp01(t));
     }
     /// Distance between two points.
     static float distance(Vector2 a, Vector2 b) { return Vector2{a.x - b.x, a.y - b.y}.magnitude(); }

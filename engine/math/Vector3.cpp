@@ -8,7 +8,7 @@ float Vector3::distance(Vector3 a, Vector3 b) {
 
 Vector3 Vector3::project(Vector3 v, Vector3 onNormal) {
     const float sqrLength = onNormal.sqrMagnitude();
-    if (sqrLength < mathf::kEpsilon * mathf::kEpsilon) {
+    if (sqrLength < math::kEpsilon * math::kEpsilon) {
         return zero();
     }
     return onNormal * (dot(v, onNormal) / sqrLength);
@@ -20,7 +20,7 @@ Vector3 Vector3::projectOnPlane(Vector3 v, Vector3 planeNormal) {
 
 float Vector3::angle(Vector3 a, Vector3 b) {
     // atan2 keeps precision for nearly parallel vectors, where acos of the dot product loses it.
-    return std::atan2(cross(a, b).magnitude(), dot(a, b)) * mathf::kRad2Deg;
+    return std::atan2(cross(a, b).magnitude(), dot(a, b)) * math::kRad2Deg;
 }
 
 Vector3 Vector3::moveTowards(Vector3 current, Vector3 target, float maxDelta) {
@@ -42,7 +42,7 @@ Vector3 Vector3::clampMagnitude(Vector3 v, float maxLength) {
 
 Vector3 Vector3::smoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
                             float maxSpeed, float deltaTime) {
-    // Same critically damped spring as mathf::smoothDamp, with the speed limit applied to the length
+    // Same critically damped spring as math::smoothDamp, with the speed limit applied to the length
     // of the offset so diagonal moves are not faster.
     smoothTime = std::fmax(1e-4f, smoothTime);
     const float omega = 2.0f / smoothTime;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cassert>
 #include <cmath>
@@ -48,7 +48,7 @@ struct Vector3 {
     /// Unit vector in the same direction, or zero when too short to have one.
     Vector3 normalized() const {
         const float length = magnitude();
-        return length > mathf::kEpsilon ? Vector3{x / length, y / length, z / length} : zero();
+        return length > math::kEpsilon ? Vector3{x / length, y / length, z / length} : zero();
     }
 
     /// Dot product.
@@ -69,12 +69,12 @@ struct Vector3 {
     }
     /// Linear blend without limiting t.
     static constexpr Vector3 lerpUnclamped(Vector3 a, Vector3 b, float t) {
-        return {mathf::lerpUnclamped(a.x, b.x, t), mathf::lerpUnclamped(a.y, b.y, t),
-                mathf::lerpUnclamped(a.z, b.z, t)};
+        return {math::lerpUnclamped(a.x, b.x, t), math::lerpUnclamped(a.y, b.y, t),
+                math::lerpUnclamped(a.z, b.z, t)};
     }
     /// Linear blend with t clamped to [0, 1].
     static constexpr Vector3 lerp(Vector3 a, Vector3 b, float t) {
-        return lerpUnclamped(a, b, mathf::clamp01(t));
+        return lerpUnclamped(a, b, math::clamp01(t));
     }
     /// Distance between two points.
     static float distance(Vector3 a, Vector3 b);
@@ -152,7 +152,7 @@ constexpr Vector3 operator/(Vector3 v, float s) {
 }
 
 /// True when every component of a is within eps of b.
-inline bool approximately(Vector3 a, Vector3 b, float eps = mathf::kEpsilon) {
+inline bool approximately(Vector3 a, Vector3 b, float eps = math::kEpsilon) {
     return std::fabs(a.x - b.x) <= eps && std::fabs(a.y - b.y) <= eps && std::fabs(a.z - b.z) <= eps;
 }
 

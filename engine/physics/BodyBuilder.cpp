@@ -1,12 +1,12 @@
 #include "engine/physics/BodyBuilder.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BulletLink.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/PoseStamp.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/util/Log.h"
 
 namespace engine {
@@ -37,10 +37,10 @@ void measureOnBody(Collider& c, const Transform& body, Vector3& position, Quater
 
 } // namespace
 
-Rigidbody* BodyBuilder::carrierOf(const Collider& c) {
-    for (const GameObject* o = &c.gameObject(); o; o = o->parent()) {
+RigidBody* BodyBuilder::carrierOf(const Collider& c) {
+    for (const Entity* o = &c.entity(); o; o = o->parent()) {
         for (const auto& comp : o->components()) {
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->isActiveAndEnabled()) {
+            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->isActiveAndEnabled()) {
                 return rb;
             }
         }
@@ -58,7 +58,7 @@ void BodyBuilder::takeOut(Collider& c) const {
     }
 }
 
-void BodyBuilder::takeOut(Rigidbody& b) const {
+void BodyBuilder::takeOut(RigidBody& b) const {
     if (b.inWorld_) {
         world_.removeRigidBody(b.body_.get());
         b.inWorld_ = false;
@@ -101,12 +101,12 @@ void BodyBuilder::buildCollider(Collider& c) const {
         return;
     }
     if (c.body_ && !c.movable()) {
-        Log::error("'" + c.gameObject().name() +
+        Log::error("'" + c.entity().name() +
                    "' has a mesh collider under a rigid body; meshes are static only");
         c.shape_.reset();
         return;
     }
-    const int layer = c.gameObject().layer();
+    const int layer = c.entity().layer();
     if (c.body_) {
         c.body_->dirty_ = true;
         if (!c.isTrigger_) {
@@ -145,7 +145,7 @@ void BodyBuilder::buildCollider(Collider& c) const {
     c.object_ = std::move(body);
 }
 
-void BodyBuilder::buildBody(Rigidbody& b, const std::vector<Collider*>& colliders) const {
+void BodyBuilder::buildBody(RigidBody& b, const std::vector<Collider*>& colliders) const {
     b.dirty_ = false;
     ++b.buildCount_;
     takeOut(b);
@@ -228,7 +228,7 @@ void BodyBuilder::buildBody(Rigidbody& b, const std::vector<Collider*>& collider
     body.setInterpolationWorldTransform(pose);
     body.setInterpolationLinearVelocity(body.getLinearVelocity());
     body.setInterpolationAngularVelocity(body.getAngularVelocity());
-    const int layer = b.gameObject().layer();
+    const int layer = b.entity().layer();
     world_.addRigidBody(&body, groupOf(layer), maskOf(layer));
     body.forceActivationState(b.isKinematic_ || !b.canSleep_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body.updateInertiaTensor();
@@ -237,7 +237,7 @@ void BodyBuilder::buildBody(Rigidbody& b, const std::vector<Collider*>& collider
     placeTriggers(b);
 }
 
-void BodyBuilder::placeTriggers(Rigidbody& b) const {
+void BodyBuilder::placeTriggers(RigidBody& b) const {
     if (b.triggers_.empty() || !b.inWorld_) {
         return;
     }
@@ -251,7 +251,7 @@ void BodyBuilder::placeTriggers(Rigidbody& b) const {
     }
 }
 
-void BodyBuilder::placeBody(Rigidbody& b) const {
+void BodyBuilder::placeBody(RigidBody& b) const {
     const Transform& bt = b.transform();
     const Quaternion rot = bt.rotation();
     const btTransform pose = toBullet(bt.position() + rot * b.comOffset_, rot);

@@ -1,7 +1,7 @@
 #include "engine/physics/BulletLink.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -18,8 +18,8 @@ void BulletLink::bind(btCollisionObject& object, Collider& collider) {
     object.setUserIndex(kColliderObject);
 }
 
-void BulletLink::bind(btRigidBody& body, Rigidbody& rigidbody) {
-    body.setUserPointer(&rigidbody);
+void BulletLink::bind(btRigidBody& body, RigidBody& rigidBody) {
+    body.setUserPointer(&rigidBody);
     body.setUserIndex(kBodyObject);
 }
 
@@ -31,7 +31,7 @@ Collider* BulletLink::collider(const btCollisionObject* object, int child) {
         return static_cast<Collider*>(object->getUserPointer());
     }
     if (object->getUserIndex() == kBodyObject) {
-        const auto* rb = static_cast<const Rigidbody*>(object->getUserPointer());
+        const auto* rb = static_cast<const RigidBody*>(object->getUserPointer());
         if (child >= 0 && child < static_cast<int>(rb->solids_.size())) {
             return rb->solids_[static_cast<std::size_t>(child)];
         }
@@ -39,7 +39,7 @@ Collider* BulletLink::collider(const btCollisionObject* object, int child) {
     return nullptr;
 }
 
-Rigidbody* BulletLink::body(const btCollisionObject* object) {
+RigidBody* BulletLink::body(const btCollisionObject* object) {
     if (!object) {
         return nullptr;
     }
@@ -47,7 +47,7 @@ Rigidbody* BulletLink::body(const btCollisionObject* object) {
         return static_cast<Collider*>(object->getUserPointer())->body_;
     }
     if (object->getUserIndex() == kBodyObject) {
-        return static_cast<Rigidbody*>(object->getUserPointer());
+        return static_cast<RigidBody*>(object->getUserPointer());
     }
     return nullptr;
 }

@@ -21,7 +21,7 @@ struct LayerFilter : btOverlapFilterCallback {
         }
         const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        const Rigidbody* bodyA = BulletLink::body(a);
+        const RigidBody* bodyA = BulletLink::body(a);
         if (bodyA && bodyA == BulletLink::body(b)) {
             return false;
         }

@@ -57,7 +57,7 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::makeShape(const Vector3& scal
 
 float CapsuleCollider::volume(const Vector3& scale) const {
     const float r = scaledRadius(scale);
-    return mathf::kPi * r * r * (scaledCylinder(scale) + 4.0f / 3.0f * r);
+    return math::kPi * r * r * (scaledCylinder(scale) + 4.0f / 3.0f * r);
 }
 
 } // namespace engine

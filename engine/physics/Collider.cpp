@@ -1,9 +1,9 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -37,9 +37,9 @@ const PhysicMaterial& Collider::effectiveMaterial() const {
     return material_ ? *material_ : PhysicMaterial::defaults();
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
-        if (Rigidbody* rb = o->getComponent<Rigidbody>(); rb && rb->isActiveAndEnabled()) {
+RigidBody* Collider::attachedRigidBody() const {
+    for (const Entity* o = &entity(); o; o = o->parent()) {
+        if (RigidBody* rb = o->getComponent<RigidBody>(); rb && rb->isActiveAndEnabled()) {
             return rb;
         }
     }

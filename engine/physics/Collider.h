@@ -13,7 +13,7 @@ class btCollisionShape;
 namespace engine {
 
 class PhysicMaterial;
-class Rigidbody;
+class RigidBody;
 
 /// Base of the shapes that take part in physics. A collider on an object with a rigid body, or below one,
 /// joins that body's compound shape; otherwise it is static. A trigger only reports overlaps. The shape,
@@ -35,7 +35,7 @@ public:
     /// The material in effect: the own one, or the default.
     const PhysicMaterial& effectiveMaterial() const;
     /// The enabled rigid body on this object or the nearest parent, or null for a static collider.
-    Rigidbody* attachedRigidbody() const;
+    RigidBody* attachedRigidBody() const;
 
     /// Joins the physics world.
     void OnEnable() override;
@@ -67,7 +67,7 @@ private:
     std::uint64_t serial_ = 0;
     bool registered_ = false;
     bool dirty_ = true;
-    Rigidbody* body_ = nullptr;
+    RigidBody* body_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> object_;
     int childIndex_ = -1;

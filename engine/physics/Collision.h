@@ -7,8 +7,8 @@
 namespace engine {
 
 class Collider;
-class GameObject;
-class Rigidbody;
+class Entity;
+class RigidBody;
 
 /// One point where two solid colliders touch.
 struct ContactPoint {
@@ -28,8 +28,8 @@ struct ContactPoint {
 struct Collision {
     /// The other collider, its object, and the rigid body carrying it (null for a static collider).
     Collider* collider = nullptr;
-    GameObject* gameObject = nullptr;
-    Rigidbody* rigidbody = nullptr;
+    Entity* entity = nullptr;
+    RigidBody* rigidBody = nullptr;
     /// Where the colliders touch this step (empty on exit).
     std::vector<ContactPoint> contacts;
     /// Velocity of the other body minus this one's before the step, so impacts read their full speed.

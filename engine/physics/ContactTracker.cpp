@@ -1,10 +1,10 @@
 #include "engine/physics/ContactTracker.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,7 +18,7 @@ constexpr std::size_t kNoSample = std::numeric_limits<std::size_t>::max();
 
 // While a scene is torn down its objects leave the world in bulk; nobody should hear about that.
 bool inLoadedScene(const Collider& c) {
-    const Scene* s = c.gameObject().scene();
+    const Scene* s = c.entity().scene();
     return s && s->isLoaded();
 }
 
@@ -169,8 +169,8 @@ void ContactTracker::flushExits() {
 Collision ContactTracker::collisionFor(Collider& self, Collider& other, const Pair* p, bool selfIsA) const {
     Collision col;
     col.collider = &other;
-    col.gameObject = &other.gameObject();
-    col.rigidbody = other.body_;
+    col.entity = &other.entity();
+    col.rigidBody = other.body_;
     const Vector3 otherVelocity = other.body_ ? other.body_->preStepVelocity_ : Vector3::zero();
     const Vector3 selfVelocity = self.body_ ? self.body_->preStepVelocity_ : Vector3::zero();
     col.relativeVelocity = otherVelocity - selfVelocity;
@@ -187,14 +187,14 @@ Collision ContactTracker::collisionFor(Collider& self, Collider& other, const Pa
 }
 
 void ContactTracker::send(Moment m, Kind kind, Collider& self, Collider& other, const Pair* p, bool selfIsA) {
-    GameObject* targets[2] = {&self.gameObject(), nullptr};
-    if (self.body_ && &self.body_->gameObject() != targets[0]) {
-        targets[1] = &self.body_->gameObject();
+    Entity* targets[2] = {&self.entity(), nullptr};
+    if (self.body_ && &self.body_->entity() != targets[0]) {
+        targets[1] = &self.body_->entity();
     }
     const Pair* withPoints = m == Moment::Exit ? nullptr : p;
     Collision col;
     bool built = false;
-    for (GameObject* go : targets) {
+    for (Entity* go : targets) {
         if (!go) {
             continue;
         }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Collider;
-class GameObject;
+class Entity;
 struct Collision;
 
 /// Turns the touching pairs of each step into enter, stay and exit events. Each step the world reports

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-/// How `Rigidbody::addForce` and its relatives read their vector.
+/// How `RigidBody::addForce` and its relatives read their vector.
 enum class ForceMode {
     /// Newtons (or newton-metres), spread over the next physics step; mass matters.
     Force,

@@ -1,6 +1,6 @@
 #include "engine/physics/MeshCollider.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/util/Log.h"
 
@@ -37,7 +37,7 @@ void MeshCollider::setMesh(std::vector<Vector3> vertices, std::vector<std::uint3
 
 std::unique_ptr<btCollisionShape> MeshCollider::makeShape(const Vector3& scale) const {
     if (indices_.empty() || indices_.size() % 3 != 0) {
-        Log::error("MeshCollider on '" + gameObject().name() +
+        Log::error("MeshCollider on '" + entity().name() +
                    "' has no whole triangles; it collides with nothing");
         return nullptr;
     }
@@ -45,7 +45,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::makeShape(const Vector3& scale) 
     corners.reserve(indices_.size());
     for (const std::uint32_t index : indices_) {
         if (index >= vertices_.size()) {
-            Log::error("MeshCollider on '" + gameObject().name() +
+            Log::error("MeshCollider on '" + entity().name() +
                        "' indexes past its vertices; it collides with nothing");
             return nullptr;
         }

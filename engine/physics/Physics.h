@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerHits.h"
@@ -21,15 +21,15 @@ public:
     /// Casts a ray from `origin` along `direction` (any length) up to `maxDistance`; on a hit fills `hit`
     /// with the closest one and returns true. Only colliders on layers in `layerMask` count.
     static bool raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
-                        float maxDistance = mathf::kInfinity, std::uint32_t layerMask = kDefaultRaycastLayers,
+                        float maxDistance = math::kInfinity, std::uint32_t layerMask = kDefaultRaycastLayers,
                         TriggerHits triggers = TriggerHits::Collide);
     /// The same, when only whether something is hit matters.
-    static bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance = mathf::kInfinity,
+    static bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance = math::kInfinity,
                         std::uint32_t layerMask = kDefaultRaycastLayers,
                         TriggerHits triggers = TriggerHits::Collide);
     /// Every hit along the ray, nearest first.
     static std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction,
-                                              float maxDistance = mathf::kInfinity,
+                                              float maxDistance = math::kInfinity,
                                               std::uint32_t layerMask = kDefaultRaycastLayers,
                                               TriggerHits triggers = TriggerHits::Collide);
 

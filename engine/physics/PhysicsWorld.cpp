@@ -12,7 +12,7 @@
 #include "engine/physics/PoseStamp.h"
 #include "engine/physics/RayCaster.h"
 #include "engine/physics/RayHitCollector.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -38,7 +38,7 @@ PhysicsWorld::~PhysicsWorld() {
         builder().takeOut(*c);
         c->registered_ = false;
     }
-    for (Rigidbody* b : bodies_) {
+    for (RigidBody* b : bodies_) {
         builder().takeOut(*b);
         b->registered_ = false;
     }
@@ -52,7 +52,7 @@ PhysicsWorld& PhysicsWorld::current() {
 
 void PhysicsWorld::setGravity(const Vector3& g) {
     gravity_ = g;
-    for (Rigidbody* b : bodies_) {
+    for (RigidBody* b : bodies_) {
         b->dirty_ = true;
     }
 }
@@ -93,7 +93,7 @@ void PhysicsWorld::colliderChanged(Collider& c) {
     c.dirty_ = true;
 }
 
-void PhysicsWorld::addBody(Rigidbody& b) {
+void PhysicsWorld::addBody(RigidBody& b) {
     ENGINE_ASSERT(!b.registered_, "a rigid body registers once");
     b.serial_ = nextSerial_++;
     b.registered_ = true;
@@ -102,7 +102,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
     attachmentsDirty_ = true;
 }
 
-void PhysicsWorld::removeBody(Rigidbody& b) {
+void PhysicsWorld::removeBody(RigidBody& b) {
     builder().takeOut(b);
     for (Collider* c : colliders_) {
         if (c->body_ == &b) {
@@ -122,7 +122,7 @@ void PhysicsWorld::removeBody(Rigidbody& b) {
     attachmentsDirty_ = true;
 }
 
-void PhysicsWorld::bodyChanged(Rigidbody& b) {
+void PhysicsWorld::bodyChanged(RigidBody& b) {
     b.dirty_ = true;
 }
 
@@ -153,7 +153,7 @@ void PhysicsWorld::replaceWorld() {
         builder().takeOut(*c);
         c->dirty_ = true;
     }
-    for (Rigidbody* b : bodies_) {
+    for (RigidBody* b : bodies_) {
         builder().takeOut(*b);
         b->dirty_ = true;
     }
@@ -170,7 +170,7 @@ void PhysicsWorld::prepare() {
         for (Collider* c : colliders_) {
             c->dirty_ = true;
         }
-        for (Rigidbody* b : bodies_) {
+        for (RigidBody* b : bodies_) {
             b->dirty_ = true;
         }
     }
@@ -183,7 +183,7 @@ void PhysicsWorld::prepare() {
         }
     }
     attachmentsDirty_ = false;
-    for (Rigidbody* b : bodies_) {
+    for (RigidBody* b : bodies_) {
         checkBodyScale(*b);
     }
     for (Collider* c : colliders_) {
@@ -191,7 +191,7 @@ void PhysicsWorld::prepare() {
             builder().buildCollider(*c);
         }
     }
-    for (Rigidbody* b : bodies_) {
+    for (RigidBody* b : bodies_) {
         if (b->dirty_) {
             builder().buildBody(*b, colliders_);
         } else {
@@ -227,7 +227,7 @@ void PhysicsWorld::checkColliderPose(Collider& c) {
     }
 }
 
-void PhysicsWorld::checkBodyScale(Rigidbody& b) {
+void PhysicsWorld::checkBodyScale(RigidBody& b) {
     // The body's own colliders sit on its transform, so only the body sees its scale change.
     if (b.dirty_ || !b.inWorld_ || poseStamp(b.transform()) == b.stamp_ ||
         b.transform().lossyScale() == b.scale_) {
@@ -241,7 +241,7 @@ void PhysicsWorld::checkBodyScale(Rigidbody& b) {
     }
 }
 
-void PhysicsWorld::checkBodyPose(Rigidbody& b) {
+void PhysicsWorld::checkBodyPose(RigidBody& b) {
     if (!b.inWorld_) {
         return;
     }
@@ -262,13 +262,13 @@ void PhysicsWorld::fixedStep(float dt) {
     for (std::size_t i = 0; i < listeners_.size(); ++i) {
         listeners_[i]->beforeStep(dt);
     }
-    for (Rigidbody* b : bodies_) {
+    for (RigidBody* b : bodies_) {
         if (b->inWorld_) {
             b->applyPending(dt);
         }
     }
     world.stepSimulation(dt, 0);
-    for (Rigidbody* b : bodies_) {
+    for (RigidBody* b : bodies_) {
         if (b->inWorld_) {
             b->afterStep();
             builder().placeTriggers(*b);

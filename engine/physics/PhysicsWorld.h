@@ -20,7 +20,7 @@ class BodyBuilder;
 class BulletWorld;
 class Collider;
 class PhysicsListener;
-class Rigidbody;
+class RigidBody;
 
 /// The physics of the running engine: one Bullet world per scene, stepped once per fixed step with one
 /// substep, deterministic for the same inputs. Components register themselves; Bullet objects are built
@@ -64,28 +64,28 @@ public:
 
 private:
     friend class Collider;
-    friend class Rigidbody;
+    friend class RigidBody;
 
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
     void colliderChanged(Collider& c);
-    void addBody(Rigidbody& b);
-    void removeBody(Rigidbody& b);
-    void bodyChanged(Rigidbody& b);
+    void addBody(RigidBody& b);
+    void removeBody(RigidBody& b);
+    void bodyChanged(RigidBody& b);
 
     BodyBuilder builder();
     void replaceWorld();
     void resolveAttachment(Collider& c);
     void checkColliderPose(Collider& c);
-    void checkBodyScale(Rigidbody& b);
-    void checkBodyPose(Rigidbody& b);
+    void checkBodyScale(RigidBody& b);
+    void checkBodyPose(RigidBody& b);
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     LayerMatrix layers_;
     std::uint64_t builtLayersRevision_ = 0;
     std::unique_ptr<BulletWorld> bullet_;
     std::vector<Collider*> colliders_;
-    std::vector<Rigidbody*> bodies_;
+    std::vector<RigidBody*> bodies_;
     std::vector<PhysicsListener*> listeners_;
     ContactTracker contacts_;
     std::uint64_t nextSerial_ = 1;

@@ -1,6 +1,6 @@
 #include "engine/physics/RayHitCollector.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BulletLink.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -10,14 +10,14 @@
 namespace engine {
 
 RayHitCollector::RayHitCollector(const btVector3& from, const btVector3& to, std::uint32_t layerMask,
-                                 TriggerHits triggers, bool keepAll, const Rigidbody* ignore)
+                                 TriggerHits triggers, bool keepAll, const RigidBody* ignore)
     : from_(from), to_(to), layerMask_(layerMask), triggers_(triggers), keepAll_(keepAll), ignore_(ignore) {}
 
 bool RayHitCollector::accepts(const Collider& c) const {
     if (triggers_ == TriggerHits::Ignore && c.isTrigger()) {
         return false;
     }
-    return (layerMask_ & (1u << c.gameObject().layer())) != 0;
+    return (layerMask_ & (1u << c.entity().layer())) != 0;
 }
 
 bool RayHitCollector::needsCollision(btBroadphaseProxy* proxy) const {
@@ -50,7 +50,7 @@ btScalar RayHitCollector::addSingleResult(btCollisionWorld::LocalRayResult& resu
     hit.normal = fromBullet(normal);
     hit.distance = along.length() * result.m_hitFraction;
     hit.collider = c;
-    hit.rigidbody = BulletLink::body(result.m_collisionObject);
+    hit.rigidBody = BulletLink::body(result.m_collisionObject);
     if (keepAll_) {
         found_.push_back(Found{result.m_hitFraction, hit});
         return m_closestHitFraction;

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class Rigidbody;
+class RigidBody;
 
 /// Gathers ray hits on the colliders that pass a layer mask and the trigger rule, judging each compound
 /// child by its own collider. Keeps the closest hit, or every hit.
@@ -18,7 +18,7 @@ class RayHitCollector : public btCollisionWorld::RayResultCallback {
 public:
     /// `ignore` skips every collider of that rigid body (a vehicle's own chassis).
     RayHitCollector(const btVector3& from, const btVector3& to, std::uint32_t layerMask, TriggerHits triggers,
-                    bool keepAll, const Rigidbody* ignore = nullptr);
+                    bool keepAll, const RigidBody* ignore = nullptr);
 
     /// The hits found, nearest first once sorted by `sortedHits`.
     std::vector<RaycastHit> sortedHits();
@@ -41,7 +41,7 @@ private:
     std::uint32_t layerMask_;
     TriggerHits triggers_;
     bool keepAll_;
-    const Rigidbody* ignore_;
+    const RigidBody* ignore_;
     std::vector<Found> found_;
 };
 

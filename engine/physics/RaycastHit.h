@@ -5,7 +5,7 @@
 namespace engine {
 
 class Collider;
-class Rigidbody;
+class RigidBody;
 
 /// One ray hit. The collider pointer is valid for the rest of the frame; keep a `Ref` to hold on to it.
 struct RaycastHit {
@@ -18,7 +18,7 @@ struct RaycastHit {
     /// The collider hit.
     Collider* collider = nullptr;
     /// The rigid body carrying that collider, or null for a static one.
-    Rigidbody* rigidbody = nullptr;
+    RigidBody* rigidBody = nullptr;
 };
 
 } // namespace engine

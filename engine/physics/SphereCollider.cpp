@@ -22,7 +22,7 @@ std::unique_ptr<btCollisionShape> SphereCollider::makeShape(const Vector3& scale
 
 float SphereCollider::volume(const Vector3& scale) const {
     const float r = scaledRadius(scale);
-    return 4.0f / 3.0f * mathf::kPi * r * r * r;
+    return 4.0f / 3.0f * math::kPi * r * r * r;
 }
 
 } // namespace engine

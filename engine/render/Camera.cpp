@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/render/InstanceList.h"
 
@@ -65,7 +65,7 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Vector2 Camera::halfExtentAt(float z) const {
-    const float h = orthographic ? orthographicSize : z * std::tan(0.5f * fieldOfView * mathf::kDeg2Rad);
+    const float h = orthographic ? orthographicSize : z * std::tan(0.5f * fieldOfView * math::kDeg2Rad);
     return {h * aspect(), h};
 }
 

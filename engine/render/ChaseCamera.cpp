@@ -1,7 +1,7 @@
 #include "engine/render/ChaseCamera.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 
@@ -31,7 +31,7 @@ void ChaseCamera::LateUpdate() {
     }
     const float dt = Engine::current().time().deltaTime();
     transform().setPosition(Vector3::smoothDamp(transform().position(), desiredPosition(), velocity_,
-                                                positionDamping, mathf::kInfinity, dt));
+                                                positionDamping, math::kInfinity, dt));
     transform().lookAt(target->transform().position() + lookOffset);
 }
 

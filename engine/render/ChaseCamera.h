@@ -12,7 +12,7 @@ namespace engine {
 class ChaseCamera : public Component {
 public:
     /// The object followed.
-    Ref<GameObject> target;
+    Ref<Entity> target;
     /// Where to sit, in the target's heading frame (x right, y up, z forward).
     Vector3 offset{0.0f, 2.6f, -7.5f};
     /// Where to look, above the target's origin.

@@ -1,6 +1,6 @@
 #include "engine/render/Daylight.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -24,7 +24,7 @@ void Daylight::build(Scene& scene) {
     settings.fogStartDistance = 60.0f;
     settings.fogEndDistance = 520.0f;
 
-    GameObject& sun = scene.createObject("Sun");
+    Entity& sun = scene.createObject("Sun");
     // High and from the front left, so shadows fall back towards a chase camera.
     sun.transform().setRotation(Quaternion::euler(50.0f, 125.0f, 0.0f));
     sun.addComponent<Light>();

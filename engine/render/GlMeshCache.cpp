@@ -20,7 +20,7 @@ struct GpuVertex {
 };
 
 std::uint8_t toByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(mathf::clamp01(v) * 255.0f));
+    return static_cast<std::uint8_t>(std::lround(math::clamp01(v) * 255.0f));
 }
 
 void upload(GlMeshCache::Entry& e, const Mesh& mesh) {

@@ -219,8 +219,8 @@ void GlRenderer::drawSky(const RenderView& view, const SceneLighting& lighting) 
     setRgb(sky_, Uniform::SkyTop, m.getColor("_SkyTint", kSkyTop));
     setRgb(sky_, Uniform::SkyHorizon, m.getColor("_HorizonColor", kSkyHorizon));
     setRgb(sky_, Uniform::SkyGround, m.getColor("_GroundColor", kSkyGround));
-    glUniform4f(sky_.location(Uniform::SkyParams), m.getFloat("_Rotation") * mathf::kDeg2Rad,
-                std::cos(m.getFloat("_SunSize", kSunSizeDeg) * mathf::kDeg2Rad),
+    glUniform4f(sky_.location(Uniform::SkyParams), m.getFloat("_Rotation") * math::kDeg2Rad,
+                std::cos(m.getFloat("_SunSize", kSunSizeDeg) * math::kDeg2Rad),
                 m.getFloat("_CloudCover", kCloudCover), m.getFloat("_Exposure", 1.0f));
     applyBlend(Material::Blend::Opaque);
     glDisable(GL_CULL_FACE);

@@ -69,7 +69,7 @@ void LineRenderer::collect(DrawList& out) {
         if (side == Vector3::zero()) {
             side = view.up;
         }
-        const float half = 0.5f * mathf::lerp(startWidth, endWidth, t);
+        const float half = 0.5f * math::lerp(startWidth, endWidth, t);
         vertices.push_back(points[i] - side * half);
         vertices.push_back(points[i] + side * half);
         uv.insert(uv.end(), {{t, 0.0f}, {t, 1.0f}});

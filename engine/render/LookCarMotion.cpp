@@ -43,7 +43,7 @@ void LookCarMotion::Update() {
         verticalSpeed_ -= kGravity * dt;
         position_.z += forwardSpeed_ * dt;
         position_.y += verticalSpeed_ * dt;
-        pitch = -std::atan2(verticalSpeed_, forwardSpeed_) * mathf::kRad2Deg * 0.6f;
+        pitch = -std::atan2(verticalSpeed_, forwardSpeed_) * math::kRad2Deg * 0.6f;
         if (position_.y <= surfaceHeight(position_.z)) {
             position_.y = surfaceHeight(position_.z);
             airborne_ = false;
@@ -67,7 +67,7 @@ void LookCarMotion::Update() {
             }
         } else {
             position_.y = surfaceHeight(position_.z);
-            pitch = position_.z >= rampStart && position_.z <= rampEnd ? -std::atan(slope) * mathf::kRad2Deg
+            pitch = position_.z >= rampStart && position_.z <= rampEnd ? -std::atan(slope) * math::kRad2Deg
                                                                        : 0.0f;
         }
     }
@@ -80,7 +80,7 @@ void LookCarMotion::Update() {
         dust->rateOverTime = airborne_ ? 0.0f : 45.0f;
     }
     wheelAngle_ = std::fmod(
-        wheelAngle_ + (airborne_ ? 0.5f : 1.0f) * speed * dt / wheelRadius * mathf::kRad2Deg, 360.0f);
+        wheelAngle_ + (airborne_ ? 0.5f : 1.0f) * speed * dt / wheelRadius * math::kRad2Deg, 360.0f);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
         if (wheels[i]) {
             const Quaternion side = Quaternion::euler(0.0f, i % 2 == 0 ? 180.0f : 0.0f, 0.0f);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -25,7 +25,7 @@ public:
     float restartZ = 260.0f;
     float wheelRadius = 0.36f;
     /// Front left, front right, rear left, rear right; the left ones are turned half round y.
-    std::array<Ref<GameObject>, 4> wheels;
+    std::array<Ref<Entity>, 4> wheels;
     /// Dust kicked up while the wheels are on the ground, and the burst at the ramp's lip.
     Ref<ParticleSystem> dust;
     Ref<ParticleSystem> takeOffBurst;

@@ -117,7 +117,7 @@ MeshBuilder& MeshBuilder::cylinder(Vector3 center, float radius, float height, i
     const float h = height * 0.5f;
     const std::uint32_t side = static_cast<std::uint32_t>(positions_.size());
     for (int i = 0; i <= segments; ++i) {
-        const float a = 2.0f * mathf::kPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float a = 2.0f * math::kPi * static_cast<float>(i) / static_cast<float>(segments);
         const Vector3 n{std::cos(a), 0.0f, std::sin(a)};
         addVertex(center + n * radius + Vector3{0.0f, -h, 0.0f}, n, {a * radius, -h});
         addVertex(center + n * radius + Vector3{0.0f, h, 0.0f}, n, {a * radius, h});
@@ -132,7 +132,7 @@ MeshBuilder& MeshBuilder::cylinder(Vector3 center, float radius, float height, i
         const Vector3 c = center + n * h;
         const std::uint32_t hub = addVertex(c, n, {c.x, c.z});
         for (int i = 0; i < segments; ++i) {
-            const float a = 2.0f * mathf::kPi * static_cast<float>(i) / static_cast<float>(segments);
+            const float a = 2.0f * math::kPi * static_cast<float>(i) / static_cast<float>(segments);
             const Vector3 p = c + Vector3{std::cos(a), 0.0f, std::sin(a)} * radius;
             addVertex(p, n, {p.x, p.z});
         }
@@ -155,9 +155,9 @@ MeshBuilder& MeshBuilder::sphere(Vector3 center, float radius, int segments, int
     const std::uint32_t base = static_cast<std::uint32_t>(positions_.size());
     const std::uint32_t columns = static_cast<std::uint32_t>(segments) + 1;
     for (int j = 0; j <= rings; ++j) {
-        const float lat = mathf::kPi * (static_cast<float>(j) / static_cast<float>(rings) - 0.5f);
+        const float lat = math::kPi * (static_cast<float>(j) / static_cast<float>(rings) - 0.5f);
         for (int i = 0; i <= segments; ++i) {
-            const float lon = 2.0f * mathf::kPi * static_cast<float>(i) / static_cast<float>(segments);
+            const float lon = 2.0f * math::kPi * static_cast<float>(i) / static_cast<float>(segments);
             const Vector3 n{std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon)};
             addVertex(center + n * radius, n, {lon * radius, lat * radius});
         }
@@ -184,7 +184,7 @@ MeshBuilder& MeshBuilder::torus(Vector3 center, float majorRadius, float minorRa
     ENGINE_ASSERT(segments >= 3 && sides >= 3, "a torus needs at least three segments and sides");
     std::vector<Vector2> profile;
     for (int i = 0; i < sides; ++i) {
-        const float a = 2.0f * mathf::kPi * static_cast<float>(i) / static_cast<float>(sides);
+        const float a = 2.0f * math::kPi * static_cast<float>(i) / static_cast<float>(sides);
         profile.push_back({minorRadius * std::cos(a), minorRadius * std::sin(a)});
     }
     const bool full = sweepDeg >= 360.0f;
@@ -192,7 +192,7 @@ MeshBuilder& MeshBuilder::torus(Vector3 center, float majorRadius, float minorRa
     const int points = full ? segments : segments + 1;
     for (int i = 0; i < points; ++i) {
         const float u =
-            (startDeg + sweepDeg * static_cast<float>(i) / static_cast<float>(segments)) * mathf::kDeg2Rad;
+            (startDeg + sweepDeg * static_cast<float>(i) / static_cast<float>(segments)) * math::kDeg2Rad;
         path.push_back({center + Vector3{0.0f, -std::cos(u), std::sin(u)} * majorRadius,
                         Vector3{0.0f, std::cos(u), -std::sin(u)}});
     }
@@ -323,9 +323,9 @@ std::vector<MeshBuilder::PathPoint> MeshBuilder::loopPath(float radius, float si
     std::vector<PathPoint> path;
     for (int i = 0; i <= segments; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(segments);
-        const float a = 2.0f * mathf::kPi * t;
+        const float a = 2.0f * math::kPi * t;
         // Ease the sideways shift in and out so the road enters and leaves straight.
-        const float shift = sideShift * mathf::smoothStep(0.0f, 1.0f, t);
+        const float shift = sideShift * math::smoothStep(0.0f, 1.0f, t);
         path.push_back({{shift, radius - radius * std::cos(a), radius * std::sin(a)},
                         {0.0f, std::cos(a), -std::sin(a)}});
     }

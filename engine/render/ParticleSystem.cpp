@@ -100,16 +100,16 @@ void ParticleSystem::spawn() {
     Vector3 pos;
     if (shape == Shape::Cone) {
         // Uniform over the cone's cap of directions, starting within a disc across the axis.
-        const float cosTheta = mathf::lerp(1.0f, std::cos(shapeAngle * mathf::kDeg2Rad), random_.value());
+        const float cosTheta = math::lerp(1.0f, std::cos(shapeAngle * math::kDeg2Rad), random_.value());
         const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-        const float phi = random_.range(0.0f, 2.0f * mathf::kPi);
+        const float phi = random_.range(0.0f, 2.0f * math::kPi);
         dir = {sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta};
         const float r = shapeRadius * std::sqrt(random_.value());
-        const float a = random_.range(0.0f, 2.0f * mathf::kPi);
+        const float a = random_.range(0.0f, 2.0f * math::kPi);
         pos = {r * std::cos(a), r * std::sin(a), 0.0f};
     } else {
         const float z = random_.range(-1.0f, 1.0f);
-        const float phi = random_.range(0.0f, 2.0f * mathf::kPi);
+        const float phi = random_.range(0.0f, 2.0f * math::kPi);
         const float s = std::sqrt(std::max(0.0f, 1.0f - z * z));
         dir = {s * std::cos(phi), s * std::sin(phi), z};
         pos = dir * (shapeRadius * std::cbrt(random_.value()));
@@ -207,8 +207,8 @@ void ParticleSystem::collect(DrawList& out) {
     for (const std::size_t i : order) {
         const Particle& p = particles_[i];
         const float half = 0.5f * p.size;
-        const float c = std::cos(p.rotation * mathf::kDeg2Rad);
-        const float s = std::sin(p.rotation * mathf::kDeg2Rad);
+        const float c = std::cos(p.rotation * math::kDeg2Rad);
+        const float s = std::sin(p.rotation * math::kDeg2Rad);
         const Vector3 r = (view.right * c + view.up * s) * half;
         const Vector3 u = (view.up * c - view.right * s) * half;
         const Vector3 at = centers[i];

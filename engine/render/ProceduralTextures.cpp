@@ -22,10 +22,10 @@ float valueNoise(float x, float y, int period, std::uint32_t seed) {
     const float fy = y - static_cast<float>(y0);
     const float sx = fx * fx * (3.0f - 2.0f * fx);
     const float sy = fy * fy * (3.0f - 2.0f * fy);
-    const float top = mathf::lerp(lattice(x0, y0, period, seed), lattice(x0 + 1, y0, period, seed), sx);
+    const float top = math::lerp(lattice(x0, y0, period, seed), lattice(x0 + 1, y0, period, seed), sx);
     const float bottom =
-        mathf::lerp(lattice(x0, y0 + 1, period, seed), lattice(x0 + 1, y0 + 1, period, seed), sx);
-    return mathf::lerp(top, bottom, sy);
+        math::lerp(lattice(x0, y0 + 1, period, seed), lattice(x0 + 1, y0 + 1, period, seed), sx);
+    return math::lerp(top, bottom, sy);
 }
 
 std::shared_ptr<Texture> made(Image image, Texture::Filter filter = Texture::Filter::Trilinear,
@@ -95,7 +95,7 @@ std::shared_ptr<Texture> ProceduralTextures::softDot() {
                 const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
                 const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
                 const float r = std::sqrt(dx * dx + dy * dy);
-                const float a = mathf::clamp01(1.0f - r);
+                const float a = math::clamp01(1.0f - r);
                 image.setPixel(x, y, {1.0f, 1.0f, 1.0f, a * a});
             }
         }

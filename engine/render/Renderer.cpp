@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/SceneLighting.h"
@@ -63,8 +63,7 @@ const DrawList& Renderer::prepare(const Camera& camera) {
 void Renderer::collect(DrawList& out) {
     const unsigned int mask = out.view().cullingMask;
     for (Drawable* d : Drawable::all()) {
-        if (d->isActiveAndEnabled() && !d->drawnByBatcher() &&
-            (mask & (1u << d->gameObject().layer())) != 0) {
+        if (d->isActiveAndEnabled() && !d->drawnByBatcher() && (mask & (1u << d->entity().layer())) != 0) {
             d->collect(out);
         }
     }

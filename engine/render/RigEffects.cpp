@@ -1,6 +1,6 @@
 #include "engine/render/RigEffects.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -10,8 +10,8 @@
 
 namespace engine::rigfx {
 
-ParticleSystem& dustTrail(GameObject& car, const Vector3& localPosition, float shapeRadius) {
-    GameObject& go = car.createChild("Dust");
+ParticleSystem& dustTrail(Entity& car, const Vector3& localPosition, float shapeRadius) {
+    Entity& go = car.createChild("Dust");
     go.transform().setLocalPosition(localPosition);
     go.transform().setLocalRotation(Quaternion::euler(-20.0f, 180.0f, 0.0f));
     auto& ps = go.addComponent<ParticleSystem>();
@@ -30,7 +30,7 @@ ParticleSystem& dustTrail(GameObject& car, const Vector3& localPosition, float s
 }
 
 ParticleSystem& sparkBurst(Scene& scene) {
-    GameObject& go = scene.createObject("TakeOffBurst");
+    Entity& go = scene.createObject("TakeOffBurst");
     auto& ps = go.addComponent<ParticleSystem>();
     ps.playOnAwake = false;
     ps.rateOverTime = 0.0f;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class ParticleSystem;
 class Scene;
 
@@ -12,7 +12,7 @@ class Scene;
 namespace rigfx {
 
 /// Dust streaming back from a car: a child "Dust" of `car` at `localPosition`, emitting in world space.
-ParticleSystem& dustTrail(GameObject& car, const Vector3& localPosition, float shapeRadius);
+ParticleSystem& dustTrail(Entity& car, const Vector3& localPosition, float shapeRadius);
 /// A burst of glowing sparks that waits to be emitted: a root object "TakeOffBurst".
 ParticleSystem& sparkBurst(Scene& scene);
 

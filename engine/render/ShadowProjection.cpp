@@ -12,7 +12,7 @@ RenderView ShadowProjection::fit(const RenderView& camera, Vector3 lightDirectio
 
     // A sphere round the slice's eight corners: its size does not change as the camera turns.
     Vector3 corners[8];
-    const float tanHalf = std::tan(0.5f * camera.fieldOfView * mathf::kDeg2Rad);
+    const float tanHalf = std::tan(0.5f * camera.fieldOfView * math::kDeg2Rad);
     const float aspect =
         camera.viewport.height > 0.0f ? camera.viewport.width / camera.viewport.height : 1.0f;
     Vector3 center;

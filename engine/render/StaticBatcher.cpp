@@ -1,6 +1,6 @@
 #include "engine/render/StaticBatcher.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -30,7 +30,7 @@ void StaticBatcher::rebuild() {
         }
         const Vector3 c = r->worldBounds().center;
         const Key key{r->sharedMaterial()->id(),
-                      r->gameObject().layer(),
+                      r->entity().layer(),
                       r->castShadows,
                       r->receiveShadows,
                       static_cast<int>(std::floor(c.x / kCellSize)),

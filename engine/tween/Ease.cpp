@@ -1,6 +1,6 @@
 #include "engine/tween/Ease.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cmath>
 
@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 
-constexpr float kHalfPi = mathf::kPi / 2.0f;
-constexpr float kTwoPi = mathf::kPi * 2.0f;
+constexpr float kHalfPi = math::kPi / 2.0f;
+constexpr float kTwoPi = math::kPi * 2.0f;
 
 float power(float t, int n) {
     float r = t;
@@ -92,7 +92,7 @@ float evaluateEase(Ease ease, float t, const EaseShape& shape) {
     case Ease::OutSine:
         return std::sin(t * kHalfPi);
     case Ease::InOutSine:
-        return (1.0f - std::cos(mathf::kPi * t)) / 2.0f;
+        return (1.0f - std::cos(math::kPi * t)) / 2.0f;
     case Ease::InQuad:
         return inPower(t, 2);
     case Ease::OutQuad:

@@ -1,6 +1,6 @@
 #include "engine/tween/TextTweens.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/tween/TextTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
@@ -31,7 +31,7 @@ TweenHandle numberText(TextSetter set, int from, int to, float duration,
 TweenHandle numberText(TextSetter set, float from, float to, float duration,
                        std::function<std::string(float)> format) {
     if (!format) {
-        format = [](float v) { return std::to_string(mathf::roundToInt(v)); };
+        format = [](float v) { return std::to_string(math::roundToInt(v)); };
     }
     return tweens::to<float>(
         [from] { return from; },

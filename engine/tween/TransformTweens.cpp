@@ -1,7 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/Entity.h"
+#include "engine/math/Math.h"
 #include "engine/tween/OffsetTween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/util/Random.h"
@@ -45,7 +45,7 @@ void write(Transform& t, Space space, const Vector3& v) {
 }
 
 TweenHandle tied(Transform& t, TweenHandle h) {
-    h.target(&t.gameObject());
+    h.target(&t.entity());
     return h;
 }
 
@@ -94,9 +94,9 @@ TweenHandle eulerRotation(Transform& t, bool local, Vector3 endEuler, float dura
 OffsetTween<Vector3>::Path punchPath(Vector3 punch, float duration, int vibrato, float elasticity) {
     // Whole half swings, so the wave is back at zero when the decay reaches zero.
     const float halfSwings = std::max(1.0f, std::round(2.0f * static_cast<float>(vibrato) * duration));
-    const float back = mathf::clamp01(elasticity);
+    const float back = math::clamp01(elasticity);
     return [punch, halfSwings, back](float u) {
-        float wave = std::sin(mathf::kPi * halfSwings * u);
+        float wave = std::sin(math::kPi * halfSwings * u);
         if (wave < 0.0f) {
             wave *= back;
         }
@@ -106,7 +106,7 @@ OffsetTween<Vector3>::Path punchPath(Vector3 punch, float duration, int vibrato,
 
 Vector3 randomDirection(Random& rng) {
     const float z = rng.range(-1.0f, 1.0f);
-    const float around = rng.range(0.0f, 2.0f * mathf::kPi);
+    const float around = rng.range(0.0f, 2.0f * math::kPi);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
     return {r * std::cos(around), r * std::sin(around), z};
 }
@@ -123,7 +123,7 @@ Vector3 nextDirection(Vector3 last, float randomness, Random& rng) {
 
 OffsetTween<Vector3>::Path shakePath(float duration, Vector3 strength, int vibrato, float randomness,
                                      bool fadeOut) {
-    const int segments = std::max(2, mathf::roundToInt(static_cast<float>(vibrato) * duration));
+    const int segments = std::max(2, math::roundToInt(static_cast<float>(vibrato) * duration));
     // The first and last points stay at zero: the shake leaves from the start and comes back to it.
     std::vector<Vector3> points(static_cast<std::size_t>(segments) + 1, Vector3::zero());
     Random& rng = Random::global();

@@ -5,7 +5,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/TweenHandle.h"
 
-// Tweens of a transform. Each is tied to the transform's GameObject: killing by that object ends it, and
+// Tweens of a transform. Each is tied to the transform's Entity: killing by that object ends it, and
 // destroying the object ends it silently.
 namespace engine::tweens {
 

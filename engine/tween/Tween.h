@@ -72,7 +72,7 @@ public:
     void restart();
     /// Pauses or resumes the play head.
     void setPaused(bool paused) { paused_ = paused; }
-    /// Ties the tween to `target` (a GameObject or a Component), or to nothing.
+    /// Ties the tween to `target` (a Entity or a Component), or to nothing.
     void setTarget(const Object* target);
 
 protected:

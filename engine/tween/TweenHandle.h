@@ -61,7 +61,7 @@ public:
     TweenHandle& from();
     /// Treats the end value as an offset from the start value.
     TweenHandle& relative();
-    /// Ties the tween to an object (for a transform, its GameObject): `TweenManager::kill(target)` ends
+    /// Ties the tween to an object (for a transform, its Entity): `TweenManager::kill(target)` ends
     /// it, and it ends silently (no callbacks, no more values) once the object is destroyed.
     TweenHandle& target(const Object* target);
     /// Called once when the last loop ends.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -69,7 +69,7 @@ private:
         if constexpr (std::is_same_v<T, Quaternion>) {
             return Quaternion::slerpUnclamped(a, b, t);
         } else if constexpr (std::is_same_v<T, int>) {
-            return mathf::roundToInt(static_cast<float>(a) + static_cast<float>(b - a) * t);
+            return math::roundToInt(static_cast<float>(a) + static_cast<float>(b - a) * t);
         } else {
             return a + (b - a) * t;
         }

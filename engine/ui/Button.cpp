@@ -8,17 +8,17 @@ void Button::click() {
     }
 }
 
-void Button::onPointerDown(const PointerEventData& e) {
+void Button::onPointerDown(const PointerEvent& e) {
     Selectable::onPointerDown(e);
     onPointerDownEvent.invoke();
 }
 
-void Button::onPointerUp(const PointerEventData& e) {
+void Button::onPointerUp(const PointerEvent& e) {
     Selectable::onPointerUp(e);
     onPointerUpEvent.invoke();
 }
 
-void Button::onPointerClick(const PointerEventData&) {
+void Button::onPointerClick(const PointerEvent&) {
     click();
 }
 

@@ -18,9 +18,9 @@ public:
     /// Acts as if tapped: runs the click listeners when the button is interactable and active.
     void click();
 
-    void onPointerDown(const PointerEventData& e) override;
-    void onPointerUp(const PointerEventData& e) override;
-    void onPointerClick(const PointerEventData& e) override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
+    void onPointerClick(const PointerEvent& e) override;
 };
 
 } // namespace engine

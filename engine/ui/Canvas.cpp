@@ -1,13 +1,13 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasScale.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -19,12 +19,12 @@ namespace {
 // Overlay rays start this far behind the screen plane so elements tilted towards the viewer are hit too.
 constexpr float kOverlayRayDepth = 100000.0f;
 
-void layoutTree(GameObject& go) {
+void layoutTree(Entity& go) {
     for (const auto& child : go.children()) {
         if (!child->activeInHierarchy()) {
             continue;
         }
-        if (auto* rt = child->getComponent<RectTransform>()) {
+        if (auto* rt = child->getComponent<UiRect>()) {
             rt->refreshLayout();
         }
         if (auto* group = child->getComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
@@ -42,14 +42,14 @@ Rect overlap(const Rect& a, const Rect& b) {
 }
 
 // Groups, masks and world matrices are gathered on the way down, so no element walks up its parents.
-void visitTree(const GameObject& go, Canvas::GraphicContext ctx, const UiNodeRegistry& nodes,
+void visitTree(const Entity& go, Canvas::GraphicContext ctx, const UiNodeRegistry& nodes,
                const std::function<void(Graphic&, const Canvas::GraphicContext&)>& fn) {
     if (const UiNodeRegistry::Node* node = nodes.find(go)) {
         if (const CanvasGroup* group = node->group) {
             ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
             ctx.blocksRaycasts = (group->ignoreParentGroups || ctx.blocksRaycasts) && group->blocksRaycasts;
         }
-        if (const RectMask2D* mask = node->mask) {
+        if (const ClipRect* mask = node->mask) {
             const Rect r = mask->screenRect();
             ctx.clip = ctx.clipped ? overlap(ctx.clip, r) : r;
             ctx.clipped = true;
@@ -87,9 +87,9 @@ Camera* Canvas::drawingCamera() const {
     return renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
 }
 
-RectTransform& Canvas::rectTransform() const {
-    RectTransform* rt = gameObject().getComponent<RectTransform>();
-    return rt ? *rt : gameObject().addComponent<RectTransform>();
+UiRect& Canvas::uiRect() const {
+    UiRect* rt = entity().getComponent<UiRect>();
+    return rt ? *rt : entity().addComponent<UiRect>();
 }
 
 Vector2 Canvas::worldToScreenPoint(Vector3 world) const {
@@ -116,12 +116,11 @@ void Canvas::refreshLayout() {
     if (!isRootCanvas()) {
         return;
     }
-    if (const auto* scaler = gameObject().getComponent<CanvasScaler>();
-        scaler && scaler->isActiveAndEnabled()) {
+    if (const auto* scaler = entity().getComponent<CanvasScale>(); scaler && scaler->isActiveAndEnabled()) {
         scaler->apply(*this);
     }
     const Vector2 screen = screenSize();
-    RectTransform& rt = rectTransform();
+    UiRect& rt = uiRect();
     rt.setAnchors({}, {});
     rt.setPivot({0.5f, 0.5f});
     rt.setSizeDelta(screen / scaleFactor_);
@@ -133,10 +132,10 @@ void Canvas::refreshLayout() {
         transform().setLocalRotation(Quaternion::identity());
         transform().setLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
     }
-    if (auto* group = gameObject().getComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
+    if (auto* group = entity().getComponent<LayoutGroup>(); group && group->isActiveAndEnabled()) {
         group->arrange();
     }
-    layoutTree(gameObject());
+    layoutTree(entity());
 }
 
 void Canvas::placeInFrontOf(const Camera& cam, Vector2 screen) {
@@ -144,7 +143,7 @@ void Canvas::placeInFrontOf(const Camera& cam, Vector2 screen) {
     const Transform& eye = cam.transform();
     const float viewHeight = cam.orthographic
                                  ? 2.0f * cam.orthographicSize
-                                 : 2.0f * planeDistance * std::tan(cam.fieldOfView * 0.5f * mathf::kDeg2Rad);
+                                 : 2.0f * planeDistance * std::tan(cam.fieldOfView * 0.5f * math::kDeg2Rad);
     const float unit = viewHeight / screen.y * scaleFactor_;
     transform().setPositionAndRotation(eye.position() + eye.forward() * planeDistance, eye.rotation());
     transform().setLocalScale({unit, unit, unit});
@@ -178,7 +177,7 @@ std::vector<Canvas*> Canvas::rootCanvases() {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+    for (const Entity* o = entity().parent(); o; o = o->parent()) {
         if (o->getComponent<Canvas>()) {
             return false;
         }
@@ -189,11 +188,11 @@ bool Canvas::isRootCanvas() const {
 void Canvas::visitGraphics(const std::function<void(Graphic&, const GraphicContext&)>& fn) const {
     GraphicContext root;
     root.localToWorld = transform().localToWorldMatrix();
-    visitTree(gameObject(), root, UiSystem::current().nodes(), fn);
+    visitTree(entity(), root, UiSystem::current().nodes(), fn);
 }
 
 void Canvas::Awake() {
-    rectTransform();
+    uiRect();
 }
 
 void Canvas::OnEnable() {

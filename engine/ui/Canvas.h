@@ -15,7 +15,7 @@
 namespace engine {
 
 class Graphic;
-class RectTransform;
+class UiRect;
 
 /// The root of a UI tree: it sizes its rectangle to the screen (divided by the scale factor), lays out
 /// its elements and is drawn and hit-tested as one layer. Screen-space overlay canvases cover
@@ -47,7 +47,7 @@ public:
     /// The world camera when the canvas is camera-space and has one, else null (an overlay).
     Camera* drawingCamera() const;
     /// The canvas's own rect transform.
-    RectTransform& rectTransform() const;
+    UiRect& uiRect() const;
 
     /// Where a world point of this canvas lands on the screen, in pixels from the bottom-left.
     Vector2 worldToScreenPoint(Vector3 world) const;

@@ -1,14 +1,14 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
 namespace {
 template <class Fn>
-void forGroupsAbove(const GameObject& go, Fn fn) {
-    for (const GameObject* o = &go; o; o = o->parent()) {
+void forGroupsAbove(const Entity& go, Fn fn) {
+    for (const Entity* o = &go; o; o = o->parent()) {
         if (const auto* g = o->getComponent<CanvasGroup>(); g && g->enabled()) {
             fn(*g);
             if (g->ignoreParentGroups) {
@@ -27,7 +27,7 @@ void CanvasGroup::OnDisable() {
     UiSystem::current().nodes().remove(*this);
 }
 
-bool CanvasGroup::interactableFor(const GameObject& go) {
+bool CanvasGroup::interactableFor(const Entity& go) {
     bool on = true;
     forGroupsAbove(go, [&](const CanvasGroup& g) { on = on && g.interactable; });
     return on;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// Fades and locks a whole UI subtree at once: its alpha multiplies every graphic below it, and it can
 /// make the selectables below non-interactable or let pointers pass through.
@@ -20,7 +20,7 @@ public:
     bool ignoreParentGroups = false;
 
     /// False when an enabled group from `go` up forbids interaction.
-    static bool interactableFor(const GameObject& go);
+    static bool interactableFor(const Entity& go);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -47,7 +47,7 @@ void EventSystem::submit(int pointerId, Vector2 position, PointerPhase phase) {
     pointers_.erase(pointerId);
 }
 
-void EventSystem::tap(const RectTransform& element) {
+void EventSystem::tap(const UiRect& element) {
     const Rect r = element.rect();
     const Vector2 centre = element.localToScreenPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
     submit(kTapPointerId, centre, PointerPhase::Began);
@@ -55,7 +55,7 @@ void EventSystem::tap(const RectTransform& element) {
 }
 
 void EventSystem::submitText(std::string_view utf8) {
-    if (GameObject* go = focused_.get(); go && go->activeInHierarchy()) {
+    if (Entity* go = focused_.get(); go && go->activeInHierarchy()) {
         for (PointerHandler* h : go->getComponents<PointerHandler>()) {
             h->onTextInput(utf8);
         }
@@ -63,7 +63,7 @@ void EventSystem::submitText(std::string_view utf8) {
 }
 
 void EventSystem::submitKey(UiKey key) {
-    if (GameObject* go = focused_.get(); go && go->activeInHierarchy()) {
+    if (Entity* go = focused_.get(); go && go->activeInHierarchy()) {
         for (PointerHandler* h : go->getComponents<PointerHandler>()) {
             h->onKey(key);
         }
@@ -86,7 +86,7 @@ std::vector<UiRaycastHit> EventSystem::raycastAll(Vector2 screen) const {
                 return;
             }
             Vector2 local;
-            if (RectTransform::rayToPlanePoint(ctx.localToWorld.inverse(), origin, direction, local) &&
+            if (UiRect::rayToPlanePoint(ctx.localToWorld.inverse(), origin, direction, local) &&
                 g.hitsLocalPoint(local)) {
                 hits.push_back({&g, *c});
             }
@@ -100,7 +100,7 @@ EventSystem::Targets EventSystem::targetsAt(Vector2 screen) const {
     for (const UiRaycastHit& hit : raycastAll(screen)) {
         Targets t;
         bool passThrough = false;
-        for (GameObject* o = &hit.graphic->gameObject(); o && !passThrough; o = o->parent()) {
+        for (Entity* o = &hit.graphic->entity(); o && !passThrough; o = o->parent()) {
             for (const auto& comp : o->components()) {
                 auto* h = dynamic_cast<PointerHandler*>(comp.get());
                 if (!h || !comp->isActiveAndEnabled()) {
@@ -133,17 +133,17 @@ EventSystem::Targets EventSystem::targetsAt(Vector2 screen) const {
     return {};
 }
 
-GameObject* EventSystem::pressTargetAt(Vector2 screen) const {
+Entity* EventSystem::pressTargetAt(Vector2 screen) const {
     const Targets t = targetsAt(screen);
-    return t.press ? &t.press->gameObject() : nullptr;
+    return t.press ? &t.press->entity() : nullptr;
 }
 
 bool EventSystem::isPointerOverUi(Vector2 screen) const {
     return !raycastAll(screen).empty();
 }
 
-void EventSystem::setFocused(GameObject* go) {
-    GameObject* old = focused_.get();
+void EventSystem::setFocused(Entity* go) {
+    Entity* old = focused_.get();
     if (old == go) {
         return;
     }
@@ -165,7 +165,7 @@ void EventSystem::begin(Pointer& p) {
     p.data.delta = {};
     p.targets = targetsAt(p.data.position);
     PointerHandler* press = liveHandler(p.targets.press);
-    p.data.pressed = press ? &p.targets.press->gameObject() : nullptr;
+    p.data.pressed = press ? &p.targets.press->entity() : nullptr;
     p.eligibleForClick = press != nullptr;
     setFocused(press && press->takesFocus() ? p.data.pressed : nullptr);
     if (press) {

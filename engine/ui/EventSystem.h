@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/PointerHandler.h"
 
 #include <map>
@@ -13,9 +13,9 @@ namespace engine {
 
 class Canvas;
 class Component;
-class GameObject;
+class Entity;
 class Graphic;
-class RectTransform;
+class UiRect;
 
 /// Phase of a pointer sample: a touch or the mouse's primary button.
 enum class PointerPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -39,7 +39,7 @@ public:
     /// Handles one pointer sample now.
     void submit(int pointerId, Vector2 position, PointerPhase phase);
     /// Presses and releases a pointer at the centre of an element, as a finger tap would.
-    void tap(const RectTransform& element);
+    void tap(const UiRect& element);
     /// Typed text and keys go to the focused element.
     void submitText(std::string_view utf8);
     void submitKey(UiKey key);
@@ -48,14 +48,14 @@ public:
     std::vector<UiRaycastHit> raycastAll(Vector2 screen) const;
     /// The element a press at that point would go to (the nearest handler above the top-most hit that
     /// accepts pointers), or null.
-    GameObject* pressTargetAt(Vector2 screen) const;
+    Entity* pressTargetAt(Vector2 screen) const;
     /// True while the pointer is down on, or over, something the UI draws that takes pointers.
     bool isPointerOverUi(Vector2 screen) const;
 
     /// The element keyboard text goes to, or null.
-    GameObject* focused() const { return focused_.get(); }
+    Entity* focused() const { return focused_.get(); }
     /// Moves focus (the previous element hears `onDeselect`).
-    void setFocused(GameObject* go);
+    void setFocused(Entity* go);
     /// Forgets every pointer in flight (a scene switch).
     void reset();
 
@@ -65,7 +65,7 @@ private:
         Ref<Component> drag;
     };
     struct Pointer {
-        PointerEventData data;
+        PointerEvent data;
         Targets targets;
         bool eligibleForClick = false;
     };
@@ -76,7 +76,7 @@ private:
     void end(Pointer& p, bool canceled);
 
     std::map<int, Pointer> pointers_;
-    Ref<GameObject> focused_;
+    Ref<Entity> focused_;
 };
 
 } // namespace engine

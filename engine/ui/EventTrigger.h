@@ -11,23 +11,23 @@ namespace engine {
 class EventTrigger : public Component, public PointerHandler {
 public:
     /// A pointer went down on the element, and came up again.
-    UiEvent<const PointerEventData&> pointerDown;
-    UiEvent<const PointerEventData&> pointerUp;
+    UiEvent<const PointerEvent&> pointerDown;
+    UiEvent<const PointerEvent&> pointerUp;
     /// A tap on the element.
-    UiEvent<const PointerEventData&> pointerClick;
+    UiEvent<const PointerEvent&> pointerClick;
     /// A drag from the element began, moved and ended.
-    UiEvent<const PointerEventData&> beginDrag;
-    UiEvent<const PointerEventData&> drag;
-    UiEvent<const PointerEventData&> endDrag;
+    UiEvent<const PointerEvent&> beginDrag;
+    UiEvent<const PointerEvent&> drag;
+    UiEvent<const PointerEvent&> endDrag;
 
     bool handlesPress() const override { return true; }
     bool handlesDrag() const override;
-    void onPointerDown(const PointerEventData& e) override { pointerDown.invoke(e); }
-    void onPointerUp(const PointerEventData& e) override { pointerUp.invoke(e); }
-    void onPointerClick(const PointerEventData& e) override { pointerClick.invoke(e); }
-    void onBeginDrag(const PointerEventData& e) override { beginDrag.invoke(e); }
-    void onDrag(const PointerEventData& e) override { drag.invoke(e); }
-    void onEndDrag(const PointerEventData& e) override { endDrag.invoke(e); }
+    void onPointerDown(const PointerEvent& e) override { pointerDown.invoke(e); }
+    void onPointerUp(const PointerEvent& e) override { pointerUp.invoke(e); }
+    void onPointerClick(const PointerEvent& e) override { pointerClick.invoke(e); }
+    void onBeginDrag(const PointerEvent& e) override { beginDrag.invoke(e); }
+    void onDrag(const PointerEvent& e) override { drag.invoke(e); }
+    void onEndDrag(const PointerEvent& e) override { endDrag.invoke(e); }
 };
 
 } // namespace engine

@@ -1,27 +1,27 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const {
-    if (RectTransform* cached = rect_.get()) {
+UiRect& Graphic::uiRect() const {
+    if (UiRect* cached = rect_.get()) {
         return *cached;
     }
-    RectTransform* rt = gameObject().getComponent<RectTransform>();
-    rect_ = rt ? rt : &gameObject().addComponent<RectTransform>();
+    UiRect* rt = entity().getComponent<UiRect>();
+    rect_ = rt ? rt : &entity().addComponent<UiRect>();
     return *rect_;
 }
 
 bool Graphic::hitsLocalPoint(Vector2 local) const {
-    const Rect r = rectTransform().rect();
+    const Rect r = uiRect().rect();
     return local.x >= r.x && local.x <= r.xMax() && local.y >= r.y && local.y <= r.yMax();
 }
 
 void Graphic::Awake() {
-    rectTransform();
+    uiRect();
 }
 
 void Graphic::OnEnable() {

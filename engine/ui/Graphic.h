@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 class UiMesh;
 
 /// Base of every visible UI element. The canvas draws graphics in hierarchy order (later ones on top)
@@ -26,7 +26,7 @@ public:
     Color tint() const { return tint_; }
     void setTint(Color t) { tint_ = t; }
     /// The element's rectangle.
-    RectTransform& rectTransform() const;
+    UiRect& uiRect() const;
 
     /// Writes the element's triangles, in its own space, with its colour (before group alpha) and the
     /// textures they sample.
@@ -40,7 +40,7 @@ public:
 
 private:
     Color tint_ = Color::white();
-    mutable Ref<RectTransform> rect_;
+    mutable Ref<UiRect> rect_;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@ namespace engine {
 
 namespace {
 
-std::vector<RectTransform*> layoutChildren(const GameObject& go) {
-    std::vector<RectTransform*> out;
+std::vector<UiRect*> layoutChildren(const Entity& go) {
+    std::vector<UiRect*> out;
     for (const auto& c : go.children()) {
         if (c->activeSelf()) {
-            if (auto* rt = c->getComponent<RectTransform>()) {
+            if (auto* rt = c->getComponent<UiRect>()) {
                 out.push_back(rt);
             }
         }
@@ -25,7 +25,7 @@ std::vector<RectTransform*> layoutChildren(const GameObject& go) {
 
 // Puts a child's upper-left corner at `corner`, measured from the group's upper-left corner
 // (x right, y down), whatever its pivot.
-void placeAt(RectTransform& child, Vector2 corner, Vector2 size) {
+void placeAt(UiRect& child, Vector2 corner, Vector2 size) {
     child.setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     child.setSizeDelta(size);
     const Vector2 p = child.pivot();
@@ -35,11 +35,11 @@ void placeAt(RectTransform& child, Vector2 corner, Vector2 size) {
 } // namespace
 
 Vector2 LayoutGroup::contentSize() const {
-    const std::vector<RectTransform*> children = layoutChildren(gameObject());
+    const std::vector<UiRect*> children = layoutChildren(entity());
     const float n = static_cast<float>(children.size());
     Vector2 inner{};
     if (kind == Kind::Grid) {
-        const RectTransform* own = gameObject().getComponent<RectTransform>();
+        const UiRect* own = entity().getComponent<UiRect>();
         const float width = own ? own->size().x - paddingLeft - paddingRight : 0.0f;
         const int perRow =
             columns > 0
@@ -51,7 +51,7 @@ Vector2 LayoutGroup::contentSize() const {
                  rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
     } else {
         const bool across = kind == Kind::Horizontal;
-        for (const RectTransform* c : children) {
+        for (const UiRect* c : children) {
             const Vector2 s = c->size();
             if (across) {
                 inner.x += s.x;
@@ -69,14 +69,14 @@ Vector2 LayoutGroup::contentSize() const {
 }
 
 void LayoutGroup::arrange() {
-    auto* own = gameObject().getComponent<RectTransform>();
+    auto* own = entity().getComponent<UiRect>();
     if (!own) {
         return;
     }
     const Vector2 need = contentSize();
     if (fitToContent) {
-        own->setSizeWithCurrentAnchors(kind == Kind::Horizontal ? RectTransform::Axis::Horizontal
-                                                                : RectTransform::Axis::Vertical,
+        own->setSizeWithCurrentAnchors(kind == Kind::Horizontal ? UiRect::Axis::Horizontal
+                                                                : UiRect::Axis::Vertical,
                                        kind == Kind::Horizontal ? need.x : need.y);
     }
     const Vector2 size = own->size();
@@ -85,7 +85,7 @@ void LayoutGroup::arrange() {
     // Spare room is shared out by the alignment: none on the left for left-aligned, half for centred.
     const Vector2 start{paddingLeft + (inner.x - block.x) * anchorColumn(childAlignment),
                         paddingTop + (inner.y - block.y) * (1.0f - anchorRow(childAlignment))};
-    const std::vector<RectTransform*> children = layoutChildren(gameObject());
+    const std::vector<UiRect*> children = layoutChildren(entity());
     if (kind == Kind::Grid) {
         const int perRow =
             columns > 0
@@ -102,7 +102,7 @@ void LayoutGroup::arrange() {
     }
     const bool across = kind == Kind::Horizontal;
     float cursor = 0.0f;
-    for (RectTransform* c : children) {
+    for (UiRect* c : children) {
         Vector2 s = c->size();
         if (controlChildSize) {
             (across ? s.y : s.x) = across ? inner.y : inner.x;

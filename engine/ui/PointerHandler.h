@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerEvent.h"
 
 #include <string_view>
 
@@ -27,15 +27,15 @@ public:
     virtual bool takesFocus() const { return false; }
 
     /// The pointer went down on the element.
-    virtual void onPointerDown(const PointerEventData&) {}
+    virtual void onPointerDown(const PointerEvent&) {}
     /// The pointer that went down on the element came up (anywhere).
-    virtual void onPointerUp(const PointerEventData&) {}
+    virtual void onPointerUp(const PointerEvent&) {}
     /// The pointer went down and up on the element without dragging something else.
-    virtual void onPointerClick(const PointerEventData&) {}
+    virtual void onPointerClick(const PointerEvent&) {}
     /// A drag started, moved and ended.
-    virtual void onBeginDrag(const PointerEventData&) {}
-    virtual void onDrag(const PointerEventData&) {}
-    virtual void onEndDrag(const PointerEventData&) {}
+    virtual void onBeginDrag(const PointerEvent&) {}
+    virtual void onDrag(const PointerEvent&) {}
+    virtual void onEndDrag(const PointerEvent&) {}
     /// Focus was taken away.
     virtual void onDeselect() {}
     /// Typed text (UTF-8) and keys while focused.

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-PositionTweener& PositionTweener::begin(GameObject& go, float duration, Vector3 end) {
+PositionTweener& PositionTweener::begin(Entity& go, float duration, Vector3 end) {
     auto* t = go.getComponent<PositionTweener>();
     if (!t) {
         t = &go.addComponent<PositionTweener>();

@@ -14,7 +14,7 @@ public:
 
     /// The object's position tweener (added when missing) set to go from its current value to `end`,
     /// playing forward from the next update (set its other fields before then).
-    static PositionTweener& begin(GameObject& go, float duration, Vector3 end);
+    static PositionTweener& begin(Entity& go, float duration, Vector3 end);
 
 protected:
     void apply(float shaped) override;

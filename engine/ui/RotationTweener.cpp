@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RotationTweener& RotationTweener::begin(GameObject& go, float duration, Vector3 end) {
+RotationTweener& RotationTweener::begin(Entity& go, float duration, Vector3 end) {
     auto* t = go.getComponent<RotationTweener>();
     if (!t) {
         t = &go.addComponent<RotationTweener>();

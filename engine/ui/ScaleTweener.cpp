@@ -2,7 +2,7 @@
 
 namespace engine {
 
-ScaleTweener& ScaleTweener::begin(GameObject& go, float duration, Vector3 end) {
+ScaleTweener& ScaleTweener::begin(Entity& go, float duration, Vector3 end) {
     auto* t = go.getComponent<ScaleTweener>();
     if (!t) {
         t = &go.addComponent<ScaleTweener>();

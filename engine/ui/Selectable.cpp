@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 
@@ -15,7 +15,7 @@ constexpr float kScaleSpeed = 20.0f;
 } // namespace
 
 bool Selectable::isInteractable() const {
-    return interactable && CanvasGroup::interactableFor(gameObject());
+    return interactable && CanvasGroup::interactableFor(entity());
 }
 
 Selectable::State Selectable::currentState() const {
@@ -25,17 +25,17 @@ Selectable::State Selectable::currentState() const {
     return pressed_ ? State::Pressed : State::Normal;
 }
 
-void Selectable::onPointerDown(const PointerEventData&) {
+void Selectable::onPointerDown(const PointerEvent&) {
     pressed_ = true;
 }
 
-void Selectable::onPointerUp(const PointerEventData&) {
+void Selectable::onPointerUp(const PointerEvent&) {
     pressed_ = false;
 }
 
 void Selectable::Awake() {
     if (!targetGraphic) {
-        targetGraphic = gameObject().getComponent<Graphic>();
+        targetGraphic = entity().getComponent<Graphic>();
     }
 }
 
@@ -68,16 +68,15 @@ void Selectable::LateUpdate() {
         visualsStarted_ = true;
     } else {
         const float step = dt / colors.fadeDuration;
-        shownTint_ = {mathf::moveTowards(shownTint_.r, target.r, step),
-                      mathf::moveTowards(shownTint_.g, target.g, step),
-                      mathf::moveTowards(shownTint_.b, target.b, step),
-                      mathf::moveTowards(shownTint_.a, target.a, step)};
+        shownTint_ = {
+            math::moveTowards(shownTint_.r, target.r, step), math::moveTowards(shownTint_.g, target.g, step),
+            math::moveTowards(shownTint_.b, target.b, step), math::moveTowards(shownTint_.a, target.a, step)};
     }
     if (Graphic* g = targetGraphic.get()) {
         g->setTint(shownTint_);
     }
     if (pressedScale != 1.0f) {
-        applyScale(mathf::lerp(shownScale_, scale, dt * kScaleSpeed));
+        applyScale(math::lerp(shownScale_, scale, dt * kScaleSpeed));
     }
 }
 

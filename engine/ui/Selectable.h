@@ -44,8 +44,8 @@ public:
 
     bool acceptsPointer() const override { return isInteractable(); }
     bool handlesPress() const override { return true; }
-    void onPointerDown(const PointerEventData& e) override;
-    void onPointerUp(const PointerEventData& e) override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
 
     void Awake() override;
     void OnDisable() override;

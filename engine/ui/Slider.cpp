@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,19 +36,19 @@ void Slider::setValueWithoutNotify(float v) {
 }
 
 float Slider::normalizedValue() const {
-    return mathf::inverseLerp(min_, max_, value_);
+    return math::inverseLerp(min_, max_, value_);
 }
 
 void Slider::setNormalizedValue(float t) {
-    setValue(mathf::lerp(min_, max_, t));
+    setValue(math::lerp(min_, max_, t));
 }
 
-void Slider::onPointerDown(const PointerEventData& e) {
+void Slider::onPointerDown(const PointerEvent& e) {
     Selectable::onPointerDown(e);
     setFromPointer(e.position);
 }
 
-void Slider::onDrag(const PointerEventData& e) {
+void Slider::onDrag(const PointerEvent& e) {
     setFromPointer(e.position);
 }
 
@@ -60,7 +60,7 @@ void Slider::Awake() {
 void Slider::set(float v, bool notify) {
     const float lo = std::min(min_, max_);
     const float hi = std::max(min_, max_);
-    float next = mathf::clamp(v, lo, hi);
+    float next = math::clamp(v, lo, hi);
     if (wholeNumbers) {
         next = std::round(next);
     }
@@ -72,21 +72,21 @@ void Slider::set(float v, bool notify) {
     }
 }
 
-RectTransform* Slider::track() const {
-    if (RectTransform* h = handleRect.get()) {
+UiRect* Slider::track() const {
+    if (UiRect* h = handleRect.get()) {
         return h->parentRect();
     }
-    if (RectTransform* f = fillRect.get()) {
+    if (UiRect* f = fillRect.get()) {
         return f->parentRect();
     }
-    return gameObject().getComponent<RectTransform>();
+    return entity().getComponent<UiRect>();
 }
 
 void Slider::setFromPointer(Vector2 screen) {
     if (!isInteractable()) {
         return;
     }
-    RectTransform* t = track();
+    UiRect* t = track();
     Vector2 local;
     if (!t || !t->screenPointToLocalPoint(screen, local)) {
         return;
@@ -94,7 +94,7 @@ void Slider::setFromPointer(Vector2 screen) {
     const Rect r = t->rect();
     float f = vertical(direction) ? (r.height > 0.0f ? (local.y - r.y) / r.height : 0.0f)
                                   : (r.width > 0.0f ? (local.x - r.x) / r.width : 0.0f);
-    f = mathf::clamp01(f);
+    f = math::clamp01(f);
     setNormalizedValue(reversed(direction) ? 1.0f - f : f);
 }
 
@@ -102,7 +102,7 @@ void Slider::updateVisuals() {
     const float t = normalizedValue();
     const bool vert = vertical(direction);
     const bool rev = reversed(direction);
-    if (RectTransform* fill = fillRect.get()) {
+    if (UiRect* fill = fillRect.get()) {
         Vector2 lo{0.0f, 0.0f};
         Vector2 hi{1.0f, 1.0f};
         float& start = vert ? lo.y : lo.x;
@@ -114,7 +114,7 @@ void Slider::updateVisuals() {
         }
         fill->setAnchors(lo, hi);
     }
-    if (RectTransform* handle = handleRect.get()) {
+    if (UiRect* handle = handleRect.get()) {
         const float at = rev ? 1.0f - t : t;
         handle->setAnchors(vert ? Vector2{0.0f, at} : Vector2{at, 0.0f},
                            vert ? Vector2{1.0f, at} : Vector2{at, 1.0f});

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class RectTransform;
+class UiRect;
 
 /// A value between a minimum and a maximum, set by pressing or dragging along the track and shown by a
 /// fill bar and a handle.
@@ -16,9 +16,9 @@ public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     /// Stretched from the start of the track to the value.
-    Ref<RectTransform> fillRect;
+    Ref<UiRect> fillRect;
     /// Placed at the value along the track.
-    Ref<RectTransform> handleRect;
+    Ref<UiRect> handleRect;
     /// Which way the value grows.
     Direction direction = Direction::LeftToRight;
     /// Rounds the value to whole numbers.
@@ -43,8 +43,8 @@ public:
 
     bool handlesDrag() const override { return true; }
     bool usesDragThreshold() const override { return false; }
-    void onPointerDown(const PointerEventData& e) override;
-    void onDrag(const PointerEventData& e) override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onDrag(const PointerEvent& e) override;
 
     void Awake() override;
 
@@ -52,7 +52,7 @@ private:
     void set(float v, bool notify);
     void setFromPointer(Vector2 screen);
     void updateVisuals();
-    RectTransform* track() const;
+    UiRect* track() const;
 
     float min_ = 0.0f;
     float max_ = 1.0f;

@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFont.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiRect.h"
 
 #include <array>
 
@@ -49,7 +49,7 @@ TextSettings Text::settings() const {
 
 const TextLayoutResult& Text::layout() const {
     const TextSettings s = settings();
-    const Rect r = rectTransform().rect();
+    const Rect r = uiRect().rect();
     if (!cacheValid_ || cachedText_ != text_ || !(cachedSettings_ == s) || !(cachedRect_ == r)) {
         cached_ = TextLayout::layout(text_, s, r);
         cachedText_ = text_;

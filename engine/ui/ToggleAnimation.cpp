@@ -1,6 +1,6 @@
 #include "engine/ui/ToggleAnimation.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -9,9 +9,9 @@
 namespace engine {
 
 void ToggleAnimation::open() {
-    if (!gameObject().activeSelf()) {
+    if (!entity().activeSelf()) {
         // Coming back from closed: start small, then switch on (Awake may record the home scale first).
-        gameObject().setActive(true);
+        entity().setActive(true);
         if (open_ && openness_ >= 1.0f) {
             openness_ = 0.0f;
         }
@@ -24,14 +24,14 @@ void ToggleAnimation::close() {
 }
 
 void ToggleAnimation::toggle() {
-    if (open_ && gameObject().activeInHierarchy()) {
+    if (open_ && entity().activeInHierarchy()) {
         close();
     } else {
         open();
     }
 }
 
-void ToggleAnimation::toggleOn(GameObject* obj) {
+void ToggleAnimation::toggleOn(Entity* obj) {
     if (auto* anim = obj ? obj->getComponent<ToggleAnimation>() : nullptr) {
         anim->toggle();
     }
@@ -66,7 +66,7 @@ void ToggleAnimation::animate(bool opening) {
                          return;
                      }
                      if (deactivateWhenClosed) {
-                         gameObject().setActive(false);
+                         entity().setActive(false);
                      }
                      onClosed.invoke();
                  });
@@ -76,7 +76,7 @@ void ToggleAnimation::show(float openness) {
     openness_ = openness;
     const Vector3 closed = Vector3::scale(homeScale_, closedScale);
     transform().setLocalScale(Vector3::lerpUnclamped(closed, homeScale_, openness));
-    if (auto* group = gameObject().getComponent<CanvasGroup>()) {
+    if (auto* group = entity().getComponent<CanvasGroup>()) {
         group->alpha = std::clamp(openness, 0.0f, 1.0f);
     }
 }

@@ -35,7 +35,7 @@ public:
     /// Opens when closed or closing, closes when open or opening.
     void toggle();
     /// Toggles the animation on `obj`, when there is the object and it has one.
-    static void toggleOn(GameObject* obj);
+    static void toggleOn(Entity* obj);
     /// True after `open` until the next `close`.
     bool isOpen() const { return open_; }
 

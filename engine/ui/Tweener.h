@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -78,7 +78,7 @@ private:
 /// plays forward from its start; `old` is destroyed at the end of the frame.
 template <class T>
 T& rebuildTweener(T& old) {
-    T& fresh = old.gameObject().template addComponent<T>();
+    T& fresh = old.entity().template addComponent<T>();
     fresh.from = old.from;
     fresh.to = old.to;
     fresh.copySettingsFrom(old);

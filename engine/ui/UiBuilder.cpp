@@ -1,30 +1,30 @@
 #include "engine/ui/UiBuilder.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasScale.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/art/UiArt.h"
 
 namespace engine {
 
-UiBuilder::UiBuilder(GameObject& element) : go_(&element) {
-    rect_ = element.getComponent<RectTransform>();
+UiBuilder::UiBuilder(Entity& element) : go_(&element) {
+    rect_ = element.getComponent<UiRect>();
     if (!rect_) {
-        rect_ = &element.addComponent<RectTransform>();
+        rect_ = &element.addComponent<UiRect>();
     }
 }
 
 UiBuilder UiBuilder::canvas(Scene& scene, std::string name, int sortingOrder) {
-    GameObject& go = scene.createObject(std::move(name));
+    Entity& go = scene.createObject(std::move(name));
     UiBuilder b(go);
     auto& c = go.addComponent<Canvas>();
     c.sortingOrder = sortingOrder;
-    go.addComponent<CanvasScaler>().matchWidthOrHeight = 0.5f;
+    go.addComponent<CanvasScale>().matchWidthOrHeight = 0.5f;
     return b;
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 
 class Button;
 class Canvas;
-class GameObject;
-class RectTransform;
+class Entity;
+class UiRect;
 class Scene;
 class Sprite;
 class Text;
@@ -27,7 +27,7 @@ class UiImage;
 class UiBuilder {
 public:
     /// Builds on an element that already has a rect transform (one is added when missing).
-    explicit UiBuilder(GameObject& element);
+    explicit UiBuilder(Entity& element);
 
     /// A new root overlay canvas scaled from the 1920x1080 reference, matching width and height
     /// half-way.
@@ -65,8 +65,8 @@ public:
     /// Adds a button that squeezes a little when pressed.
     UiBuilder& button();
 
-    GameObject& go() const { return *go_; }
-    RectTransform& rect() const { return *rect_; }
+    Entity& go() const { return *go_; }
+    UiRect& rect() const { return *rect_; }
     /// The components added by the calls above (null before).
     UiImage* lastImage() const { return image_; }
     Text* lastText() const { return text_; }
@@ -75,8 +75,8 @@ public:
 private:
     UiImage& addImage(std::string_view sprite, Color color);
 
-    GameObject* go_;
-    RectTransform* rect_;
+    Entity* go_;
+    UiRect* rect_;
     UiImage* image_ = nullptr;
     Text* text_ = nullptr;
     Button* button_ = nullptr;

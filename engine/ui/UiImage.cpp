@@ -1,8 +1,8 @@
 #include "engine/ui/UiImage.h"
 
-#include "engine/math/Mathf.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/math/Math.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 #include <array>
@@ -15,9 +15,9 @@ namespace {
 
 // The point where a ray from `c` at `degrees` leaves the unit square.
 Vector2 exitPoint(Vector2 c, float degrees) {
-    const float rad = degrees * mathf::kDeg2Rad;
+    const float rad = degrees * math::kDeg2Rad;
     const Vector2 d{std::cos(rad), std::sin(rad)};
-    float t = mathf::kInfinity;
+    float t = math::kInfinity;
     if (d.x > 1e-6f) {
         t = std::min(t, (1.0f - c.x) / d.x);
     } else if (d.x < -1e-6f) {
@@ -28,7 +28,7 @@ Vector2 exitPoint(Vector2 c, float degrees) {
     } else if (d.y < -1e-6f) {
         t = std::min(t, -c.y / d.y);
     }
-    return {mathf::clamp01(c.x + d.x * t), mathf::clamp01(c.y + d.y * t)};
+    return {math::clamp01(c.x + d.x * t), math::clamp01(c.y + d.y * t)};
 }
 
 // The part of the unit square swept by an angle from `start` through `sweep` degrees about `c`, as a
@@ -47,8 +47,8 @@ std::vector<Vector2> wedge(Vector2 c, float start, float sweep) {
             continue;
         }
         // How far round the sweep the corner lies, measured in the sweep's own direction.
-        float a = std::atan2(d.y, d.x) * mathf::kRad2Deg - start;
-        a = sweep >= 0.0f ? mathf::repeat(a, 360.0f) : mathf::repeat(-a, 360.0f);
+        float a = std::atan2(d.y, d.x) * math::kRad2Deg - start;
+        a = sweep >= 0.0f ? math::repeat(a, 360.0f) : math::repeat(-a, 360.0f);
         if (a > 0.0f && a < std::fabs(sweep)) {
             inside.push_back({a, k});
         }
@@ -76,12 +76,12 @@ Vector2 pixelSize(const Sprite& s) {
 
 void UiImage::setNativeSize() {
     if (sprite) {
-        rectTransform().setSize(pixelSize(*sprite));
+        uiRect().setSize(pixelSize(*sprite));
     }
 }
 
 Rect UiImage::drawnRect() const {
-    Rect r = rectTransform().rect();
+    Rect r = uiRect().rect();
     if (!preserveAspect || !sprite || type == Type::Sliced || sprite->rect().width <= 0.0f ||
         sprite->rect().height <= 0.0f) {
         return r;
@@ -148,7 +148,7 @@ void UiImage::addSliced(UiMesh& mesh, const Rect& r) const {
 }
 
 void UiImage::addFilled(UiMesh& mesh, const Rect& r) const {
-    const float amount = mathf::clamp01(fillAmount);
+    const float amount = math::clamp01(fillAmount);
     if (amount <= 0.0f) {
         return;
     }

@@ -6,9 +6,9 @@
 namespace engine {
 
 class CanvasGroup;
-class GameObject;
+class Entity;
 class Graphic;
-class RectMask2D;
+class ClipRect;
 
 /// Which UI parts are live on which object. The parts register themselves while enabled and active, so
 /// walks over a UI tree find them without searching components.
@@ -18,7 +18,7 @@ public:
     struct Node {
         std::vector<Graphic*> graphics;
         CanvasGroup* group = nullptr;
-        RectMask2D* mask = nullptr;
+        ClipRect* mask = nullptr;
     };
 
     /// Registers or forgets a part.
@@ -26,15 +26,15 @@ public:
     void remove(Graphic& g);
     void add(CanvasGroup& g);
     void remove(CanvasGroup& g);
-    void add(RectMask2D& m);
-    void remove(RectMask2D& m);
+    void add(ClipRect& m);
+    void remove(ClipRect& m);
     /// The live parts of `go`, or null when it has none.
-    const Node* find(const GameObject& go) const;
+    const Node* find(const Entity& go) const;
 
 private:
-    void dropIfEmpty(const GameObject& go);
+    void dropIfEmpty(const Entity& go);
 
-    std::unordered_map<const GameObject*, Node> nodes_;
+    std::unordered_map<const Entity*, Node> nodes_;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Renderer.h"

@@ -1,14 +1,14 @@
 #include "engine/ui/UiTweens.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/tween/TextTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 
 #include <utility>
 
@@ -16,25 +16,25 @@ namespace engine::tweens {
 
 namespace {
 TweenHandle tied(const Component& c, TweenHandle h) {
-    h.target(&c.gameObject());
+    h.target(&c.entity());
     return h;
 }
 } // namespace
 
-TweenHandle anchorPos(RectTransform& rt, Vector2 end, float duration) {
-    RectTransform* p = &rt;
+TweenHandle anchorPos(UiRect& rt, Vector2 end, float duration) {
+    UiRect* p = &rt;
     return tied(rt, to<Vector2>([p] { return p->anchoredPosition(); },
                                 [p](const Vector2& v) { p->setAnchoredPosition(v); }, end, duration));
 }
 
-TweenHandle anchorPos3D(RectTransform& rt, Vector3 end, float duration) {
-    RectTransform* p = &rt;
+TweenHandle anchorPos3D(UiRect& rt, Vector3 end, float duration) {
+    UiRect* p = &rt;
     return tied(rt, to<Vector3>([p] { return p->anchoredPosition3D(); },
                                 [p](const Vector3& v) { p->setAnchoredPosition3D(v); }, end, duration));
 }
 
-TweenHandle anchorPosX(RectTransform& rt, float end, float duration) {
-    RectTransform* p = &rt;
+TweenHandle anchorPosX(UiRect& rt, float end, float duration) {
+    UiRect* p = &rt;
     return tied(rt, to<float>([p] { return p->anchoredPosition().x; },
                               [p](const float& x) {
                                   p->setAnchoredPosition({x, p->anchoredPosition().y});
@@ -42,8 +42,8 @@ TweenHandle anchorPosX(RectTransform& rt, float end, float duration) {
                               end, duration));
 }
 
-TweenHandle anchorPosY(RectTransform& rt, float end, float duration) {
-    RectTransform* p = &rt;
+TweenHandle anchorPosY(UiRect& rt, float end, float duration) {
+    UiRect* p = &rt;
     return tied(rt, to<float>([p] { return p->anchoredPosition().y; },
                               [p](const float& y) {
                                   p->setAnchoredPosition({p->anchoredPosition().x, y});
@@ -51,8 +51,8 @@ TweenHandle anchorPosY(RectTransform& rt, float end, float duration) {
                               end, duration));
 }
 
-TweenHandle sizeDelta(RectTransform& rt, Vector2 end, float duration) {
-    RectTransform* p = &rt;
+TweenHandle sizeDelta(UiRect& rt, Vector2 end, float duration) {
+    UiRect* p = &rt;
     return tied(rt, to<Vector2>([p] { return p->sizeDelta(); }, [p](const Vector2& v) { p->setSizeDelta(v); },
                                 end, duration));
 }

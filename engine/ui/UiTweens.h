@@ -9,12 +9,12 @@
 #include <functional>
 #include <string>
 
-// Tweens of UI elements. Each is tied to the element's GameObject, so killing by that object ends it and
+// Tweens of UI elements. Each is tied to the element's Entity, so killing by that object ends it and
 // destroying the object ends it silently. Relative ends and `from` starts come from the handle's options.
 namespace engine {
 class CanvasGroup;
 class Graphic;
-class RectTransform;
+class UiRect;
 class Slider;
 class Text;
 class UiImage;
@@ -23,15 +23,15 @@ class UiImage;
 namespace engine::tweens {
 
 /// Moves a rect transform's anchored position.
-TweenHandle anchorPos(RectTransform& rt, Vector2 end, float duration);
+TweenHandle anchorPos(UiRect& rt, Vector2 end, float duration);
 /// Moves the anchored position with its z.
-TweenHandle anchorPos3D(RectTransform& rt, Vector3 end, float duration);
+TweenHandle anchorPos3D(UiRect& rt, Vector3 end, float duration);
 /// Moves the anchored x only (the y keeps following whatever else moves it).
-TweenHandle anchorPosX(RectTransform& rt, float end, float duration);
+TweenHandle anchorPosX(UiRect& rt, float end, float duration);
 /// Moves the anchored y only.
-TweenHandle anchorPosY(RectTransform& rt, float end, float duration);
+TweenHandle anchorPosY(UiRect& rt, float end, float duration);
 /// Resizes a rect transform's size delta.
-TweenHandle sizeDelta(RectTransform& rt, Vector2 end, float duration);
+TweenHandle sizeDelta(UiRect& rt, Vector2 end, float duration);
 
 /// Fades an image's or a text's alpha.
 TweenHandle fade(Graphic& g, float endAlpha, float duration);

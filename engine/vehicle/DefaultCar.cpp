@@ -1,9 +1,9 @@
 #include "engine/vehicle/DefaultCar.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelCollider.h"
@@ -38,25 +38,25 @@ constexpr std::array<Mount, VehicleController::kWheelCount> kMounts{{
 
 } // namespace
 
-GameObject& DefaultCar::build(Scene& scene, const Vector3& position, const std::string& name) {
-    auto root = GameObject::create(name);
+Entity& DefaultCar::build(Scene& scene, const Vector3& position, const std::string& name) {
+    auto root = Entity::create(name);
     root->transform().setPosition(position);
 
-    GameObject& body = root->createChild("Body");
+    Entity& body = root->createChild("Body");
     auto& chassis = body.addComponent<BoxCollider>();
     chassis.setSize(kBodySize);
     chassis.setCenter(kBodyCenter);
-    GameObject& cameraTarget = root->createChild("CameraTarget");
+    Entity& cameraTarget = root->createChild("CameraTarget");
     cameraTarget.transform().setLocalPosition({0.0f, 0.6f, 0.0f});
 
-    auto& rb = root->addComponent<Rigidbody>();
+    auto& rb = root->addComponent<RigidBody>();
     rb.setMass(kMass);
     rb.setCenterOfMass(kCenterOfMass);
     rb.setCanSleep(false);
 
     auto& car = root->addComponent<VehicleController>();
     for (std::size_t i = 0; i < kMounts.size(); ++i) {
-        GameObject& mount = root->createChild(std::string(kMounts[i].name) + "Wheel");
+        Entity& mount = root->createChild(std::string(kMounts[i].name) + "Wheel");
         mount.transform().setLocalPosition({kMounts[i].x, kMountHeight, kMounts[i].z});
         auto& wheel = mount.addComponent<WheelCollider>();
         wheel.radius = 0.38f;
@@ -67,7 +67,7 @@ GameObject& DefaultCar::build(Scene& scene, const Vector3& position, const std::
         car.wheels[i] = &wheel;
     }
     for (std::size_t i = 0; i < kMounts.size(); ++i) {
-        GameObject& model = root->createChild(std::string(kMounts[i].name) + "Model");
+        Entity& model = root->createChild(std::string(kMounts[i].name) + "Model");
         model.transform().setLocalPosition({kMounts[i].x, kMountHeight - 0.35f, kMounts[i].z});
         car.wheelModels[i] = &model;
     }

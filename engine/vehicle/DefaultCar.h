@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 class Scene;
 
 /// Builds the tuned arcade stunt car: a 1200-kg body on four wheels, all-wheel drive, about 120 km/h in
@@ -21,7 +21,7 @@ public:
     static constexpr float kRideHeight = 0.87f;
 
     /// Makes the car in `scene` with its origin at `position`, facing +z.
-    static GameObject& build(Scene& scene, const Vector3& position, const std::string& name = "Car");
+    static Entity& build(Scene& scene, const Vector3& position, const std::string& name = "Car");
 };
 
 } // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/vehicle/VehicleCamera.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace engine {
 
 bool VehicleCamera::pose(Vector3& position, Quaternion& rotation) const {
-    const GameObject* t = target.get();
+    const Entity* t = target.get();
     if (!t) {
         return false;
     }

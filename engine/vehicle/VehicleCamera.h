@@ -7,14 +7,14 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// Where a car's chase camera wants to be: behind and above `target`, looking at it. In cinematic mode
 /// it swings out to the side and further back for a wider, slower view. Cameras read `pose` each frame.
 class VehicleCamera : public Component {
 public:
     /// What the camera follows and looks at (a car's camera-target child).
-    Ref<GameObject> target;
+    Ref<Entity> target;
     /// Distance behind the target and height above it, metres.
     float distance = 7.0f;
     float height = 2.5f;

@@ -2,11 +2,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassState.h"
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/Entity.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleRaycaster.h"
 #include "engine/vehicle/WheelCollider.h"
 
@@ -68,15 +68,15 @@ void VehicleController::setActivePlayer(VehicleController* car) {
 }
 
 void VehicleController::setThrottle(float amount) {
-    throttle_ = mathf::clamp01(amount);
+    throttle_ = math::clamp01(amount);
 }
 
 void VehicleController::setBrake(float amount) {
-    brake_ = mathf::clamp01(amount);
+    brake_ = math::clamp01(amount);
 }
 
 void VehicleController::setBoost(float amount) {
-    boost_ = mathf::clamp01(amount);
+    boost_ = math::clamp01(amount);
 }
 
 WheelCollider* VehicleController::wheel(Wheel slot) const {
@@ -94,7 +94,7 @@ void VehicleController::M_soundSetting(float volume) {
 
 void VehicleController::OnEnable() {
     PhysicsWorld::current().addListener(*this);
-    if (Rigidbody* body = gameObject().getComponent<Rigidbody>()) {
+    if (RigidBody* body = entity().getComponent<RigidBody>()) {
         body->setCanSleep(false);
     }
 }
@@ -107,14 +107,14 @@ void VehicleController::OnDisable() {
 void VehicleController::Update() {
     const Gearbox::Settings& g = gearbox;
     const float level =
-        g.maxRpm > g.idleRpm ? mathf::clamp01((rpm() - g.idleRpm) / (g.maxRpm - g.idleRpm)) : 0.0f;
+        g.maxRpm > g.idleRpm ? math::clamp01((rpm() - g.idleRpm) / (g.maxRpm - g.idleRpm)) : 0.0f;
     const bool pressing = (direction_ > 0 ? throttle_ : brake_) > 0.0f;
     const float pitch = 0.8f + level;
     const float engine = engineRunning ? sfxMaxVolumn : 0.0f;
     mix(highEngineSound, pressing ? engine * (0.4f + 0.6f * level) : 0.0f, pitch);
     mix(highEngineOffSound, pressing ? 0.0f : engine * level, pitch);
     mix(idleEngineSound, engine * (1.0f - level), 1.0f);
-    const float wind = maxSpeed > 0.0f ? mathf::clamp01(std::fabs(speedKmh_) / maxSpeed) : 0.0f;
+    const float wind = maxSpeed > 0.0f ? math::clamp01(std::fabs(speedKmh_) / maxSpeed) : 0.0f;
     mix(windSound, sfxMaxVolumn * wind, 1.0f);
 }
 
@@ -148,12 +148,12 @@ void VehicleController::dropVehicle() {
     }
 }
 
-void VehicleController::rebuild(Rigidbody& body) {
+void VehicleController::rebuild(RigidBody& body) {
     dropVehicle();
     PhysicsWorld& physics = PhysicsWorld::current();
     btDiscreteDynamicsWorld& world = physics.bulletWorld();
-    raycaster_ = std::make_unique<VehicleRaycaster>(world, body,
-                                                    physics.layers().collidesWith(body.gameObject().layer()));
+    raycaster_ =
+        std::make_unique<VehicleRaycaster>(world, body, physics.layers().collidesWith(body.entity().layer()));
     const btRaycastVehicle::btVehicleTuning tuning;
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, body.bulletBody(), raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);
@@ -184,7 +184,7 @@ void VehicleController::chooseDirection(float forwardSpeed) {
 }
 
 void VehicleController::beforeStep(float dt) {
-    Rigidbody* body = gameObject().getComponent<Rigidbody>();
+    RigidBody* body = entity().getComponent<RigidBody>();
     if (!body || !body->bulletBody() || !body->isActiveAndEnabled() || body->isKinematic()) {
         if (vehicle_) {
             dropVehicle();
@@ -217,7 +217,7 @@ void VehicleController::beforeStep(float dt) {
     applyDrive(*body, forwardSpeed, dt);
 }
 
-void VehicleController::applyDrive(Rigidbody& body, float forwardSpeed, float dt) {
+void VehicleController::applyDrive(RigidBody& body, float forwardSpeed, float dt) {
     float radius = 0.0f;
     int driven = 0;
     for (std::size_t i = 0; i < kWheelCount; ++i) {
@@ -228,7 +228,7 @@ void VehicleController::applyDrive(Rigidbody& body, float forwardSpeed, float dt
         const bool front = isFront(i);
         driven += (drive == Drive::All || (drive == Drive::Front) == front) ? 1 : 0;
     }
-    const float wheelRpm = radius > 0.0f ? forwardSpeed / (2.0f * mathf::kPi * radius) * 60.0f : 0.0f;
+    const float wheelRpm = radius > 0.0f ? forwardSpeed / (2.0f * math::kPi * radius) * 60.0f : 0.0f;
     gears_.update(gearbox, wheelRpm, direction_ < 0);
 
     const float pedal = direction_ > 0 ? throttle_ : brake_;
@@ -260,7 +260,7 @@ void VehicleController::applyDrive(Rigidbody& body, float forwardSpeed, float dt
 }
 
 void VehicleController::afterStep(float dt) {
-    Rigidbody* body = gameObject().getComponent<Rigidbody>();
+    RigidBody* body = entity().getComponent<RigidBody>();
     if (!vehicle_ || !body) {
         return;
     }
@@ -268,7 +268,7 @@ void VehicleController::afterStep(float dt) {
     updateWheels(dt);
 }
 
-void VehicleController::limitSpeed(Rigidbody& body, float dt) {
+void VehicleController::limitSpeed(RigidBody& body, float dt) {
     const Vector3 forward = body.rotation() * Vector3::forward();
     const Vector3 v = body.velocity();
     const float along = Vector3::dot(v, forward);
@@ -295,10 +295,10 @@ void VehicleController::updateWheels(float dt) {
         w->hit_.normal = fromBullet(info.m_raycastInfo.m_contactNormalWS);
         w->hit_.collider = raycaster_->hit(static_cast<std::size_t>(index));
         w->hit_.force = info.m_wheelsSuspensionForce;
-        w->rpm_ = info.m_deltaRotation / dt / (2.0f * mathf::kPi) * 60.0f;
+        w->rpm_ = info.m_deltaRotation / dt / (2.0f * math::kPi) * 60.0f;
         // Placing the wheel also clears Bullet's contact flag, so it comes after the reads above.
         vehicle_->updateWheelTransform(index, false);
-        if (GameObject* model = wheelModels[i].get()) {
+        if (Entity* model = wheelModels[i].get()) {
             const btTransform& t = info.m_worldTransform;
             model->transform().setPositionAndRotation(fromBullet(t.getOrigin()), fromBullet(t.getRotation()));
         }

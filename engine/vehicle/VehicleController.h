@@ -15,8 +15,8 @@ class btRaycastVehicle;
 namespace engine {
 
 class AudioSource;
-class GameObject;
-class Rigidbody;
+class Entity;
+class RigidBody;
 class VehicleRaycaster;
 class WheelCollider;
 
@@ -55,7 +55,7 @@ public:
 
     /// The four wheels and the models that show them, by `Wheel` slot.
     std::array<Ref<WheelCollider>, kWheelCount> wheels;
-    std::array<Ref<GameObject>, kWheelCount> wheelModels;
+    std::array<Ref<Entity>, kWheelCount> wheelModels;
 
     /// Largest volume of the car's sounds; every engine and wind volume is scaled by it.
     float sfxMaxVolumn = 1.0f;
@@ -105,12 +105,12 @@ private:
     void afterStep(float dt) override;
     void worldDiscarded() override;
 
-    void rebuild(Rigidbody& body);
+    void rebuild(RigidBody& body);
     void dropVehicle();
     std::uint32_t presentWheels() const;
     void chooseDirection(float forwardSpeed);
-    void applyDrive(Rigidbody& body, float forwardSpeed, float dt);
-    void limitSpeed(Rigidbody& body, float dt);
+    void applyDrive(RigidBody& body, float forwardSpeed, float dt);
+    void limitSpeed(RigidBody& body, float dt);
     void updateWheels(float dt);
 
     float throttle_ = 0.0f;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-VehicleRaycaster::VehicleRaycaster(btCollisionWorld& world, const Rigidbody& chassis, std::uint32_t layerMask)
+VehicleRaycaster::VehicleRaycaster(btCollisionWorld& world, const RigidBody& chassis, std::uint32_t layerMask)
     : world_(world), chassis_(chassis), layerMask_(layerMask) {}
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,

@@ -10,14 +10,14 @@ class btCollisionWorld;
 namespace engine {
 
 class Collider;
-class Rigidbody;
+class RigidBody;
 
 /// The wheels' ground rays: they skip trigger volumes (Bullet's own raycaster hits them and then drops
 /// the hit, so wheels would lose the ground over a trigger pad), skip the car's own colliders, and see
 /// only the layers the car collides with. It remembers what each ray of a step hit, in cast order.
 class VehicleRaycaster : public btVehicleRaycaster {
 public:
-    VehicleRaycaster(btCollisionWorld& world, const Rigidbody& chassis, std::uint32_t layerMask);
+    VehicleRaycaster(btCollisionWorld& world, const RigidBody& chassis, std::uint32_t layerMask);
 
     /// Bullet's hook: one wheel's ray; returns the ground hit, or null.
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
@@ -29,7 +29,7 @@ public:
 
 private:
     btCollisionWorld& world_;
-    const Rigidbody& chassis_;
+    const RigidBody& chassis_;
     std::uint32_t layerMask_;
     std::vector<Collider*> hits_;
 };

@@ -1,10 +1,10 @@
 #include "engine/vehicle/VehicleTouchInput.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerEvent.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/vehicle/VehicleController.h"
 
@@ -44,7 +44,7 @@ const std::vector<Key>& VehicleTouchInput::keysFor(Control c) {
     return kKeys[static_cast<std::size_t>(c)];
 }
 
-const Ref<GameObject>& VehicleTouchInput::field(Control c) const {
+const Ref<Entity>& VehicleTouchInput::field(Control c) const {
     switch (c) {
     case Control::Accelerator:
         return accelerator;
@@ -61,7 +61,7 @@ const Ref<GameObject>& VehicleTouchInput::field(Control c) const {
 }
 
 float VehicleTouchInput::value(Control c) const {
-    const GameObject* go = field(c).get();
+    const Entity* go = field(c).get();
     return slot(c).down && go && go->activeInHierarchy() ? 1.0f : 0.0f;
 }
 
@@ -69,7 +69,7 @@ void VehicleTouchInput::OnEnable() {
     Input* input = Input::current();
     for (Control c : kControls) {
         hook(c);
-        if (const GameObject* go = field(c).get(); go && input) {
+        if (const Entity* go = field(c).get(); go && input) {
             for (Key k : keysFor(c)) {
                 input->bindKey(k, go->name());
             }
@@ -78,7 +78,7 @@ void VehicleTouchInput::OnEnable() {
 }
 
 void VehicleTouchInput::hook(Control c) {
-    GameObject* go = field(c).get();
+    Entity* go = field(c).get();
     if (!go) {
         return;
     }
@@ -94,8 +94,8 @@ void VehicleTouchInput::hook(Control c) {
         s.unhooks.push_back(listen(b->onPointerUpEvent, b, [set] { set(false); }));
     }
     for (EventTrigger* t : go->getComponents<EventTrigger>()) {
-        s.unhooks.push_back(listen(t->pointerDown, t, [set](const PointerEventData&) { set(true); }));
-        s.unhooks.push_back(listen(t->pointerUp, t, [set](const PointerEventData&) { set(false); }));
+        s.unhooks.push_back(listen(t->pointerDown, t, [set](const PointerEvent&) { set(true); }));
+        s.unhooks.push_back(listen(t->pointerUp, t, [set](const PointerEvent&) { set(false); }));
     }
 }
 
@@ -124,7 +124,7 @@ void VehicleTouchInput::OnDisable() {
 void VehicleTouchInput::Update() {
     if (const Input* input = Input::current()) {
         for (Control c : kControls) {
-            const GameObject* go = field(c).get();
+            const Entity* go = field(c).get();
             if (!go) {
                 continue;
             }
@@ -137,7 +137,7 @@ void VehicleTouchInput::Update() {
     }
     // A hidden control hears no pointer-up; it must not come back held when shown again.
     for (Control c : kControls) {
-        if (const GameObject* go = field(c).get(); go && !go->activeInHierarchy()) {
+        if (const Entity* go = field(c).get(); go && !go->activeInHierarchy()) {
             slot(c).down = false;
         }
     }
@@ -152,13 +152,13 @@ void VehicleTouchInput::Update() {
 
 void VehicleTouchInput::pressByKey(Control c, bool down) {
     Slot& s = slot(c);
-    GameObject* go = field(c).get();
+    Entity* go = field(c).get();
     if (!go) {
         s.keyDown = false;
         s.pressed.clear();
         return;
     }
-    PointerEventData e;
+    PointerEvent e;
     e.pointerId = kKeyboardPointerId;
     e.pressed = go;
     if (!down) {

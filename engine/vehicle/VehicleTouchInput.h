@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class Entity;
 
 /// Hold-to-drive controls of the active player car: while the accelerator, brake or boost control is
 /// held, the car's throttle, brake or boost is full. Each control is an object carrying a Button or an
@@ -29,11 +29,11 @@ public:
     static constexpr float kDriftThreshold = 0.5f;
 
     /// The control objects; any may be missing.
-    Ref<GameObject> accelerator;
-    Ref<GameObject> brake;
-    Ref<GameObject> boost;
-    Ref<GameObject> left;
-    Ref<GameObject> right;
+    Ref<Entity> accelerator;
+    Ref<Entity> brake;
+    Ref<Entity> boost;
+    Ref<Entity> left;
+    Ref<Entity> right;
     /// Runs once per frame while accelerator and left, right alone, or brake and left are held.
     std::function<void()> onDriftCombo;
 
@@ -62,7 +62,7 @@ private:
         bool written = false;
     };
 
-    const Ref<GameObject>& field(Control c) const;
+    const Ref<Entity>& field(Control c) const;
     Slot& slot(Control c) { return slots_[static_cast<std::size_t>(c)]; }
     const Slot& slot(Control c) const { return slots_[static_cast<std::size_t>(c)]; }
     void hook(Control c);

@@ -3,7 +3,7 @@
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/core/ClassState.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdCreatives.h"
 #include "game/ads/AdsConfig.h"

@@ -1,7 +1,7 @@
 #include "game/ads/AdsManager.h"
 
 #include "engine/core/ClassState.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/KeepFirst.h"
 #include "engine/platform/Preferences.h"
 #include "engine/util/Log.h"

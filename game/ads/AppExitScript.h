@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -15,7 +15,7 @@ public:
     static void resetClassState();
 
     /// The prompt's panel.
-    engine::Ref<engine::GameObject> PanelBg;
+    engine::Ref<engine::Entity> PanelBg;
 
     void Awake() override;
     void Update() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <string>
@@ -17,7 +17,7 @@ public:
     static constexpr const char* kSetConsent = "setConsent";
     static constexpr const char* kComingFromOtherScene = "Coming_From_OtherScene";
 
-    engine::Ref<engine::GameObject> dialog;
+    engine::Ref<engine::Entity> dialog;
     /// Address of the privacy page.
     std::string PrivacyPolicy;
 

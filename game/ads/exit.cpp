@@ -29,7 +29,7 @@ void exit::Awake() {
     if (!engine::keepFirst(_instance, *this)) {
         return;
     }
-    player = engine::GameObject::findWithTag("Player");
+    player = engine::Entity::findWithTag("Player");
 }
 
 void exit::Update() {
@@ -68,7 +68,7 @@ void exit::Quit() {
 }
 
 void exit::togglePanel() {
-    engine::GameObject* panel = ExitPanel.get();
+    engine::Entity* panel = ExitPanel.get();
     if (!panel) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -15,9 +15,9 @@ public:
     static void resetClassState();
 
     /// The prompt's panel; it carries the open/close toggle animation.
-    engine::Ref<engine::GameObject> ExitPanel;
+    engine::Ref<engine::Entity> ExitPanel;
     /// The player's car, when the scene has one on creation.
-    engine::Ref<engine::GameObject> player;
+    engine::Ref<engine::Entity> player;
 
     void Awake() override;
     void Update() override;

@@ -3,13 +3,13 @@
 #include "game/autopilot/ScreenTouch.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
 #include "engine/core/FindObject.h"
-#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -60,7 +60,7 @@ constexpr float kBackFlipAfter = 0.12f;
 // Air a flip needs, seconds, how fast the rotate buttons turn the car (degrees/s²) and how far short of
 // a whole turn the level keeping takes over.
 constexpr float kFlipAirTime = 0.85f;
-constexpr float kTurnAcceleration = CarFitting::kAirControl * engine::mathf::kRad2Deg;
+constexpr float kTurnAcceleration = CarFitting::kAirControl * engine::math::kRad2Deg;
 constexpr float kFlipEndDegrees = 35.0f;
 // How long the end screen may take to appear before the run is recorded anyway.
 constexpr float kEndScreenWait = 8.0f;
@@ -70,7 +70,7 @@ constexpr float kLandingDrop = 3.0f;
 constexpr float kProbeLift = 6.0f;
 
 // Keeps a finger on a pedal while `on`, and lifts it otherwise.
-void pedal(bool on, bool& held, Vector2& at, std::int64_t finger, const engine::GameObject* button) {
+void pedal(bool on, bool& held, Vector2& at, std::int64_t finger, const engine::Entity* button) {
     engine::ScriptedInput* s = ScreenTouch::script();
     if (s && on && !held && ScreenTouch::centreOf(button, at)) {
         s->touchDown(finger, at);
@@ -84,7 +84,7 @@ void pedal(bool on, bool& held, Vector2& at, std::int64_t finger, const engine::
 // Seconds until the car comes down: the climb is braked by gravity and the air control's damping, the
 // fall by gravity alone. Landings lie ahead and often higher than the ground below, so the fall is taken
 // to end a little below the car's height now.
-float airTimeLeft(const engine::GameObject& car, const engine::Rigidbody& body, const CarRotate& rotate) {
+float airTimeLeft(const engine::Entity& car, const engine::RigidBody& body, const CarRotate& rotate) {
     constexpr float kGravity = 9.81f;
     constexpr float kStep = 0.02f;
     const Vector3 at = car.transform().position();
@@ -97,7 +97,7 @@ float airTimeLeft(const engine::GameObject& car, const engine::Rigidbody& body, 
         for (const engine::RaycastHit& hit : engine::Physics::raycastAll(
                  from, Vector3::down(), kProbeLift + kLandingDrop, engine::Physics::kDefaultRaycastLayers,
                  engine::TriggerHits::Ignore)) {
-            if (hit.collider && hit.collider->attachedRigidbody() != &body) {
+            if (hit.collider && hit.collider->attachedRigidBody() != &body) {
                 drop = std::min(drop, hit.distance - kProbeLift);
                 break;
             }
@@ -111,14 +111,14 @@ float airTimeLeft(const engine::GameObject& car, const engine::Rigidbody& body, 
 }
 
 // Nose-up pitch in degrees.
-float pitchOf(const engine::GameObject& car) {
+float pitchOf(const engine::Entity& car) {
     const Vector3 f = car.transform().forward();
-    return std::atan2(f.y, std::sqrt(f.x * f.x + f.z * f.z)) * engine::mathf::kRad2Deg;
+    return std::atan2(f.y, std::sqrt(f.x * f.x + f.z * f.z)) * engine::math::kRad2Deg;
 }
 } // namespace
 
 void Autopilot::Awake() {
-    engine::dontDestroyOnLoad(&gameObject());
+    engine::keepAcrossScenes(&entity());
 }
 
 void Autopilot::release() {
@@ -168,7 +168,7 @@ void Autopilot::Update() {
     if (level != level_.get()) {
         beginRun(*level);
     }
-    engine::GameObject* car = GameManagerScript::Vehicle.get();
+    engine::Entity* car = GameManagerScript::Vehicle.get();
     Catapult* sling = sling_.get();
     // An empty tank stops the world with the refill offer up: the run is over.
     if (phase_ != Phase::Ended && ScreenTouch::shown(hud->_panelForRefillFuel)) {
@@ -212,7 +212,7 @@ void Autopilot::Update() {
     }
 }
 
-void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
+void Autopilot::pull(const Catapult& sling, const engine::Entity& car) {
     engine::Camera* camera = engine::Camera::main();
     engine::ScriptedInput* s = ScreenTouch::script();
     if (!camera || !s) {
@@ -249,8 +249,8 @@ void Autopilot::pull(const Catapult& sling, const engine::GameObject& car) {
     s->wait(kHoldFrames).touchUp(kSlingFinger, target);
 }
 
-void Autopilot::drive(const UIController& hud, engine::GameObject& car) {
-    const auto* body = car.getComponent<engine::Rigidbody>();
+void Autopilot::drive(const UIController& hud, engine::Entity& car) {
+    const auto* body = car.getComponent<engine::RigidBody>();
     const HazardTiming::Pedal feet =
         watchHazards && body ? hazards_.advise(car, *body, engine::Engine::current().time().time())
                              : HazardTiming::Pedal::Gas;
@@ -259,9 +259,9 @@ void Autopilot::drive(const UIController& hud, engine::GameObject& car) {
     fly(hud, car, engine::Engine::current().time().deltaTime());
 }
 
-void Autopilot::fly(const UIController& hud, engine::GameObject& car, float dt) {
+void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
     auto* rotate = car.getComponent<CarRotate>();
-    auto* body = car.getComponent<engine::Rigidbody>();
+    auto* body = car.getComponent<engine::RigidBody>();
     if (!rotate || !body || !rotate->airborne()) {
         learnLabels(hud);
         duty_ = 0.0f;
@@ -295,7 +295,7 @@ void Autopilot::fly(const UIController& hud, engine::GameObject& car, float dt) 
     const float pitch = pitchOf(car);
     // A positive rate about the right axis drops the nose.
     const float rate =
-        Vector3::dot(body->angularVelocity(), car.transform().right()) * engine::mathf::kRad2Deg;
+        Vector3::dot(body->angularVelocity(), car.transform().right()) * engine::math::kRad2Deg;
     if (flipping_) {
         // Turn at full push until the rest of the turn only just leaves room to brake, then brake.
         const float d = static_cast<float>(lastDirection_);
@@ -314,7 +314,7 @@ void Autopilot::fly(const UIController& hud, engine::GameObject& car, float dt) 
     // frames by holding the button for the share of them the push asks for.
     const float along = std::sqrt(v.x * v.x + v.z * v.z);
     const float target =
-        std::clamp(std::atan2(v.y, along) * engine::mathf::kRad2Deg, -kMaxLandingPitch, kMaxLandingPitch);
+        std::clamp(std::atan2(v.y, along) * engine::math::kRad2Deg, -kMaxLandingPitch, kMaxLandingPitch);
     const float push = kPitchSpring * (target - pitch) + kPitchDamping * rate;
     duty_ += std::clamp(push / kTurnAcceleration, -1.0f, 1.0f);
     int press = 0;
@@ -362,7 +362,7 @@ void Autopilot::steer(const UIController& hud, int direction) {
         steering_ = 0;
     }
     // The left button lifts the nose, the right one drops it.
-    const engine::GameObject* button = direction > 0 ? hud.LeftButton.get() : hud.RightButton.get();
+    const engine::Entity* button = direction > 0 ? hud.LeftButton.get() : hud.RightButton.get();
     if (direction != 0 && ScreenTouch::centreOf(button, steeringAt_)) {
         s->touchDown(kRotateFinger, steeringAt_);
         steering_ = direction;
@@ -393,7 +393,7 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
         r.creditedCoins = hud.TotalCoins;
     } else {
         r.outcome = "failed";
-        const engine::GameObject* car = GameManagerScript::Vehicle.get();
+        const engine::Entity* car = GameManagerScript::Vehicle.get();
         const auto* health = car ? car->getComponent<HealthScript>() : nullptr;
         const FuelSystem* fuel = FuelSystem::_instance.get();
         if (fuel && fuel->_fuel_finished) {

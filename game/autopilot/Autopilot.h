@@ -11,7 +11,7 @@
 
 namespace engine {
 class Camera;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace game {
@@ -50,9 +50,9 @@ private:
     enum class Phase { Waiting, Pulling, Driving, Ended };
 
     void beginRun(GameManagerScript& level);
-    void pull(const Catapult& sling, const engine::GameObject& car);
-    void drive(const UIController& hud, engine::GameObject& car);
-    void fly(const UIController& hud, engine::GameObject& car, float dt);
+    void pull(const Catapult& sling, const engine::Entity& car);
+    void drive(const UIController& hud, engine::Entity& car);
+    void fly(const UIController& hud, engine::Entity& car, float dt);
     void steer(const UIController& hud, int direction);
     void learnLabels(const UIController& hud);
     int flipDirection(bool front) const;

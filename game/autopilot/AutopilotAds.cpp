@@ -3,7 +3,7 @@
 #include "engine/ads/AdsSdk.h"
 #include "engine/ads/HouseAdNetwork.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "game/level/UIController.h"
 
@@ -13,11 +13,11 @@ namespace {
 
 constexpr float kSettleSeconds = 1.0f;
 
-bool shown(const engine::GameObject* o) {
+bool shown(const engine::Entity* o) {
     return o && o->activeInHierarchy();
 }
 
-const engine::Button* interactable(const engine::GameObject* o) {
+const engine::Button* interactable(const engine::Entity* o) {
     const engine::Button* b = o ? o->getComponent<engine::Button>() : nullptr;
     return b && b->interactable && shown(o) ? b : nullptr;
 }
@@ -28,14 +28,13 @@ const engine::Button* AutopilotAds::next(UIController* hud, float unscaledDelta,
     settle_ -= unscaledDelta;
     const auto* network = engine::Engine::current().module<engine::HouseAdNetwork>();
     // The overlay is up only while the network shows an ad: the scene is searched for it then alone.
-    const engine::GameObject* screen = network && network->showing()
-                                           ? engine::GameObject::find(engine::HouseAdOverlay::kScreenName)
-                                           : nullptr;
+    const engine::Entity* screen =
+        network && network->showing() ? engine::Entity::find(engine::HouseAdOverlay::kScreenName) : nullptr;
     if (shown(screen)) {
         busy = true;
         const bool video = network->showing()->first == engine::AdFormat::Rewarded;
         const engine::Button* close =
-            interactable(engine::GameObject::find(engine::HouseAdOverlay::kCloseButtonName));
+            interactable(engine::Entity::find(engine::HouseAdOverlay::kCloseButtonName));
         if (closeTapped_ || !close || (video && !network->showingPaid())) {
             return nullptr;
         }
@@ -63,8 +62,7 @@ const engine::Button* AutopilotAds::offer(UIController& hud) {
         doubleTaken_ = false;
     }
     if (!reviveTaken_ && hud.First && shown(hud.LevelFailedP.get())) {
-        if (const engine::Button* revive =
-                interactable(hud.revivebtn ? &hud.revivebtn->gameObject() : nullptr)) {
+        if (const engine::Button* revive = interactable(hud.revivebtn ? &hud.revivebtn->entity() : nullptr)) {
             reviveTaken_ = true;
             return revive;
         }

@@ -1,11 +1,11 @@
 #include "game/autopilot/FirstRunAutopilot.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "engine/util/Log.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/MenuAutopilot.h"
@@ -48,8 +48,8 @@ bool tapped(const engine::Button* b) {
 } // namespace
 
 void FirstRunAutopilot::Awake() {
-    engine::dontDestroyOnLoad(&gameObject());
-    Autopilot& pilot = gameObject().addComponent<Autopilot>();
+    engine::keepAcrossScenes(&entity());
+    Autopilot& pilot = entity().addComponent<Autopilot>();
     // It plays every level that comes up, retrying failures, until this one says the run is over.
     pilot.levelsToPlay = std::numeric_limits<int>::max();
     pilot.homeAfterWin = true;
@@ -91,7 +91,7 @@ void FirstRunAutopilot::Update() {
 }
 
 bool FirstRunAutopilot::answerConsent() {
-    const engine::GameObject* dialog = engine::GameObject::find("ConsentDialog");
+    const engine::Entity* dialog = engine::Entity::find("ConsentDialog");
     if (!ScreenTouch::shown(dialog)) {
         return false;
     }
@@ -123,7 +123,7 @@ void FirstRunAutopilot::inMenu(M_MenuController& menu) {
         }
         return;
     }
-    if (!menu.gameObject().activeInHierarchy()) {
+    if (!menu.entity().activeInHierarchy()) {
         return;
     }
     if (levelsWon() >= levelsToPlay) {
@@ -154,13 +154,13 @@ void FirstRunAutopilot::inMenu(M_MenuController& menu) {
 }
 
 bool FirstRunAutopilot::fillProfile() {
-    const engine::GameObject* panel = engine::GameObject::find("ProfilePanel");
+    const engine::Entity* panel = engine::Entity::find("ProfilePanel");
     if (!ScreenTouch::shown(panel)) {
         return false;
     }
-    const engine::GameObject* row = panel->findDescendant("PlayerNameParent");
-    engine::InputField* field = row ? row->getComponent<engine::InputField>() : nullptr;
-    const engine::GameObject* yearRow = panel->findDescendant("YearText");
+    const engine::Entity* row = panel->findDescendant("PlayerNameParent");
+    engine::TextInput* field = row ? row->getComponent<engine::TextInput>() : nullptr;
+    const engine::Entity* yearRow = panel->findDescendant("YearText");
     const engine::Text* year = yearRow ? yearRow->getComponent<engine::Text>() : nullptr;
     engine::ScriptedInput* s = ScreenTouch::script();
     engine::Vector2 at;
@@ -209,7 +209,7 @@ void FirstRunAutopilot::shopGarage() {
         garageDone_ = true;
         return;
     }
-    const engine::GameObject* panel = garage->_vehicalPanel.get();
+    const engine::Entity* panel = garage->_vehicalPanel.get();
     if (garage->OnHoverCar != next) {
         ++buyTries_;
         tapped(ScreenTouch::buttonNamed(panel, "Car" + std::to_string(next)));
@@ -226,7 +226,7 @@ void FirstRunAutopilot::shopGarage() {
 
 void FirstRunAutopilot::leaveGarage() {
     M_CarEconomy* garage = M_CarEconomy::_instance.get();
-    const engine::GameObject* panel = garage ? garage->_vehicalPanel.get() : nullptr;
+    const engine::Entity* panel = garage ? garage->_vehicalPanel.get() : nullptr;
     if (!garage) {
         return;
     }
@@ -251,7 +251,7 @@ void FirstRunAutopilot::leaveGarage() {
 
 void FirstRunAutopilot::pickLevel() {
     if (!menuPilot_) {
-        MenuAutopilot& pilot = gameObject().addComponent<MenuAutopilot>();
+        MenuAutopilot& pilot = entity().addComponent<MenuAutopilot>();
         pilot.mode = mode;
         pilot.route = {"ModesBtn"};
         menuPilot_ = &pilot;

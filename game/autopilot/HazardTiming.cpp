@@ -1,9 +1,9 @@
 #include "game/autopilot/HazardTiming.h"
 
+#include "engine/core/Entity.h"
 #include "engine/core/FindObject.h"
-#include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/hazards/CarHurdleGpCrush.h"
 #include "game/hazards/StopCar.h"
 
@@ -34,7 +34,7 @@ float timeToCover(float distance, float v) {
     return (std::sqrt(v * v + 2.0f * kPulling * std::max(distance, 0.0f)) - v) / kPulling;
 }
 
-float halfLength(const engine::GameObject& go) {
+float halfLength(const engine::Entity& go) {
     const auto* box = go.getComponent<engine::BoxCollider>();
     return box ? box->size().z * 0.5f * std::abs(go.transform().lossyScale().z) : 0.5f;
 }
@@ -48,7 +48,7 @@ void HazardTiming::begin() {
 void HazardTiming::look() {
     looked_ = true;
     for (CarHurdleGpCrush* press : engine::findObjectsOfType<CarHurdleGpCrush>()) {
-        if (engine::GameObject* head = press->crusher.get()) {
+        if (engine::Entity* head = press->crusher.get()) {
             const engine::Vector3 at = head->transform().position();
             const float h = halfLength(*head);
             hazards_.push_back({press, nullptr, at.x, at.z - h, at.z + h});
@@ -56,7 +56,7 @@ void HazardTiming::look() {
     }
     for (StopCar* gate : engine::findObjectsOfType<StopCar>()) {
         const engine::Vector3 at = gate->transform().position();
-        const float h = halfLength(gate->gameObject());
+        const float h = halfLength(gate->entity());
         hazards_.push_back({nullptr, gate, at.x, at.z - h, at.z + h});
     }
 }
@@ -64,7 +64,7 @@ void HazardTiming::look() {
 void HazardTiming::watch(Watched& w, double now) const {
     bool clear = false;
     if (const CarHurdleGpCrush* press = w.press.get()) {
-        const engine::GameObject* head = press->crusher.get();
+        const engine::Entity* head = press->crusher.get();
         if (!press->cycling() || !head) {
             w.seenClosed = false;
             w.clearSince = -1.0;
@@ -94,7 +94,7 @@ double HazardTiming::clearFor(const Watched& w, double now) const {
     return w.clearSince + StopCar::kOpenFor - now;
 }
 
-HazardTiming::Pedal HazardTiming::advise(const engine::GameObject& car, const engine::Rigidbody& body,
+HazardTiming::Pedal HazardTiming::advise(const engine::Entity& car, const engine::RigidBody& body,
                                          double now) {
     if (!looked_) {
         look();

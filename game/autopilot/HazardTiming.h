@@ -5,8 +5,8 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
-class Rigidbody;
+class Entity;
+class RigidBody;
 } // namespace engine
 
 namespace game {
@@ -25,7 +25,7 @@ public:
     /// Forgets the hazards of the last run; the next advice looks them up again.
     void begin();
     /// Watches the hazards and advises for `car` (with its body) at scaled time `now`.
-    Pedal advise(const engine::GameObject& car, const engine::Rigidbody& body, double now);
+    Pedal advise(const engine::Entity& car, const engine::RigidBody& body, double now);
 
 private:
     // One hazard as watched: where it spans along the road, and since when it has been clear.

@@ -1,10 +1,10 @@
 #include "game/autopilot/MenuAutopilot.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/util/Log.h"
 #include "game/autopilot/ScreenTouch.h"
 #include "game/level/LevelSetting.h"
@@ -103,23 +103,23 @@ void MenuAutopilot::pickLevel(const LevelSetting& levels) {
         return;
     }
     // The highest button that shows no padlock, as a player reads the row.
-    const engine::GameObject* target = nullptr;
+    const engine::Entity* target = nullptr;
     for (auto it = levels._levels.rbegin(); it != levels._levels.rend() && !target; ++it) {
-        const engine::GameObject* b = it->get();
+        const engine::Entity* b = it->get();
         if (b && !ScreenTouch::shown(b->child(LevelSetting::kLockChild))) {
             target = b;
         }
     }
-    const engine::ScrollRect* scroll = levels.Lvls_Slider.get();
+    const engine::ScrollView* scroll = levels.Lvls_Slider.get();
     engine::Rect view;
     engine::Vector2 at;
-    if (!target || !scroll || !ScreenTouch::screenRect(&scroll->gameObject(), view) ||
+    if (!target || !scroll || !ScreenTouch::screenRect(&scroll->entity(), view) ||
         !ScreenTouch::centreOf(target, at)) {
         return;
     }
     const float middle = view.x + view.width * 0.5f;
     if (at.x < view.x + kTapMargin || at.x > view.xMax() - kTapMargin) {
-        dragRow(scroll->gameObject(), std::clamp(middle - at.x, -kMaxDrag, kMaxDrag));
+        dragRow(scroll->entity(), std::clamp(middle - at.x, -kMaxDrag, kMaxDrag));
         return;
     }
     if (ScreenTouch::tap(target->getComponent<engine::Button>(), kTapFinger)) {
@@ -128,7 +128,7 @@ void MenuAutopilot::pickLevel(const LevelSetting& levels) {
     }
 }
 
-void MenuAutopilot::dragRow(const engine::GameObject& view, float by) {
+void MenuAutopilot::dragRow(const engine::Entity& view, float by) {
     engine::ScriptedInput* s = ScreenTouch::script();
     engine::Rect r;
     if (!s || !ScreenTouch::screenRect(&view, r)) {

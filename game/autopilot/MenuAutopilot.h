@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace game {
@@ -36,7 +36,7 @@ private:
     void followRoute();
     void pickMode(const LevelSetting& levels);
     void pickLevel(const LevelSetting& levels);
-    void dragRow(const engine::GameObject& view, float by);
+    void dragRow(const engine::Entity& view, float by);
     void waitFrames(int frames) { busy_ = frames; }
 
     int busy_ = 0;

@@ -1,10 +1,10 @@
 #include "game/autopilot/ScreenTouch.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +16,12 @@ engine::ScriptedInput* ScreenTouch::script() {
     return input ? &input->script() : nullptr;
 }
 
-bool ScreenTouch::shown(const engine::GameObject* o) {
+bool ScreenTouch::shown(const engine::Entity* o) {
     return o && o->activeInHierarchy();
 }
 
-bool ScreenTouch::screenRect(const engine::GameObject* o, engine::Rect& out) {
-    const auto* rect = o ? o->getComponent<engine::RectTransform>() : nullptr;
+bool ScreenTouch::screenRect(const engine::Entity* o, engine::Rect& out) {
+    const auto* rect = o ? o->getComponent<engine::UiRect>() : nullptr;
     if (!rect || !shown(o)) {
         return false;
     }
@@ -32,7 +32,7 @@ bool ScreenTouch::screenRect(const engine::GameObject* o, engine::Rect& out) {
     return true;
 }
 
-bool ScreenTouch::centreOf(const engine::GameObject* o, engine::Vector2& at) {
+bool ScreenTouch::centreOf(const engine::Entity* o, engine::Vector2& at) {
     engine::Rect r;
     if (!screenRect(o, r)) {
         return false;
@@ -44,7 +44,7 @@ bool ScreenTouch::centreOf(const engine::GameObject* o, engine::Vector2& at) {
 bool ScreenTouch::tap(const engine::Button* button, std::int64_t finger) {
     engine::Vector2 at;
     engine::ScriptedInput* s = script();
-    if (!s || !button || !button->interactable || !centreOf(&button->gameObject(), at)) {
+    if (!s || !button || !button->interactable || !centreOf(&button->entity(), at)) {
         return false;
     }
     // A finger cannot reach a button still flying in from off the screen, though the UI would take it.
@@ -57,17 +57,17 @@ bool ScreenTouch::tap(const engine::Button* button, std::int64_t finger) {
     return true;
 }
 
-const engine::Button* ScreenTouch::buttonNamed(const engine::GameObject* under, std::string_view name) {
-    const engine::GameObject* o = under ? under->findDescendant(name) : engine::GameObject::find(name);
+const engine::Button* ScreenTouch::buttonNamed(const engine::Entity* under, std::string_view name) {
+    const engine::Entity* o = under ? under->findDescendant(name) : engine::Entity::find(name);
     return o ? o->getComponent<engine::Button>() : nullptr;
 }
 
-const engine::Button* ScreenTouch::firstButtonIn(const engine::GameObject* panel) {
+const engine::Button* ScreenTouch::firstButtonIn(const engine::Entity* panel) {
     if (!shown(panel)) {
         return nullptr;
     }
     for (const engine::Button* b : panel->getComponentsInChildren<engine::Button>()) {
-        if (shown(&b->gameObject()) && b->interactable) {
+        if (shown(&b->entity()) && b->interactable) {
             return b;
         }
     }

@@ -1,6 +1,6 @@
 #include "game/data/EconomyManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/KeepFirst.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"

@@ -1,7 +1,7 @@
 #include "game/hazards/ApplyForceInCar.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/hazards/CarContact.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void ApplyForceInCar::OnTriggerEnter(engine::Collider& other) {
     if (!CarContact::isCar(other) || !inside_.enter(other)) {
         return;
     }
-    engine::Rigidbody* rb = CarContact::body(other);
+    engine::RigidBody* rb = CarContact::body(other);
     if (!rb) {
         return;
     }

@@ -1,9 +1,9 @@
 #include "game/hazards/Box.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ForceMode.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/hazards/CarContact.h"
 #include "game/level/GameManagerScript.h"
 
@@ -18,18 +18,18 @@ constexpr float kPushPerKilogram = 0.013f;
 
 void Box::OnEnable() {
     for (const auto& piece : rb_objects) {
-        if (engine::Rigidbody* rb = piece.get()) {
-            rb->gameObject().setLayer(0);
+        if (engine::RigidBody* rb = piece.get()) {
+            rb->entity().setLayer(0);
         }
     }
-    if (engine::GameObject* shell = rbMaincube.get()) {
+    if (engine::Entity* shell = rbMaincube.get()) {
         shell->setLayer(0);
     }
 }
 
 void Box::Start() {
-    engine::GameObject* car = GameManagerScript::Vehicle.get();
-    playerBody_ = car ? car->getComponent<engine::Rigidbody>() : nullptr;
+    engine::Entity* car = GameManagerScript::Vehicle.get();
+    playerBody_ = car ? car->getComponent<engine::RigidBody>() : nullptr;
 }
 
 void Box::OnTriggerEnter(engine::Collider& other) {
@@ -38,7 +38,7 @@ void Box::OnTriggerEnter(engine::Collider& other) {
     }
     // The car may have changed since start (a garage swap spawns another); the colliding car is the
     // one whose speed counts, and with no body at all the box still breaks, only without a push.
-    engine::Rigidbody* body = CarContact::body(other);
+    engine::RigidBody* body = CarContact::body(other);
     if (!body) {
         body = playerBody_.get();
     }
@@ -52,22 +52,22 @@ void Box::OnTriggerEnter(engine::Collider& other) {
 
 void Box::breakApart(const engine::Vector3& along) {
     broken_ = true;
-    engine::GameObject& go = gameObject();
-    if (engine::GameObject* intact = go.child(0)) {
+    engine::Entity& go = entity();
+    if (engine::Entity* intact = go.child(0)) {
         intact->setActive(false);
     }
     engine::setActive(rbMaincube, true);
     engine::setActive(part, false);
     const engine::Vector3 push = (along + engine::Vector3::up() * kLiftShare).normalized() * force;
     for (const auto& piece : rb_objects) {
-        engine::Rigidbody* rb = piece.get();
+        engine::RigidBody* rb = piece.get();
         if (!rb) {
             continue;
         }
         rb->setUseGravity(true);
         rb->setIsKinematic(false);
         rb->addForce(push * (rb->mass() * kPushPerKilogram), engine::ForceMode::Impulse);
-        engine::destroy(&rb->gameObject(), kPiecesLast);
+        engine::destroy(&rb->entity(), kPiecesLast);
     }
     CarContact::play(&SoundManager::_as_metalBox);
 }

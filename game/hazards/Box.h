@@ -7,8 +7,8 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
-class Rigidbody;
+class Entity;
+class RigidBody;
 } // namespace engine
 
 namespace game {
@@ -21,11 +21,11 @@ public:
     static constexpr float kPiecesLast = 1.5f;
 
     /// The pieces' bodies, kinematic until the box breaks.
-    std::vector<engine::Ref<engine::Rigidbody>> rb_objects;
+    std::vector<engine::Ref<engine::RigidBody>> rb_objects;
     /// Shown when the box breaks (the broken shell).
-    engine::Ref<engine::GameObject> rbMaincube;
+    engine::Ref<engine::Entity> rbMaincube;
     /// Hidden when the box breaks.
-    engine::Ref<engine::GameObject> part;
+    engine::Ref<engine::Entity> part;
     /// Push given to the pieces: the car's forward speed × 100 at the moment it hits.
     float force = 100.0f;
 
@@ -39,7 +39,7 @@ public:
 private:
     void breakApart(const engine::Vector3& along);
 
-    engine::Ref<engine::Rigidbody> playerBody_;
+    engine::Ref<engine::RigidBody> playerBody_;
     bool broken_ = false;
 };
 

@@ -1,45 +1,45 @@
 #include "game/hazards/CarContact.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/vehicle/AiController.h"
 #include "game/vehicle/HealthScript.h"
 #include "game/vehicle/PlayerCar.h"
 
 namespace game {
 
-engine::Rigidbody* CarContact::body(const engine::Collider& other) {
-    if (engine::Rigidbody* attached = other.attachedRigidbody()) {
+engine::RigidBody* CarContact::body(const engine::Collider& other) {
+    if (engine::RigidBody* attached = other.attachedRigidBody()) {
         return attached;
     }
-    return other.gameObject().getComponentInParent<engine::Rigidbody>();
+    return other.entity().getComponentInParent<engine::RigidBody>();
 }
 
-engine::GameObject& CarContact::car(const engine::Collider& other) {
-    engine::Rigidbody* rb = body(other);
-    return rb ? rb->gameObject() : other.gameObject();
+engine::Entity& CarContact::car(const engine::Collider& other) {
+    engine::RigidBody* rb = body(other);
+    return rb ? rb->entity() : other.entity();
 }
 
 HealthScript* CarContact::health(const engine::Collider& other) {
     // The car's root carries the health; a collider on a child finds it through the body first, which
     // also works for colliders parked outside the car's tree.
-    if (const engine::Rigidbody* rb = other.attachedRigidbody()) {
-        if (auto* h = rb->gameObject().getComponent<HealthScript>()) {
+    if (const engine::RigidBody* rb = other.attachedRigidBody()) {
+        if (auto* h = rb->entity().getComponent<HealthScript>()) {
             return h;
         }
     }
-    return other.gameObject().getComponentInParent<HealthScript>();
+    return other.entity().getComponentInParent<HealthScript>();
 }
 
 AiController* CarContact::opponent(const engine::Collider& other) {
-    if (const engine::Rigidbody* rb = other.attachedRigidbody()) {
-        if (auto* ai = rb->gameObject().getComponent<AiController>()) {
+    if (const engine::RigidBody* rb = other.attachedRigidBody()) {
+        if (auto* ai = rb->entity().getComponent<AiController>()) {
             return ai;
         }
     }
-    return other.gameObject().getComponentInParent<AiController>();
+    return other.entity().getComponentInParent<AiController>();
 }
 
 bool CarContact::isOpponent(const engine::Collider& other) {
@@ -51,11 +51,11 @@ bool CarContact::isOpponent(const engine::Collider& other) {
 }
 
 PlayerCar* CarContact::player(const engine::Collider& other) {
-    return isOpponent(other) ? nullptr : other.gameObject().getComponentInParent<PlayerCar>();
+    return isOpponent(other) ? nullptr : other.entity().getComponentInParent<PlayerCar>();
 }
 
 bool CarContact::isCar(const engine::Collider& other) {
-    const engine::GameObject& go = other.gameObject();
+    const engine::Entity& go = other.entity();
     return go.compareTag("Player") || (go.compareTag("Enemy") && opponent(other));
 }
 

@@ -4,8 +4,8 @@
 
 namespace engine {
 class Collider;
-class GameObject;
-class Rigidbody;
+class Entity;
+class RigidBody;
 } // namespace engine
 
 namespace game {
@@ -19,9 +19,9 @@ class PlayerCar;
 class CarContact {
 public:
     /// The rigid body carrying `other`, or the nearest one among its parents; null for none.
-    static engine::Rigidbody* body(const engine::Collider& other);
+    static engine::RigidBody* body(const engine::Collider& other);
     /// The object that carries the car's body (the car's root), or the collider's own object.
-    static engine::GameObject& car(const engine::Collider& other);
+    static engine::Entity& car(const engine::Collider& other);
     /// The car's `HealthScript` in `other`'s parents, or null.
     static HealthScript* health(const engine::Collider& other);
     /// The opponent's driver in `other`'s parents, or null for any other object.

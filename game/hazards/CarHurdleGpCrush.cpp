@@ -1,9 +1,9 @@
 #include "game/hazards/CarHurdleGpCrush.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ForceMode.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/hazards/CarContact.h"
@@ -17,7 +17,7 @@ constexpr engine::Vector3 kOpponentShove{0.0f, 0.0f, 100000.0f};
 } // namespace
 
 void CarHurdleGpCrush::Start() {
-    engine::GameObject* press = crusher.get();
+    engine::Entity* press = crusher.get();
     if (!press) {
         return;
     }
@@ -35,7 +35,7 @@ void CarHurdleGpCrush::OnTriggerEnter(engine::Collider& other) {
     }
     if (AiController* ai = CarContact::opponent(other)) {
         ai_car = ai;
-        if (engine::Rigidbody* body = CarContact::body(other)) {
+        if (engine::RigidBody* body = CarContact::body(other)) {
             body->addForce(kOpponentShove, engine::ForceMode::Impulse);
         }
     }
@@ -49,7 +49,7 @@ void CarHurdleGpCrush::OnTriggerExit(engine::Collider& other) {
 }
 
 void CarHurdleGpCrush::pressDown() {
-    engine::GameObject* press = crusher.get();
+    engine::Entity* press = crusher.get();
     if (!press) {
         return;
     }
@@ -60,7 +60,7 @@ void CarHurdleGpCrush::pressDown() {
 }
 
 void CarHurdleGpCrush::lift() {
-    engine::GameObject* press = crusher.get();
+    engine::Entity* press = crusher.get();
     if (!press) {
         return;
     }
@@ -68,10 +68,10 @@ void CarHurdleGpCrush::lift() {
     engine::tweens::moveY(press->transform(), p0y_ + kLift, f_animationSpeed);
     if (AiController* ai = ai_car.get()) {
         ai->_canMove = true;
-        if (engine::Rigidbody* body = ai->_rb.get()) {
-            body->setConstraints(engine::RigidbodyConstraints::None);
-            body->setConstraints(engine::RigidbodyConstraints::FreezeRotationY |
-                                 engine::RigidbodyConstraints::FreezeRotationZ);
+        if (engine::RigidBody* body = ai->_rb.get()) {
+            body->setConstraints(engine::RigidBodyConstraints::None);
+            body->setConstraints(engine::RigidBodyConstraints::FreezeRotationY |
+                                 engine::RigidBodyConstraints::FreezeRotationZ);
         }
     }
     invoke("pressDown", delay, [this] { pressDown(); });

@@ -5,7 +5,7 @@
 #include "game/hazards/CarPresence.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -23,7 +23,7 @@ public:
     static constexpr float kFirstDrop = 0.5f;
 
     /// The moving press.
-    engine::Ref<engine::GameObject> crusher;
+    engine::Ref<engine::Entity> crusher;
     /// Seconds the press takes to go down or up.
     float f_animationSpeed = 0.5f;
     /// Seconds from one move of the press to the next.

@@ -5,7 +5,7 @@
 #include "game/hazards/CarPresence.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -17,13 +17,13 @@ public:
     /// True at the way onto a rounded path, false at the way off.
     bool InRoundedPath = false;
     /// What the rounded-path view watches while the car is on it.
-    engine::Ref<engine::GameObject> _centerpointGm;
+    engine::Ref<engine::Entity> _centerpointGm;
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
-    static void settle(engine::GameObject& car);
+    static void settle(engine::Entity& car);
 
     CarPresence inside_;
 };

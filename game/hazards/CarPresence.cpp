@@ -1,14 +1,14 @@
 #include "game/hazards/CarPresence.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/hazards/CarContact.h"
 
 #include <algorithm>
 
 namespace game {
 
-CarPresence::Car* CarPresence::find(const engine::Rigidbody* body) {
+CarPresence::Car* CarPresence::find(const engine::RigidBody* body) {
     // A car destroyed while inside never sends its exits; forget it so a later one starts afresh.
     std::erase_if(inside_, [](const Car& c) { return !c.body; });
     auto it =
@@ -17,7 +17,7 @@ CarPresence::Car* CarPresence::find(const engine::Rigidbody* body) {
 }
 
 bool CarPresence::enter(const engine::Collider& other) {
-    engine::Rigidbody* body = CarContact::body(other);
+    engine::RigidBody* body = CarContact::body(other);
     if (!body) {
         return false;
     }

@@ -6,7 +6,7 @@
 
 namespace engine {
 class Collider;
-class Rigidbody;
+class RigidBody;
 } // namespace engine
 
 namespace game {
@@ -25,10 +25,10 @@ public:
 
 private:
     struct Car {
-        engine::Ref<engine::Rigidbody> body;
+        engine::Ref<engine::RigidBody> body;
         int colliders = 0;
     };
-    Car* find(const engine::Rigidbody* body);
+    Car* find(const engine::RigidBody* body);
 
     std::vector<Car> inside_;
 };

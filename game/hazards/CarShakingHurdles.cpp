@@ -1,7 +1,7 @@
 #include "game/hazards/CarShakingHurdles.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/hazards/CarContact.h"
 #include "game/vehicle/PlayerCar.h"
 
@@ -11,10 +11,10 @@ void CarShakingHurdles::OnTriggerEnter(engine::Collider& other) {
     if (!CarContact::isCar(other)) {
         return;
     }
-    if (engine::Rigidbody* rb = CarContact::body(other)) {
-        rb->setConstraints(engine::RigidbodyConstraints::None);
-        rb->setConstraints(engine::RigidbodyConstraints::FreezePositionX |
-                           engine::RigidbodyConstraints::FreezeRotationY);
+    if (engine::RigidBody* rb = CarContact::body(other)) {
+        rb->setConstraints(engine::RigidBodyConstraints::None);
+        rb->setConstraints(engine::RigidBodyConstraints::FreezePositionX |
+                           engine::RigidBodyConstraints::FreezeRotationY);
     }
     if (PlayerCar* car = CarContact::player(other)) {
         car->CurrRotation();

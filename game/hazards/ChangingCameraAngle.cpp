@@ -1,6 +1,6 @@
 #include "game/hazards/ChangingCameraAngle.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/util/Log.h"
@@ -14,7 +14,7 @@ constexpr float kLock = 4.0f;
 } // namespace
 
 void ChangingCameraAngle::OnTriggerEnter(engine::Collider& other) {
-    PlayerCar* car = other.gameObject().getComponentInParent<PlayerCar>();
+    PlayerCar* car = other.entity().getComponentInParent<PlayerCar>();
     if (!car || ontriger) {
         return;
     }

@@ -1,13 +1,13 @@
 #include "game/hazards/CrashCarMachine.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace game {
 
 void CrashCarMachine::Start() {
-    anim = gameObject().getComponent<engine::Animator>();
+    anim = entity().getComponent<engine::Animator>();
 }
 
 void CrashCarMachine::startMachine() {
@@ -17,10 +17,10 @@ void CrashCarMachine::startMachine() {
 }
 
 void CrashCarMachine::Return() {
-    if (engine::GameObject* jaw = _obj1.get()) {
+    if (engine::Entity* jaw = _obj1.get()) {
         engine::tweens::localMoveX(jaw->transform(), -kJawX, kReturnSeconds);
     }
-    if (engine::GameObject* jaw = _obj2.get()) {
+    if (engine::Entity* jaw = _obj2.get()) {
         engine::tweens::localMoveX(jaw->transform(), kJawX, kReturnSeconds);
     }
 }

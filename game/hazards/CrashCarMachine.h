@@ -5,7 +5,7 @@
 
 namespace engine {
 class Animator;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace game {
@@ -19,8 +19,8 @@ public:
     static constexpr float kReturnSeconds = 1.0f;
 
     /// The left and the right jaw.
-    engine::Ref<engine::GameObject> _obj1;
-    engine::Ref<engine::GameObject> _obj2;
+    engine::Ref<engine::Entity> _obj1;
+    engine::Ref<engine::Entity> _obj2;
     /// The machine's animation, taken from its object at start.
     engine::Ref<engine::Animator> anim;
 

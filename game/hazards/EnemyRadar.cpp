@@ -8,7 +8,7 @@ namespace game {
 namespace {
 constexpr float kFlat = -90.0f;
 
-void putOn(engine::GameObject* go, int layer) {
+void putOn(engine::Entity* go, int layer) {
     if (!go || layer < 0) {
         return;
     }
@@ -22,7 +22,7 @@ void putOn(engine::GameObject* go, int layer) {
 void EnemyRadar::Start() {
     markers_.clear();
     for (const auto& ref : trackedObjects) {
-        engine::GameObject* tracked = ref.get();
+        engine::Entity* tracked = ref.get();
         if (!tracked || !radarMarker) {
             continue;
         }
@@ -38,13 +38,13 @@ void EnemyRadar::Update() {
     const int invisible = engine::Layers::nameToLayer("Invisible");
     const engine::Vector3 centre = transform().position();
     for (const Markers& m : markers_) {
-        engine::GameObject* shown = m.radar.get();
-        engine::GameObject* border = m.border.get();
+        engine::Entity* shown = m.radar.get();
+        engine::Entity* border = m.border.get();
         if (!shown || !border) {
             continue;
         }
         const engine::Vector3 at = shown->transform().position();
-        engine::GameObject* helper = helpTransform.get();
+        engine::Entity* helper = helpTransform.get();
         if (helper && engine::Vector3::distance(at, centre) > switchDistance) {
             helper->transform().lookAt(at);
             border->transform().setPosition(centre + helper->transform().forward() * switchDistance);
@@ -57,11 +57,11 @@ void EnemyRadar::Update() {
     }
 }
 
-engine::GameObject* EnemyRadar::marker(std::size_t i) const {
+engine::Entity* EnemyRadar::marker(std::size_t i) const {
     return i < markers_.size() ? markers_[i].radar.get() : nullptr;
 }
 
-engine::GameObject* EnemyRadar::borderMarker(std::size_t i) const {
+engine::Entity* EnemyRadar::borderMarker(std::size_t i) const {
     return i < markers_.size() ? markers_[i].border.get() : nullptr;
 }
 

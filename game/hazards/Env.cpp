@@ -1,7 +1,7 @@
 #include "game/hazards/Env.h"
 
 #include "engine/core/ClassState.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/KeepFirst.h"
 
 namespace game {

@@ -1,17 +1,17 @@
 #include "game/hazards/FollowTarget.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
 void FollowTarget::Update() {
-    if (const engine::GameObject* t = target.get()) {
+    if (const engine::Entity* t = target.get()) {
         follow(t->transform().position());
     }
 }
 
 void FollowTarget::follow(const engine::Vector3& to) {
-    engine::Vector3 at = gameObject().transform().position();
+    engine::Vector3 at = entity().transform().position();
     if (x_axis) {
         at.x = to.x + f_X_AxixOffset;
     }
@@ -21,7 +21,7 @@ void FollowTarget::follow(const engine::Vector3& to) {
     if (z_axis) {
         at.z = to.z + f_Z_AxixOffset;
     }
-    gameObject().transform().setPosition(at);
+    entity().transform().setPosition(at);
 }
 
 } // namespace game

@@ -5,7 +5,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace game {
@@ -14,7 +14,7 @@ namespace game {
 /// rotation stay as they are.
 class FollowTarget : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> target;
+    engine::Ref<engine::Entity> target;
     /// Which axes follow the target.
     bool x_axis = false;
     bool y_axis = false;

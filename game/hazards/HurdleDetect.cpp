@@ -1,6 +1,6 @@
 #include "game/hazards/HurdleDetect.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -22,7 +22,7 @@ void HurdleDetect::OnTriggerExit(engine::Collider& other) {
 }
 
 void HurdleDetect::move(engine::Transform& target, int axis, float value) {
-    engine::TweenManager::current().kill(&target.gameObject());
+    engine::TweenManager::current().kill(&target.entity());
     switch (axis) {
     case 0:
         engine::tweens::localMoveX(target, value, kMoveSeconds);
@@ -37,7 +37,7 @@ void HurdleDetect::move(engine::Transform& target, int axis, float value) {
 }
 
 void HurdleDetect::turn(int axis, float degrees) {
-    engine::GameObject* target = nextHurdle.get();
+    engine::Entity* target = nextHurdle.get();
     if (!target) {
         return;
     }
@@ -49,19 +49,19 @@ void HurdleDetect::turn(int axis, float degrees) {
 }
 
 void HurdleDetect::HurdleMoveX() {
-    if (engine::GameObject* target = nextHurdle.get()) {
+    if (engine::Entity* target = nextHurdle.get()) {
         move(target->transform(), 0, xVal);
     }
 }
 
 void HurdleDetect::HurdleMoveY() {
-    if (engine::GameObject* target = nextHurdle.get()) {
+    if (engine::Entity* target = nextHurdle.get()) {
         move(target->transform(), 1, yVal);
     }
 }
 
 void HurdleDetect::HurdleMoveZ() {
-    if (engine::GameObject* target = nextHurdle.get()) {
+    if (engine::Entity* target = nextHurdle.get()) {
         move(target->transform(), 2, zVal);
     }
 }

@@ -6,7 +6,7 @@
 #include "game/hazards/CarPresence.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class Transform;
 } // namespace engine
 
@@ -23,7 +23,7 @@ public:
     engine::UiEvent<> _eventOnTriggerEnter;
     engine::UiEvent<> _eventOnTriggerExit;
     /// The object the `Hurdle…` operations act on.
-    engine::Ref<engine::GameObject> nextHurdle;
+    engine::Ref<engine::Entity> nextHurdle;
     /// Targets of the operations on `nextHurdle`.
     float yVal = 0.0f;
     float xVal = 0.0f;

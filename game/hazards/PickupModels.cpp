@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/Color.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -19,7 +19,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector3;
 
@@ -39,7 +39,7 @@ void facet(MeshBuilder& b, Vector3 p, Vector3 q, Vector3 r, Vector3 outward) {
 }
 
 Vector3 ring(float radius, float y, int i, int count, float turn = 0.0f) {
-    const float a = (static_cast<float>(i) + turn) * 2.0f * engine::mathf::kPi / static_cast<float>(count);
+    const float a = (static_cast<float>(i) + turn) * 2.0f * engine::math::kPi / static_cast<float>(count);
     return {radius * std::cos(a), y, radius * std::sin(a)};
 }
 
@@ -51,7 +51,7 @@ void star(MeshBuilder& b, float outer, float z, float facing) {
         const float r1 = i % 2 == 0 ? outer * 0.45f : outer;
         const auto at = [z](float r, int k) {
             const float a =
-                engine::mathf::kPi * 0.5f + static_cast<float>(k) * engine::mathf::kPi / kStarPoints;
+                engine::math::kPi * 0.5f + static_cast<float>(k) * engine::math::kPi / kStarPoints;
             return Vector3{r * std::cos(a), r * std::sin(a), z};
         };
         facet(b, centre, at(r0, i), at(r1, i + 1), {0.0f, 0.0f, facing});
@@ -65,9 +65,9 @@ std::shared_ptr<engine::Material> shiny(Color c) {
 }
 
 // The trigger root every pickup shares, with the model under it.
-std::unique_ptr<GameObject> pickup(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                                   std::shared_ptr<engine::Material> material, float box) {
-    auto root = GameObject::create(name);
+std::unique_ptr<Entity> pickup(const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                               std::shared_ptr<engine::Material> material, float box) {
+    auto root = Entity::create(name);
     auto& trigger = root->addComponent<engine::BoxCollider>();
     trigger.setSize({box, box, box});
     trigger.setIsTrigger(true);
@@ -77,7 +77,7 @@ std::unique_ptr<GameObject> pickup(const std::string& name, std::shared_ptr<engi
 }
 } // namespace
 
-std::unique_ptr<GameObject> PickupModels::coin() {
+std::unique_ptr<Entity> PickupModels::coin() {
     static const auto mesh = [] {
         MeshBuilder b;
         // Stood on its edge, face to the driver.
@@ -96,7 +96,7 @@ std::unique_ptr<GameObject> PickupModels::coin() {
     return root;
 }
 
-std::unique_ptr<GameObject> PickupModels::diamond() {
+std::unique_ptr<Entity> PickupModels::diamond() {
     static const auto mesh = [] {
         constexpr float kTable = 0.3f;
         constexpr float kGirdle = 0.6f;
@@ -125,7 +125,7 @@ std::unique_ptr<GameObject> PickupModels::diamond() {
     return root;
 }
 
-std::unique_ptr<GameObject> PickupModels::health() {
+std::unique_ptr<Entity> PickupModels::health() {
     static const auto mesh = [] {
         constexpr float kArm = 0.28f;
         const float s = kHealthBox * 0.5f;

@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace engine {
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace game {
@@ -17,11 +17,11 @@ public:
     static constexpr float kPickupBox = 2.2f;
 
     /// A spinning gold coin with a star on both faces.
-    static std::unique_ptr<engine::GameObject> coin();
+    static std::unique_ptr<engine::Entity> coin();
     /// A spinning cut diamond.
-    static std::unique_ptr<engine::GameObject> diamond();
+    static std::unique_ptr<engine::Entity> diamond();
     /// A health pickup (tag "Health"): a white box with a red cross, and its own pickup sound.
-    static std::unique_ptr<engine::GameObject> health();
+    static std::unique_ptr<engine::Entity> health();
 };
 
 } // namespace game

@@ -1,13 +1,13 @@
 #include "game/hazards/RoadBlockerScript.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace game {
 
 void RoadBlockerScript::OnEnable() {
     for (const auto& ref : _blocks) {
-        if (engine::GameObject* block = ref.get()) {
+        if (engine::Entity* block = ref.get()) {
             engine::Vector3 at = block->transform().localPosition();
             at.z = kClosedZ;
             block->transform().setLocalPosition(at);
@@ -17,7 +17,7 @@ void RoadBlockerScript::OnEnable() {
 
 void RoadBlockerScript::OpenBlocks() {
     for (const auto& ref : _blocks) {
-        if (engine::GameObject* block = ref.get()) {
+        if (engine::Entity* block = ref.get()) {
             engine::tweens::localMoveZ(block->transform(), 0.0f, BlocksSpeed);
         }
     }

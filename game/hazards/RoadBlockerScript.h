@@ -6,7 +6,7 @@
 #include <vector>
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -18,7 +18,7 @@ public:
     static constexpr float kClosedZ = -3.5f;
 
     /// The blocks, each moved along its own local z.
-    std::vector<engine::Ref<engine::GameObject>> _blocks;
+    std::vector<engine::Ref<engine::Entity>> _blocks;
     /// Seconds the blocks take to open.
     float BlocksSpeed = 0.1f;
 

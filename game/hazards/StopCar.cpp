@@ -1,6 +1,6 @@
 #include "game/hazards/StopCar.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 
 namespace game {
@@ -14,13 +14,13 @@ void StopCar::Start() {
 }
 
 void StopCar::setPassable(bool on) {
-    if (auto* c = gameObject().getComponent<engine::Collider>()) {
+    if (auto* c = entity().getComponent<engine::Collider>()) {
         c->setIsTrigger(on);
     }
 }
 
 bool StopCar::passable() const {
-    const auto* c = gameObject().getComponent<engine::Collider>();
+    const auto* c = entity().getComponent<engine::Collider>();
     return c && c->isTrigger();
 }
 

@@ -1,10 +1,10 @@
 #include "game/hazards/ThroughCar.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ForceMode.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "game/hazards/CarContact.h"
@@ -32,7 +32,7 @@ void ThroughCar::OnTriggerEnter(engine::Collider& other) {
         return;
     }
     flip();
-    engine::Rigidbody* rb = CarContact::body(other);
+    engine::RigidBody* rb = CarContact::body(other);
     if (!rb) {
         return;
     }
@@ -62,7 +62,7 @@ void ThroughCar::OnTriggerExit(engine::Collider& other) {
 
 void ThroughCar::flip() {
     engine::Transform& t = transform();
-    engine::TweenManager::current().kill(&gameObject());
+    engine::TweenManager::current().kill(&entity());
     const engine::Vector3 e = t.localEulerAngles();
     engine::tweens::localRotate(t, {kFlipAngle, e.y, e.z}, _speed);
     engine::tweens::localRotate(t, {0.0f, e.y, e.z}, _speed).delay(kFoldDelay);

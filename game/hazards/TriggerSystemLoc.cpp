@@ -1,6 +1,6 @@
 #include "game/hazards/TriggerSystemLoc.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/tween/TransformTweens.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-void swing(engine::GameObject* wing, float degrees) {
+void swing(engine::Entity* wing, float degrees) {
     if (wing) {
         engine::tweens::localRotate(wing->transform(), {0.0f, degrees, 0.0f}, TriggerSystemLoc::kTurnSeconds)
             .unscaled();
@@ -16,42 +16,42 @@ void swing(engine::GameObject* wing, float degrees) {
 }
 } // namespace
 
-bool TriggerSystemLoc::counts(const engine::GameObject* other) const {
+bool TriggerSystemLoc::counts(const engine::Entity* other) const {
     return other && other->compareTag(_InteractTag);
 }
 
 void TriggerSystemLoc::OnTriggerEnter(engine::Collider& other) {
-    if (counts(&other.gameObject())) {
+    if (counts(&other.entity())) {
         _triggerEnetrEvt.invoke();
     }
 }
 
 void TriggerSystemLoc::OnTriggerExit(engine::Collider& other) {
-    if (counts(&other.gameObject())) {
+    if (counts(&other.entity())) {
         _triggerExitEvt.invoke();
     }
 }
 
 void TriggerSystemLoc::OnTriggerStay(engine::Collider& other) {
-    if (counts(&other.gameObject())) {
+    if (counts(&other.entity())) {
         _triggerStayEvt.invoke();
     }
 }
 
 void TriggerSystemLoc::OnCollisionEnter(const engine::Collision& collision) {
-    if (counts(collision.gameObject)) {
+    if (counts(collision.entity)) {
         _colliderEnterEvt.invoke();
     }
 }
 
 void TriggerSystemLoc::OnCollisionExit(const engine::Collision& collision) {
-    if (counts(collision.gameObject)) {
+    if (counts(collision.entity)) {
         _colliderExitEvt.invoke();
     }
 }
 
 void TriggerSystemLoc::OnCollisionStay(const engine::Collision& collision) {
-    if (counts(collision.gameObject)) {
+    if (counts(collision.entity)) {
         _colliderStayEvt.invoke();
     }
 }
@@ -69,7 +69,7 @@ void TriggerSystemLoc::OpenGate(engine::Transform& gate) {
         return;
     }
     GateOpened = true;
-    const engine::GameObject& g = gate.gameObject();
+    const engine::Entity& g = gate.entity();
     swing(g.childCount() > 0 ? g.child(0) : nullptr, 90.0f);
     swing(g.childCount() > 1 ? g.child(1) : nullptr, -90.0f);
 }

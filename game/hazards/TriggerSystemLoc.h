@@ -47,7 +47,7 @@ public:
     void OpenGate(engine::Transform& gate);
 
 private:
-    bool counts(const engine::GameObject* other) const;
+    bool counts(const engine::Entity* other) const;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/hazards/activtween.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Tweener.h"
 #include "game/hazards/CarContact.h"

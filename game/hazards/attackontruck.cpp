@@ -1,6 +1,6 @@
 #include "game/hazards/attackontruck.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
@@ -30,7 +30,7 @@ engine::Routine attackontruck::swingForever() {
 }
 
 void attackontruck::fire() {
-    engine::GameObject* nozzle = BigRigGameobject.get();
+    engine::Entity* nozzle = BigRigGameobject.get();
     if (!nozzle) {
         return;
     }
@@ -42,10 +42,10 @@ void attackontruck::fire() {
     if (!BonFire ||
         !engine::Physics::raycast(t.position(), t.forward(), hit, kReach,
                                   engine::Physics::kDefaultRaycastLayers, engine::TriggerHits::Ignore) ||
-        !hit.collider || !hit.collider->gameObject().compareTag("Terrain")) {
+        !hit.collider || !hit.collider->entity().compareTag("Terrain")) {
         return;
     }
-    engine::GameObject* fire = engine::instantiate(BonFire, hit.point, engine::Quaternion::identity());
+    engine::Entity* fire = engine::instantiate(BonFire, hit.point, engine::Quaternion::identity());
     if (fire) {
         const engine::Quaternion upright = engine::Quaternion::fromToRotation(transform().up(), hit.normal);
         fire->transform().setRotation(upright * fire->transform().rotation());

@@ -6,7 +6,7 @@
 #include "engine/routine/Routine.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -16,7 +16,7 @@ namespace game {
 class attackontruck : public engine::Component {
 public:
     /// The swinging nozzle; its forward axis is the aim.
-    engine::Ref<engine::GameObject> BigRigGameobject;
+    engine::Ref<engine::Entity> BigRigGameobject;
     /// The fire left where the aim meets ground tagged "Terrain".
     engine::Prefab BonFire;
 

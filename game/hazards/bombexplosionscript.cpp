@@ -1,6 +1,6 @@
 #include "game/hazards/bombexplosionscript.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

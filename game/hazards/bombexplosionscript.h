@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -13,9 +13,9 @@ namespace game {
 class bombexplosionscript : public engine::Component {
 public:
     /// The bomb, hidden when it goes off.
-    engine::Ref<engine::GameObject> Target;
+    engine::Ref<engine::Entity> Target;
     /// The explosion, shown when it goes off.
-    engine::Ref<engine::GameObject> ExpParticle;
+    engine::Ref<engine::Entity> ExpParticle;
     /// Seconds from start to the explosion.
     float TimeToInstantiateParticle = 5.0f;
 

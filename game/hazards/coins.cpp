@@ -1,11 +1,11 @@
 #include "game/hazards/coins.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Log.h"
@@ -37,7 +37,7 @@ void playCoinSound() {
 } // namespace
 
 void coins::Start() {
-    model_ = gameObject().childCount() > 0 ? gameObject().child(0) : nullptr;
+    model_ = entity().childCount() > 0 ? entity().child(0) : nullptr;
     // Each pickup turns from its own angle along the road, so a line of coins turns as a wave rather
     // than all showing their edges at once.
     spinAt_ = transform().position();
@@ -45,7 +45,7 @@ void coins::Start() {
 }
 
 void coins::Update() {
-    engine::GameObject* model = model_.get();
+    engine::Entity* model = model_.get();
     const engine::Camera* camera = engine::Camera::main();
     if (!model || !camera || collected_) {
         return;
@@ -62,11 +62,11 @@ void coins::Update() {
 
 void coins::OnTriggerEnter(engine::Collider& other) {
     // A car is several colliders; only the first of them to arrive takes the pickup.
-    if (collected_ || !other.gameObject().compareTag("Player") || CarContact::isOpponent(other)) {
+    if (collected_ || !other.entity().compareTag("Player") || CarContact::isOpponent(other)) {
         return;
     }
     collected_ = true;
-    if (auto* box = gameObject().getComponent<engine::Collider>()) {
+    if (auto* box = entity().getComponent<engine::Collider>()) {
         box->setEnabled(false);
     }
     if (_type == kDiamond) {
@@ -83,10 +83,10 @@ void coins::collectCoin() {
     playCoinSound();
     const GameManagerScript* level = GameManagerScript::Instance();
     if (!level) {
-        engine::destroy(&gameObject());
+        engine::destroy(&entity());
         return;
     }
-    engine::GameObject& go = gameObject();
+    engine::Entity& go = entity();
     go.setParent(nullptr);
     engine::Transform& t = go.transform();
     const engine::Vector3 at = t.position();
@@ -101,38 +101,38 @@ void coins::collectDiamond() {
         hud->diamondsCollectedInLevel(1);
     }
     playCoinSound();
-    engine::destroy(&gameObject());
+    engine::destroy(&entity());
 }
 
 void coins::OnCollisionEnter(const engine::Collision&) {
-    engine::Rigidbody* body = _RB.get();
+    engine::RigidBody* body = _RB.get();
     if (!body) {
         return;
     }
     body->setUseGravity(false);
     engine::destroy(body);
     _RB = nullptr;
-    if (auto* box = gameObject().getComponent<engine::BoxCollider>()) {
+    if (auto* box = entity().getComponent<engine::BoxCollider>()) {
         box->setIsTrigger(true);
     }
-    engine::Transform& t = gameObject().transform();
+    engine::Transform& t = entity().transform();
     t.setPosition(t.position() + engine::Vector3{0.0f, kRestLift, 0.0f});
     spinAt_ = t.position();
 }
 
 void coins::RootParent() {
-    const std::string& root = gameObject().root().name();
+    const std::string& root = entity().root().name();
     engine::Log::info("RootPArent : " + root);
     if (root == kOldOpponentRoot) {
-        engine::destroy(&gameObject());
+        engine::destroy(&entity());
     }
 }
 
 void coins::ChangePositinAndRotation() {
     Rot = {90.0f, 180.0f, 0.0f};
     Scale = {2.25958f, 0.09461822f, 0.8545426f};
-    gameObject().transform().setEulerAngles(Rot);
-    gameObject().transform().setLocalScale(Scale);
+    entity().transform().setEulerAngles(Rot);
+    entity().transform().setLocalScale(Scale);
 }
 
 } // namespace game

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 namespace engine {
-class GameObject;
-class Rigidbody;
+class Entity;
+class RigidBody;
 } // namespace engine
 
 namespace game {
@@ -24,7 +24,7 @@ public:
     /// The HUD the diamonds are counted on.
     engine::Ref<UIController> _uicontroller;
     /// The pickup's own body while it drops onto the track.
-    engine::Ref<engine::Rigidbody> _RB;
+    engine::Ref<engine::RigidBody> _RB;
     /// Values `ChangePositinAndRotation` writes.
     engine::Vector3 Rot;
     engine::Vector3 Scale;
@@ -48,7 +48,7 @@ private:
     void collectCoin();
     void collectDiamond();
 
-    engine::Ref<engine::GameObject> model_;
+    engine::Ref<engine::Entity> model_;
     // Where the pickup rests on the track, and the angle its spin starts from.
     engine::Vector3 spinAt_;
     float phase_ = 0.0f;

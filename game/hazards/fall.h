@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -17,7 +17,7 @@ public:
     static constexpr float kDropAfter = 0.3f;
 
     /// The block; its rigid body turns dynamic to drop.
-    engine::Ref<engine::GameObject> box;
+    engine::Ref<engine::Entity> box;
 
     void OnTriggerEnter(engine::Collider& other) override;
 };

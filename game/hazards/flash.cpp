@@ -1,6 +1,6 @@
 #include "game/hazards/flash.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/routine/Wait.h"
 #include "game/level/GameManagerScript.h"
 
@@ -19,7 +19,7 @@ void flash::Start() {
 }
 
 void flash::Update() {
-    const engine::GameObject* car = GameManagerScript::Vehicle.get();
+    const engine::Entity* car = GameManagerScript::Vehicle.get();
     startspawn = car && engine::Vector3::distance(car->transform().position(), transform().position()) <
                             distancetospawn;
 }
@@ -28,7 +28,7 @@ engine::Routine flash::spawnForever() {
     for (;;) {
         co_await engine::WaitForSecondsRealtime(std::max(spawntime, kShortestGap));
         if (startspawn && SpawnObject) {
-            engine::GameObject* copy =
+            engine::Entity* copy =
                 engine::instantiate(SpawnObject, transform().position(), engine::Quaternion::identity());
             engine::destroy(copy, kCopyLife);
         }

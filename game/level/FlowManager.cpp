@@ -1,7 +1,7 @@
 #include "game/level/FlowManager.h"
 
 #include "engine/core/ClassState.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Preferences.h"
 #include "engine/util/Log.h"
 #include "game/data/GameEconomy.h"
@@ -70,7 +70,7 @@ void FlowManager::OnEnable() {
     const bool profileSaved = ProfileScript::ProfileSaved();
     if (!profileSaved) {
         if (ProfileScript* profile = profileScript.get()) {
-            profile->gameObject().setActive(true);
+            profile->entity().setActive(true);
         }
     }
     if (prefs().getInt(M_StaticPrefStrings::No_of_Coins, 0) < kStarterCoins && Level1() == 0) {

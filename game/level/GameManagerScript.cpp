@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
@@ -60,7 +60,7 @@ using engine::setActive;
 
 void setActive(engine::Component* c, bool on) {
     if (c) {
-        c->gameObject().setActive(on);
+        c->entity().setActive(on);
     }
 }
 
@@ -71,7 +71,7 @@ void enable(engine::Component* c) {
 }
 
 void switchOffTimerTick() {
-    if (engine::GameObject* tick = engine::GameObject::find("TimerTick")) {
+    if (engine::Entity* tick = engine::Entity::find("TimerTick")) {
         tick->setActive(false);
     }
 }
@@ -88,7 +88,7 @@ const char* modeName(int mode) {
     }
 }
 
-float distance(const engine::Ref<engine::GameObject>& a, const engine::Ref<engine::GameObject>& b) {
+float distance(const engine::Ref<engine::Entity>& a, const engine::Ref<engine::Entity>& b) {
     return a && b ? engine::Vector3::distance(a->transform().position(), b->transform().position()) : 0.0f;
 }
 
@@ -205,7 +205,7 @@ void GameManagerScript::chooseVehicle() {
 }
 
 void GameManagerScript::Start() {
-    cameraStateAnimator = gameObject().getComponent<engine::Animator>();
+    cameraStateAnimator = entity().getComponent<engine::Animator>();
     _currLevel = _currLevelSelected;
     M_LoadLevel();
     if (_levelTxt) {
@@ -231,7 +231,7 @@ void GameManagerScript::M_LoadLevel() {
     engine::Slider* enemyBar = ui ? ui->_enemySlider.get() : nullptr;
     setActive(enemyBar, mode == kRacing);
 
-    engine::GameObject* track = tracks->GeneratePlayerTrack();
+    engine::Entity* track = tracks->GeneratePlayerTrack();
     if (mode == kRacing) {
         enemyTrack = tracks->GenerateEnemyTrack();
         enemyCar = tracks->GenerateEnemyVehicle();
@@ -459,9 +459,9 @@ void GameManagerScript::CarParentNull() {
     if (!Vehicle) {
         return;
     }
-    if (auto* body = Vehicle->getComponent<engine::Rigidbody>()) {
-        body->setConstraints(engine::RigidbodyConstraints::FreezePositionX |
-                             engine::RigidbodyConstraints::FreezePositionZ);
+    if (auto* body = Vehicle->getComponent<engine::RigidBody>()) {
+        body->setConstraints(engine::RigidBodyConstraints::FreezePositionX |
+                             engine::RigidBodyConstraints::FreezePositionZ);
     }
     enable(Vehicle->getComponent<engine::VehicleController>());
     enable(Vehicle->getComponent<engine::VehicleCamera>());
@@ -473,7 +473,7 @@ void GameManagerScript::CarParentNull() {
             continue;
         }
         car->setParent(nullptr);
-        if (auto* body = car->getComponent<engine::Rigidbody>()) {
+        if (auto* body = car->getComponent<engine::RigidBody>()) {
             body->setIsKinematic(false);
         }
     }
@@ -505,7 +505,7 @@ void GameManagerScript::setCamerasTarget() {
     setCamerasTarget(Vehicle ? Vehicle->child(1) : nullptr);
 }
 
-void GameManagerScript::setCamerasTarget(engine::GameObject* target) {
+void GameManagerScript::setCamerasTarget(engine::Entity* target) {
     for (const auto& cam : {sideposeCamera, cameradepth, cameraHight, CarVirtualCamera, LeftSide}) {
         if (cam) {
             cam->setTargets(target);
@@ -582,7 +582,7 @@ void GameManagerScript::bonusLevelLoad() {
         engine::Log::error("GameManagerScript: no bonus level " + std::to_string(number));
         return;
     }
-    engine::GameObject& level = *_bonuseLevels[static_cast<std::size_t>(number - 1)];
+    engine::Entity& level = *_bonuseLevels[static_cast<std::size_t>(number - 1)];
     level.setActive(true);
     if (_levelTxt) {
         _levelTxt->setText("Bonus Level ");
@@ -603,7 +603,7 @@ void GameManagerScript::bonusLevelLoad() {
     if (PlayerCar* car = playerCar()) {
         car->_tr_endRPob = endProb;
     }
-    engine::GameObject* view = endProb->child(1);
+    engine::Entity* view = endProb->child(1);
     if (CompleteVirtualCamera) {
         CompleteVirtualCamera->setTargets(view);
     }
@@ -644,7 +644,7 @@ engine::Routine GameManagerScript::ResetCar() {
     engine::Transform& t = Vehicle->transform();
     t.setPosition(t.position() + engine::Vector3::up());
     t.setEulerAngles({0.0f, t.eulerAngles().y, 0.0f});
-    if (auto* body = Vehicle->getComponent<engine::Rigidbody>()) {
+    if (auto* body = Vehicle->getComponent<engine::RigidBody>()) {
         body->setVelocity(engine::Vector3::zero());
         body->setAngularVelocity(engine::Vector3::zero());
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/math/Vector3.h"
@@ -35,7 +35,7 @@ class UIController;
 class GameManagerScript : public engine::Singleton<GameManagerScript> {
 public:
     // Class-wide state.
-    static inline engine::Ref<engine::GameObject> Vehicle;
+    static inline engine::Ref<engine::Entity> Vehicle;
     static inline std::int32_t CurrentCar_active = 0;
     static inline std::int32_t _currLevelSelected = 0;
     static inline bool checkpointactive = false;
@@ -57,14 +57,14 @@ public:
     std::int32_t Stars = 0;
     bool _ai_complete_lvl = false;
     std::int32_t _currLevel = 0;
-    engine::Ref<engine::GameObject> startProb;
-    engine::Ref<engine::GameObject> endProb;
+    engine::Ref<engine::Entity> startProb;
+    engine::Ref<engine::Entity> endProb;
     float m_StartEndDist = 0.0f;
-    engine::Ref<engine::GameObject> Fireworks;
-    engine::Ref<engine::GameObject> LevelCutscene;
-    engine::Ref<engine::GameObject> enemyTrack;
-    engine::Ref<engine::GameObject> enemyCar;
-    engine::Ref<engine::GameObject> AiVehical;
+    engine::Ref<engine::Entity> Fireworks;
+    engine::Ref<engine::Entity> LevelCutscene;
+    engine::Ref<engine::Entity> enemyTrack;
+    engine::Ref<engine::Entity> enemyCar;
+    engine::Ref<engine::Entity> AiVehical;
     engine::Ref<engine::Canvas> c;
     std::int32_t EnemiesKilled = 0;
     /// The second clock of `LevelTimer` and `UpdateTime`.
@@ -76,11 +76,11 @@ public:
     GameEconomy* _gameEconomy = nullptr;
     engine::Ref<SoundManager> _soundManager;
     /// The object that holds the HUD controller.
-    engine::Ref<engine::GameObject> UIController;
-    engine::Ref<engine::GameObject> Canvas;
+    engine::Ref<engine::Entity> UIController;
+    engine::Ref<engine::Entity> Canvas;
     /// One player car per vehicle record, in record order.
-    std::vector<engine::Ref<engine::GameObject>> Vehicles;
-    std::vector<engine::Ref<engine::GameObject>> city;
+    std::vector<engine::Ref<engine::Entity>> Vehicles;
+    std::vector<engine::Ref<engine::Entity>> city;
     std::shared_ptr<engine::PhysicMaterial> _groundFriction;
     engine::Ref<engine::VirtualCamera> CompleteVirtualCamera;
     engine::Ref<engine::VirtualCamera> CarVirtualCamera;
@@ -92,18 +92,18 @@ public:
     engine::Ref<engine::VirtualCamera> RoundedpathCamera;
     engine::Ref<engine::VirtualCamera> RoundedProb2;
     /// The vehicle layer's chase camera object.
-    engine::Ref<engine::GameObject> vehicleCamera;
+    engine::Ref<engine::Entity> vehicleCamera;
     bool CameraActive = true;
-    std::vector<engine::Ref<engine::GameObject>> _bonuseLevels;
-    engine::Ref<engine::GameObject> HeliCopter;
-    engine::Ref<engine::GameObject> timerTickSound;
-    engine::Ref<engine::GameObject> levelFaild;
-    engine::Ref<engine::GameObject> gameOver;
-    std::vector<engine::Ref<engine::GameObject>> _Stars;
+    std::vector<engine::Ref<engine::Entity>> _bonuseLevels;
+    engine::Ref<engine::Entity> HeliCopter;
+    engine::Ref<engine::Entity> timerTickSound;
+    engine::Ref<engine::Entity> levelFaild;
+    engine::Ref<engine::Entity> gameOver;
+    std::vector<engine::Ref<engine::Entity>> _Stars;
     engine::Ref<engine::Camera> _levelCompleteCamera;
-    engine::Ref<engine::GameObject> fadePanel;
-    engine::Ref<engine::GameObject> openTreasure;
-    engine::Ref<engine::GameObject> playerSliderBg;
+    engine::Ref<engine::Entity> fadePanel;
+    engine::Ref<engine::Entity> openTreasure;
+    engine::Ref<engine::Entity> playerSliderBg;
     std::int32_t Total_Enemies = 0;
     /// Seconds of a collected coin's flight and of its shrinking: quick enough that it rises out of the
     /// top of the view, towards the counters, before the car overtakes it.
@@ -129,7 +129,7 @@ public:
     void CarParentNull();
     void enableCarCamera();
     void setCamerasTarget();
-    void setCamerasTarget(engine::GameObject* target);
+    void setCamerasTarget(engine::Entity* target);
     void turningOffCamera();
 
     void MovetoNextLevel();

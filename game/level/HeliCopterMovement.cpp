@@ -15,7 +15,7 @@ constexpr const char* kSteady = "LockYAxisRotation";
 
 // Each time the movement comes on it gives the carried body its push, then holds its yaw once it swings.
 void HeliCopterMovement::OnEnable() {
-    if (engine::Rigidbody* body = AttachedBody.get()) {
+    if (engine::RigidBody* body = AttachedBody.get()) {
         body->addForce(ForceDirection * Force, engine::ForceMode::Impulse);
     }
     cancelInvoke(kSteady);
@@ -50,7 +50,7 @@ engine::Routine HeliCopterMovement::turn(engine::Quaternion target) {
     float elapsed = 0.0f;
     while (elapsed < kTurnSeconds) {
         elapsed += engine::Engine::current().time().deltaTime();
-        if (engine::GameObject* mesh = HeliCopterMesh.get()) {
+        if (engine::Entity* mesh = HeliCopterMesh.get()) {
             mesh->transform().setLocalRotation(
                 engine::Quaternion::slerp(from, target, std::min(elapsed / kTurnSeconds, 1.0f)));
         }
@@ -59,14 +59,14 @@ engine::Routine HeliCopterMovement::turn(engine::Quaternion target) {
 }
 
 void HeliCopterMovement::LockYAxisRotation() {
-    if (engine::Rigidbody* body = AttachedBody.get()) {
-        body->setConstraints(body->constraints() | engine::RigidbodyConstraints::FreezeRotationY);
+    if (engine::RigidBody* body = AttachedBody.get()) {
+        body->setConstraints(body->constraints() | engine::RigidBodyConstraints::FreezeRotationY);
     }
 }
 
 void HeliCopterMovement::UnLockYAxisRotation() {
-    if (engine::Rigidbody* body = AttachedBody.get()) {
-        body->setConstraints(engine::RigidbodyConstraints::None);
+    if (engine::RigidBody* body = AttachedBody.get()) {
+        body->setConstraints(engine::RigidBodyConstraints::None);
     }
 }
 

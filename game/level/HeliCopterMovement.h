@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 
 #include <cstdint>
 
@@ -23,11 +23,11 @@ public:
     /// 1 once the car is dropped and the helicopter is leaving.
     std::int32_t currentTarget = 0;
     /// The body pushed by `ForceDirection` × `Force` whenever the movement comes on; may be null.
-    engine::Ref<engine::Rigidbody> AttachedBody;
+    engine::Ref<engine::RigidBody> AttachedBody;
     engine::Vector3 ForceDirection{};
     float Force = 0.0f;
     /// The visible body that `ChangeRotation` turns.
-    engine::Ref<engine::GameObject> HeliCopterMesh;
+    engine::Ref<engine::Entity> HeliCopterMesh;
 
     /// Seconds every turn of `ChangeRotation` takes.
     static constexpr float kTurnSeconds = 0.3f;

@@ -1,7 +1,7 @@
 #include "game/level/HudGauges.h"
 
 #include "engine/core/Engine.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/UIController.h"
 
@@ -18,7 +18,7 @@ void HudGauges::Update() {
     }
     sinceReading_ = 0.0f;
     const float speed = std::abs(car->speedKmh());
-    const float share = car->maxSpeed > 0.0f ? engine::mathf::clamp01(speed / car->maxSpeed) : 0.0f;
+    const float share = car->maxSpeed > 0.0f ? engine::math::clamp01(speed / car->maxSpeed) : 0.0f;
     hud->SpeedMeter(kFullScale * share, speed);
     hud->ChangeOfNos(car->boostFuel());
 }

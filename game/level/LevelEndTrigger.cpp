@@ -1,7 +1,7 @@
 #include "game/level/LevelEndTrigger.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/util/Log.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelSetting.h"
@@ -16,7 +16,7 @@ constexpr int kRacing = 2;
 }
 
 void LevelEndTrigger::OnTriggerEnter(engine::Collider& other) {
-    engine::GameObject& car = other.gameObject();
+    engine::Entity& car = other.entity();
     // Only a tagged part counts the car in: an untagged sensor ahead of the body must not use up the
     // car's one entry.
     const bool racer = car.compareTag("Enemy") || car.compareTag("Player");
@@ -46,8 +46,8 @@ void LevelEndTrigger::OnTriggerEnter(engine::Collider& other) {
 }
 
 bool LevelEndTrigger::firstEntry(engine::Collider& other) {
-    engine::Rigidbody* body = other.attachedRigidbody();
-    engine::GameObject* car = body ? &body->gameObject() : &other.gameObject();
+    engine::RigidBody* body = other.attachedRigidBody();
+    engine::Entity* car = body ? &body->entity() : &other.entity();
     if (std::find(entered_.begin(), entered_.end(), car) != entered_.end()) {
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -23,7 +23,7 @@ private:
     bool firstEntry(engine::Collider& other);
 
     // Cars already handled: each of a car's colliders reports its own entry.
-    std::vector<engine::Ref<engine::GameObject>> entered_;
+    std::vector<engine::Ref<engine::Entity>> entered_;
 };
 
 } // namespace game

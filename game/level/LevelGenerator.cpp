@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-void label(engine::GameObject& button, const std::string& text) {
+void label(engine::Entity& button, const std::string& text) {
     if (auto* t = button.getComponentInChildren<engine::Text>(true)) {
         t->setText(text);
     }
@@ -22,7 +22,7 @@ void LevelGenerator::GenerateLevels() {
     }
     for (int i = 0; i < howManyLevels; ++i) {
         const std::string number = std::to_string(i + 2);
-        engine::GameObject* copy = engine::instantiate(levelButton, holder.get());
+        engine::Entity* copy = engine::instantiate(levelButton, holder.get());
         copy->setName(number);
         label(*copy, number);
         spawned_.emplace_back(copy);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 
@@ -16,11 +16,11 @@ public:
     /// The first level button, as a template.
     engine::Prefab levelButton;
     /// Where the copies go.
-    engine::Ref<engine::GameObject> holder;
+    engine::Ref<engine::Entity> holder;
     /// How many copies a generation spawns; they are numbered from 2.
     int howManyLevels = 29;
     /// The patch of buttons `RenamePatch` renumbers.
-    engine::Ref<engine::GameObject> patch;
+    engine::Ref<engine::Entity> patch;
 
     /// Spawns `howManyLevels` copies named and labelled "2", "3", … in order under `holder`.
     void GenerateLevels();
@@ -30,7 +30,7 @@ public:
     void RenamePatch();
 
 private:
-    std::vector<engine::Ref<engine::GameObject>> spawned_;
+    std::vector<engine::Ref<engine::Entity>> spawned_;
 };
 
 } // namespace game

@@ -1,12 +1,12 @@
 #include "game/level/LevelNo.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
 void LevelNo::StopAnim() {
-    if (auto* animator = gameObject().getComponent<engine::Animator>()) {
+    if (auto* animator = entity().getComponent<engine::Animator>()) {
         animator->setBool("play", false);
     }
 }

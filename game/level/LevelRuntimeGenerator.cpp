@@ -8,7 +8,7 @@ namespace game {
 namespace {
 constexpr int kMaxAncestors = 20;
 
-void setLayerShallow(engine::GameObject& piece, int layer) {
+void setLayerShallow(engine::Entity& piece, int layer) {
     piece.setLayer(layer);
     for (const auto& child : piece.children()) {
         child->setLayer(layer);
@@ -17,8 +17,8 @@ void setLayerShallow(engine::GameObject& piece, int layer) {
 } // namespace
 
 void LevelRuntimeGenerator::Awake() {
-    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
-        engine::GameObject* placeholder = gameObject().child(i)->child(0);
+    for (std::size_t i = 0; i < entity().childCount(); ++i) {
+        engine::Entity* placeholder = entity().child(i)->child(0);
         if (!placeholder) {
             continue;
         }
@@ -28,13 +28,13 @@ void LevelRuntimeGenerator::Awake() {
             engine::Log::error("LevelRuntimeGenerator: no template named " + placeholder->name());
             return;
         }
-        engine::GameObject* piece = engine::instantiate(*prefab, placeholder->parent());
+        engine::Entity* piece = engine::instantiate(*prefab, placeholder->parent());
         obj = piece;
         piece->transform().setLocalPosition(engine::Vector3::zero());
         piece->transform().setLocalScale(engine::Vector3::one());
         // The outermost ancestor decides: the opponent's copy hangs under the opponent's root.
         int layer = kPlayerLayer;
-        engine::GameObject* up = gameObject().parent();
+        engine::Entity* up = entity().parent();
         for (int n = 0; n < kMaxAncestors && up; ++n, up = up->parent()) {
             layer = up->name() == kEnemyRoot ? kEnemyLayer : kPlayerLayer;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -17,7 +17,7 @@ public:
     static constexpr const char* kEnemyRoot = "ENEMY_LVL_POS";
 
     /// The piece being placed.
-    engine::Ref<engine::GameObject> obj;
+    engine::Ref<engine::Entity> obj;
 
     void Awake() override;
 };

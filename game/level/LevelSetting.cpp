@@ -5,10 +5,10 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RotationTweener.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
@@ -64,7 +64,7 @@ void letsPlay() {
 }
 } // namespace
 
-std::optional<std::int32_t> LevelSetting::levelNumberOf(const engine::GameObject* button) {
+std::optional<std::int32_t> LevelSetting::levelNumberOf(const engine::Entity* button) {
     if (!button) {
         return std::nullopt;
     }
@@ -152,8 +152,8 @@ std::vector<bool> LevelSetting::completedRecords(std::int32_t mode) const {
     }
 }
 
-engine::GameObject* LevelSetting::buttonChild(std::size_t button, std::size_t child) const {
-    engine::GameObject* b = button < _levels.size() ? _levels[button].get() : nullptr;
+engine::Entity* LevelSetting::buttonChild(std::size_t button, std::size_t child) const {
+    engine::Entity* b = button < _levels.size() ? _levels[button].get() : nullptr;
     return b ? b->child(child) : nullptr;
 }
 
@@ -192,9 +192,9 @@ void LevelSetting::highlight(std::int32_t level) {
 }
 
 void LevelSetting::snapTo(std::int32_t level) {
-    engine::GameObject* button =
+    engine::Entity* button =
         level >= 1 && level <= static_cast<std::int32_t>(_levels.size()) ? _levels[level - 1].get() : nullptr;
-    auto* rect = button ? button->getComponent<engine::RectTransform>() : nullptr;
+    auto* rect = button ? button->getComponent<engine::UiRect>() : nullptr;
     if (auto* slider = Lvls_Slider.get(); slider && rect) {
         slider->centerOn(*rect);
     }
@@ -205,7 +205,7 @@ void LevelSetting::CurrentLevelSelected(std::int32_t level) {
     InstantiateLevel::SelectedLevel = level;
 }
 
-void LevelSetting::OnSelectLevel(engine::GameObject& button) {
+void LevelSetting::OnSelectLevel(engine::Entity& button) {
     const std::optional<std::int32_t> level = levelNumberOf(&button);
     if (!level) {
         engine::Log::error("OnSelectLevel: the button \"" + button.name() +
@@ -220,7 +220,7 @@ void LevelSetting::OnSelectLevel(engine::GameObject& button) {
         const bool open = previous >= 0 && *level <= kLevelsPerMode &&
                           previous < static_cast<std::int32_t>(completed.size()) && completed[previous];
         if (!open) {
-            engine::GameObject* lock = button.child(kLockChild);
+            engine::Entity* lock = button.child(kLockChild);
             if (auto* shake = lock ? lock->getComponentInChildren<engine::RotationTweener>(true) : nullptr) {
                 shake->replay();
             }
@@ -238,7 +238,7 @@ void LevelSetting::OnSelectLevel_2(std::int32_t level, std::int32_t mode) {
     ModeNo = mode;
 }
 
-void LevelSetting::WatchVideoToPlayLevel(engine::GameObject& videoButton) {
+void LevelSetting::WatchVideoToPlayLevel(engine::Entity& videoButton) {
     const std::optional<std::int32_t> level = levelNumberOf(videoButton.parent());
     if (!level || *level < 1 || *level > kLevelsPerMode) {
         engine::Log::error("WatchVideoToPlayLevel: the video button \"" + videoButton.name() +
@@ -284,11 +284,11 @@ void LevelSetting::backToModes() {
 }
 
 void LevelSetting::glow(std::size_t button, float alpha, float fadeTime, float scale) {
-    engine::GameObject* b = button < _levels.size() ? _levels[button].get() : nullptr;
+    engine::Entity* b = button < _levels.size() ? _levels[button].get() : nullptr;
     engine::UiImage* shine = button < _buttonsShineImage.size() ? _buttonsShineImage[button].get() : nullptr;
     auto& tweens = engine::TweenManager::current();
     if (shine) {
-        tweens.kill(&shine->gameObject());
+        tweens.kill(&shine->entity());
         engine::tweens::fade(*shine, alpha, fadeTime);
     }
     if (b) {

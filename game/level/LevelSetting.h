@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/ads/IRewardedVideoListener.h"
@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace engine {
-class ScrollRect;
+class ScrollView;
 class Text;
 class UiImage;
 } // namespace engine
@@ -41,24 +41,24 @@ public:
     static inline bool TryOnceForLevel = false;
 
     /// The level buttons in level order; each one's object name is its level number.
-    std::vector<engine::Ref<engine::GameObject>> _levels;
+    std::vector<engine::Ref<engine::Entity>> _levels;
     /// The buttons' number labels.
     std::vector<engine::Ref<engine::Text>> _lst_txt_levels;
     /// The level records the locks are read from.
     GameEconomy* _gameEconomy = nullptr;
     /// The row the buttons sit in, and the scroll view that moves it.
-    engine::Ref<engine::GameObject> _levelsHolder;
-    engine::Ref<engine::ScrollRect> Lvls_Slider;
+    engine::Ref<engine::Entity> _levelsHolder;
+    engine::Ref<engine::ScrollView> Lvls_Slider;
     /// The panel with the three mode buttons.
-    engine::Ref<engine::GameObject> ModePanel;
+    engine::Ref<engine::Entity> ModePanel;
     /// Lock pictures on the Challenge and Racing mode buttons.
-    engine::Ref<engine::GameObject> challengeMode_lockImg;
-    engine::Ref<engine::GameObject> RacingMode_lockImg;
+    engine::Ref<engine::Entity> challengeMode_lockImg;
+    engine::Ref<engine::Entity> RacingMode_lockImg;
     /// Notices shown when a locked mode is chosen.
-    engine::Ref<engine::GameObject> _Challenge_Mode_Panel;
-    engine::Ref<engine::GameObject> _Race_Mode_Panel;
+    engine::Ref<engine::Entity> _Challenge_Mode_Panel;
+    engine::Ref<engine::Entity> _Race_Mode_Panel;
     /// The panel with the row of levels.
-    engine::Ref<engine::GameObject> LvlScreenPanel;
+    engine::Ref<engine::Entity> LvlScreenPanel;
     /// One shine picture per button.
     std::vector<engine::Ref<engine::UiImage>> _buttonsShineImage;
     /// Shine timings, seconds: fade in, fade out, scale up or down.
@@ -76,11 +76,11 @@ public:
     void RacingMode();
     void ChallengeMode();
     /// Starts the level of a tapped level button when it is open; shakes its lock when not.
-    void OnSelectLevel(engine::GameObject& button);
+    void OnSelectLevel(engine::Entity& button);
     /// Sets level number and mode without checks (the first-run flow).
     void OnSelectLevel_2(std::int32_t level, std::int32_t mode);
     /// Asks for a rewarded video that plays the level of `videoButton`'s level button once.
-    void WatchVideoToPlayLevel(engine::GameObject& videoButton);
+    void WatchVideoToPlayLevel(engine::Entity& videoButton);
     /// Reward handler of a watched try-once video: plays that level once.
     void WatchVideoToPlaySuccess();
     /// Scrolls to the highest open level and selects it.
@@ -94,7 +94,7 @@ public:
     /// Highest open level of the mode entered last.
     std::int32_t unlockLevels() const { return _unlockLevels; }
     /// The level a button's object name gives, or nothing when the name is not a level number.
-    static std::optional<std::int32_t> levelNumberOf(const engine::GameObject* button);
+    static std::optional<std::int32_t> levelNumberOf(const engine::Entity* button);
 
     /// Back to the defaults (a fresh process).
     static void resetClassState();
@@ -105,7 +105,7 @@ private:
     void showLocks(const std::vector<bool>& completed, bool reportMissingVideo);
     void highlight(std::int32_t level);
     void snapTo(std::int32_t level);
-    engine::GameObject* buttonChild(std::size_t button, std::size_t child) const;
+    engine::Entity* buttonChild(std::size_t button, std::size_t child) const;
     // Fades a button's shine and scales the button, cancelling what they were doing.
     void glow(std::size_t button, float alpha, float fadeTime, float scale);
     void flashIn(std::size_t button);

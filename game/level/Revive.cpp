@@ -40,12 +40,12 @@ void Revive::OnEnable() {
 }
 
 void Revive::offerOver() {
-    if (engine::GameObject* panel = RevivePopup.get()) {
+    if (engine::Entity* panel = RevivePopup.get()) {
         const float away = -2.0f * static_cast<float>(engine::Device::current().screenHeight());
         engine::tweens::localMoveY(panel->transform(), away, kSlideSeconds)
             .unscaled()
-            .onComplete([p = engine::Ref<engine::GameObject>(panel)] {
-                if (engine::GameObject* o = p.get()) {
+            .onComplete([p = engine::Ref<engine::Entity>(panel)] {
+                if (engine::Entity* o = p.get()) {
                     o->setActive(false);
                 }
             });

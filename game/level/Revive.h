@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -17,10 +17,10 @@ public:
     engine::Ref<engine::UiImage> ReviveTimerUI;
     /// Seconds of real time the offer stays up.
     float ReviveTime = 5.0f;
-    engine::Ref<engine::GameObject> FailPopup;
-    engine::Ref<engine::GameObject> RevivePopup;
-    engine::Ref<engine::GameObject> DontFallImage;
-    engine::Ref<engine::GameObject> ObjectiveText;
+    engine::Ref<engine::Entity> FailPopup;
+    engine::Ref<engine::Entity> RevivePopup;
+    engine::Ref<engine::Entity> DontFallImage;
+    engine::Ref<engine::Entity> ObjectiveText;
 
     /// Real seconds the offer takes to slide off screen.
     static constexpr float kSlideSeconds = 0.1f;

@@ -21,8 +21,7 @@ const engine::Prefab* TracksHandler::track(int level) const {
     return &Tracks[static_cast<std::size_t>(level)];
 }
 
-engine::GameObject* TracksHandler::anchor(const std::vector<engine::Ref<engine::GameObject>>& list,
-                                          int level) const {
+engine::Entity* TracksHandler::anchor(const std::vector<engine::Ref<engine::Entity>>& list, int level) const {
     const int i = level - 1;
     if (i < 0 || static_cast<std::size_t>(i) >= list.size() || !list[static_cast<std::size_t>(i)]) {
         engine::Log::error("TracksHandler: no opponent anchor for level " + std::to_string(level));
@@ -31,23 +30,23 @@ engine::GameObject* TracksHandler::anchor(const std::vector<engine::Ref<engine::
     return list[static_cast<std::size_t>(i)].get();
 }
 
-engine::GameObject* TracksHandler::GeneratePlayerTrack() {
+engine::Entity* TracksHandler::GeneratePlayerTrack() {
     const int n = InstantiateLevel::SelectedLevel;
     engine::Log::info("GeneratePlayerTrack" + std::to_string(n));
     const engine::Prefab* prefab = track(n);
     return prefab ? engine::instantiate(*prefab) : nullptr;
 }
 
-engine::GameObject* TracksHandler::GenerateEnemyTrack() {
+engine::Entity* TracksHandler::GenerateEnemyTrack() {
     const int n = InstantiateLevel::SelectedLevel;
     engine::Log::info("Track To instantiate" + std::to_string(n));
     const engine::Prefab* prefab = track(n);
-    engine::GameObject* at = anchor(EnemyytracksPositions, n);
+    engine::Entity* at = anchor(EnemyytracksPositions, n);
     if (!prefab || !at) {
         return nullptr;
     }
     // Spawned under the anchor so its runtime pieces take the opponent's layer, then set free.
-    engine::GameObject* copy = engine::instantiate(*prefab, at);
+    engine::Entity* copy = engine::instantiate(*prefab, at);
     if (auto* attrs = copy->getComponent<TracksAttributes>(); attrs && attrs->LandingPosition) {
         engine::destroy(attrs->LandingPosition.get());
         attrs->LandingPosition = nullptr;
@@ -57,14 +56,14 @@ engine::GameObject* TracksHandler::GenerateEnemyTrack() {
     return copy;
 }
 
-engine::GameObject* TracksHandler::GenerateEnemyVehicle() {
+engine::Entity* TracksHandler::GenerateEnemyVehicle() {
     const int n = InstantiateLevel::SelectedLevel;
-    engine::GameObject* at = anchor(EnemyCarPositions, n);
+    engine::Entity* at = anchor(EnemyCarPositions, n);
     if (EnemyCars.empty() || !EnemyCars.front() || !at) {
         engine::Log::error("TracksHandler: no opponent car for level " + std::to_string(n));
         return nullptr;
     }
-    engine::GameObject* car = engine::instantiate(EnemyCars.front(), at);
+    engine::Entity* car = engine::instantiate(EnemyCars.front(), at);
     car->setParent(nullptr);
     // The anchor's local values are used as world values, as the scenes were authored that way.
     car->transform().setPosition(at->transform().localPosition());

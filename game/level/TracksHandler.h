@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
@@ -18,23 +18,23 @@ public:
     /// Opponent car templates; only the first is used.
     std::vector<engine::Prefab> EnemyCars;
     /// Anchor of the opponent's track copy per level; index = level number - 1.
-    std::vector<engine::Ref<engine::GameObject>> EnemyytracksPositions;
+    std::vector<engine::Ref<engine::Entity>> EnemyytracksPositions;
     /// Anchor of the opponent car per level; index = level number - 1.
-    std::vector<engine::Ref<engine::GameObject>> EnemyCarPositions;
+    std::vector<engine::Ref<engine::Entity>> EnemyCarPositions;
 
     void Awake() override;
 
     /// Spawns the player's track as a root object at the template's own pose; null when the level has
     /// no template.
-    engine::GameObject* GeneratePlayerTrack();
+    engine::Entity* GeneratePlayerTrack();
     /// Spawns the opponent's copy at its anchor, without the helicopter's landing marker.
-    engine::GameObject* GenerateEnemyTrack();
+    engine::Entity* GenerateEnemyTrack();
     /// Spawns the opponent car at its anchor.
-    engine::GameObject* GenerateEnemyVehicle();
+    engine::Entity* GenerateEnemyVehicle();
 
 private:
     const engine::Prefab* track(int level) const;
-    engine::GameObject* anchor(const std::vector<engine::Ref<engine::GameObject>>& list, int level) const;
+    engine::Entity* anchor(const std::vector<engine::Ref<engine::Entity>>& list, int level) const;
 };
 
 } // namespace game

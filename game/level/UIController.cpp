@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FindObject.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -17,11 +17,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TypedText.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RotationTweener.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberText.h"
@@ -82,9 +82,9 @@ bool shows(const UIController::Object& o) {
 }
 
 template <class T>
-engine::GameObject* objectOf(const engine::Ref<T>& r) {
+engine::Entity* objectOf(const engine::Ref<T>& r) {
     T* t = r.get();
-    return t ? &t->gameObject() : nullptr;
+    return t ? &t->entity() : nullptr;
 }
 
 GameManagerScript* level() {
@@ -145,11 +145,11 @@ void UIController::Start() {
     setText(_LEVELnOtXT, "LEVEL " + std::to_string(GameManagerScript::_currLevelSelected));
     _instance = this;
     _fl_CountDown = 4.0f;
-    if (engine::GameObject* label = objectOf(_txt_countDown)) {
+    if (engine::Entity* label = objectOf(_txt_countDown)) {
         _countDownPanel = label->parent();
     }
     engine::setActive(_countDownPanel, true);
-    if (engine::GameObject* car = GameManagerScript::Vehicle.get()) {
+    if (engine::Entity* car = GameManagerScript::Vehicle.get()) {
         cr = car->getComponent<CarRotate>();
         _playerCar = car->getComponent<PlayerCar>();
     }
@@ -229,7 +229,7 @@ void UIController::showCountSprite(std::size_t index) {
     if (engine::UiImage* img = _countImg.get()) {
         img->sprite = _Lst_img_Counting[index];
         img->setNativeSize();
-        img->gameObject().setActive(true);
+        img->entity().setActive(true);
     }
 }
 
@@ -248,21 +248,21 @@ void UIController::GoImage() {
     if (gm) {
         gm->gameStart = true;
     }
-    if (engine::GameObject* car = GameManagerScript::Vehicle.get()) {
+    if (engine::Entity* car = GameManagerScript::Vehicle.get()) {
         if (PlayerCar* pc = car->getComponent<PlayerCar>()) {
             pc->setEnabled(true);
         }
         if (engine::VehicleController* vc = car->getComponent<engine::VehicleController>()) {
             engine::VehicleController::setActivePlayer(vc);
         }
-        if (engine::Rigidbody* rb = car->getComponent<engine::Rigidbody>()) {
+        if (engine::RigidBody* rb = car->getComponent<engine::RigidBody>()) {
             // Frozen x position and yaw and roll: the car moves in its vertical plane and only pitches.
-            rb->setConstraints(engine::RigidbodyConstraints(98));
+            rb->setConstraints(engine::RigidBodyConstraints(98));
         }
     }
     if (LevelSetting::ModeNo == kRacing && gm) {
-        if (engine::GameObject* enemy = gm->enemyCar.get()) {
-            if (engine::Rigidbody* rb = enemy->getComponent<engine::Rigidbody>()) {
+        if (engine::Entity* enemy = gm->enemyCar.get()) {
+            if (engine::RigidBody* rb = enemy->getComponent<engine::RigidBody>()) {
                 rb->setIsKinematic(false);
             }
             if (AiController* ai = enemy->getComponent<AiController>()) {
@@ -278,7 +278,7 @@ void UIController::GoImage() {
     startRoutine(WaitForSecondsAndExecute(0.6f, [this] {
         engine::setActive(_countDownPanel, false);
         engine::setActive(objectOf(_playerSlider), true);
-        if (engine::GameObject* clock = objectOf(_GP_timer)) {
+        if (engine::Entity* clock = objectOf(_GP_timer)) {
             engine::setActive(clock->parent(), true);
         }
         if (SoundManager* sm = _soundManager.get()) {
@@ -311,8 +311,8 @@ void UIController::FlipCount(const std::string& text) {
     }
     label->setEnabled(true);
     label->setText(text);
-    engine::TweenManager::current().kill(&label->gameObject());
-    engine::RectTransform& rt = label->rectTransform();
+    engine::TweenManager::current().kill(&label->entity());
+    engine::UiRect& rt = label->uiRect();
     if (!flipRestKnown_) {
         flipRestY_ = rt.anchoredPosition().y;
         flipRestKnown_ = true;
@@ -368,7 +368,7 @@ void UIController::UpdateDriftPoints() {
 void UIController::FuelFailedLog() {}
 
 void UIController::SpeedMeter(float Zvalue, float rcarSpeed) {
-    if (engine::GameObject* needle = go_SpeedMeter.get()) {
+    if (engine::Entity* needle = go_SpeedMeter.get()) {
         engine::tweens::rotate(needle->transform(), {0.0f, 0.0f, Zvalue}, 0.25f).ease(engine::Ease::OutBack);
     }
     if (engine::UiImage* fill = _img_fillBar.get()) {
@@ -468,8 +468,8 @@ void UIController::endSlingshotHint() {
 }
 
 void UIController::fadeAcceleratorHint() {
-    engine::GameObject* gas = GasBtn.get();
-    engine::GameObject* holder = gas ? gas->parent() : nullptr;
+    engine::Entity* gas = GasBtn.get();
+    engine::Entity* holder = gas ? gas->parent() : nullptr;
     engine::UiImage* hint = holder ? holder->getComponent<engine::UiImage>() : nullptr;
     if (!hint) {
         return;
@@ -483,21 +483,21 @@ void UIController::fadeAcceleratorHint() {
 }
 
 void UIController::pressScale(const Object& button, bool pressed) {
-    if (engine::GameObject* b = button.get()) {
+    if (engine::Entity* b = button.get()) {
         engine::tweens::scale(b->transform(), pressed ? kPressedScale : 1.0f, 0.0f).unscaled();
     }
 }
 
 void UIController::OnNos(bool pressed) {
     if (CarRotate* rotate = cr.get()) {
-        if (PlayerCar* car = rotate->gameObject().getComponent<PlayerCar>()) {
+        if (PlayerCar* car = rotate->entity().getComponent<PlayerCar>()) {
             car->Nos(pressed);
         }
     }
     // The opponent boosts a moment after the player does.
     startRoutine(WaitForSecondsAndExecute(1.0f, [] {
         const GameManagerScript* gm = level();
-        if (engine::GameObject* ai = gm ? gm->AiVehical.get() : nullptr) {
+        if (engine::Entity* ai = gm ? gm->AiVehical.get() : nullptr) {
             if (AiController* driver = ai->getComponent<AiController>()) {
                 driver->_nos = true;
             }
@@ -512,8 +512,8 @@ void UIController::RotateAngelCar(float f) {
     if (showRotateTutorial) {
         Catapult::lerpTime(0.1f, 1.0f);
         fadeAcceleratorHint();
-        engine::GameObject* leftButton = LeftButton.get();
-        engine::GameObject* rightButton = RightButton.get();
+        engine::Entity* leftButton = LeftButton.get();
+        engine::Entity* rightButton = RightButton.get();
         const std::size_t marks = leftButton ? leftButton->childCount() : 0;
         for (std::size_t i = 0; i < marks; ++i) {
             engine::setActive(leftButton->child(i), false);
@@ -584,7 +584,7 @@ void UIController::setPaused(bool paused) {
     engine::AudioListener::setVolume(running);
     engine::setActive(InGameUI, !paused);
     engine::setActive(PausePanel, paused);
-    if (engine::GameObject* tick = TimerTick.get()) {
+    if (engine::Entity* tick = TimerTick.get()) {
         if (engine::AudioSource* a = tick->getComponent<engine::AudioSource>()) {
             a->setVolume(running);
         }
@@ -593,21 +593,20 @@ void UIController::setPaused(bool paused) {
 
 void UIController::M_SettingPanelOnAndOff(bool show) {
     engine::UiImage* dim = _m_SettingPanel.get();
-    engine::GameObject* box = _m_SettingPopup.get();
-    engine::RectTransform* boxRect = box ? box->getComponent<engine::RectTransform>() : nullptr;
+    engine::Entity* box = _m_SettingPopup.get();
+    engine::UiRect* boxRect = box ? box->getComponent<engine::UiRect>() : nullptr;
     if (boxRect) {
         engine::TweenManager::current().kill(box);
     }
     if (dim) {
-        engine::TweenManager::current().kill(&dim->gameObject());
+        engine::TweenManager::current().kill(&dim->entity());
     }
     if (show) {
         // Opening again before the last close has hidden the panel keeps it up.
         stopRoutine(settingHide_);
         engine::setActive(objectOf(_m_SettingPanel), true);
-        const engine::GameObject* shown = _m_SettingPopup_Pos.get();
-        const engine::RectTransform* shownRect =
-            shown ? shown->getComponent<engine::RectTransform>() : nullptr;
+        const engine::Entity* shown = _m_SettingPopup_Pos.get();
+        const engine::UiRect* shownRect = shown ? shown->getComponent<engine::UiRect>() : nullptr;
         if (boxRect && shownRect) {
             engine::tweens::anchorPosY(*boxRect, shownRect->anchoredPosition().y, 0.2f).unscaled();
         }

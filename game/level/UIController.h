@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Singleton.h"
 #include "engine/routine/Routine.h"
@@ -64,7 +64,7 @@ public:
     bool _Nothanks_isPressed = false;
     const std::string rateUs_pref = "rateUspref";
 
-    using Object = engine::Ref<engine::GameObject>;
+    using Object = engine::Ref<engine::Entity>;
     using Label = engine::Ref<engine::Text>;
     using Image = engine::Ref<engine::UiImage>;
     using ButtonRef = engine::Ref<engine::Button>;

@@ -1,7 +1,7 @@
 #include "game/level/checkpoint.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/routine/Wait.h"
@@ -15,7 +15,7 @@ namespace game {
 
 void checkpoint::OnTriggerEnter(engine::Collider& other) {
     if (other.compareTag("Player")) {
-        const auto* health = other.gameObject().getComponentInParent<HealthScript>();
+        const auto* health = other.entity().getComponentInParent<HealthScript>();
         if (health && health->_playerType != playerType::AiPlayer) {
             store();
         }
@@ -24,7 +24,7 @@ void checkpoint::OnTriggerEnter(engine::Collider& other) {
     if (!other.compareTag("helicopter") || landing_) {
         return;
     }
-    auto* heli = other.gameObject().getComponentInParent<HeliCopterMovement>();
+    auto* heli = other.entity().getComponentInParent<HeliCopterMovement>();
     // Only a helicopter coming down for a revive lands here; one flying past or leaving goes on.
     if (!heli || !heli->MoveDown || heli->currentTarget == 1) {
         return;
@@ -74,7 +74,7 @@ engine::Routine checkpoint::landHelicopter() {
     co_await engine::WaitForSeconds(kLandStep);
     if (HeliCopterMovement* heli = copterMovement.get()) {
         heli->MoveUp = true;
-        engine::destroy(&heli->gameObject(), kGoneAfter);
+        engine::destroy(&heli->entity(), kGoneAfter);
     }
 }
 

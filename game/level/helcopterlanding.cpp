@@ -15,7 +15,7 @@ namespace game {
 
 void helcopterlanding::Start() {
     // The opponent's copy of the track loses its marker before the end of the frame it was spawned in.
-    if (gameObject().destroyPending()) {
+    if (entity().destroyPending()) {
         return;
     }
     // Tracks shown outside a level have nobody to fly in.
@@ -23,13 +23,13 @@ void helcopterlanding::Start() {
     if (!level) {
         return;
     }
-    engine::GameObject* heli = level->HeliCopter.get();
+    engine::Entity* heli = level->HeliCopter.get();
     if (!heli) {
         engine::Log::error("helcopterlanding: no helicopter to fly the car in");
         return;
     }
     // Off the track, so neither moves with it or goes with it.
-    gameObject().setParent(nullptr);
+    entity().setParent(nullptr);
     if (GameManagerScript::checkpointactive) {
         dropInAtCheckpoint(*heli);
     } else {
@@ -37,7 +37,7 @@ void helcopterlanding::Start() {
     }
 }
 
-engine::Routine helcopterlanding::dropInAtStart(engine::Ref<engine::GameObject> heli) {
+engine::Routine helcopterlanding::dropInAtStart(engine::Ref<engine::Entity> heli) {
     engine::Log::info("Setting CHopper position");
     heli->setParent(nullptr);
     heli->transform().setPosition(transform().position() - engine::Vector3{0.0f, 0.0f, offset});
@@ -48,9 +48,9 @@ engine::Routine helcopterlanding::dropInAtStart(engine::Ref<engine::GameObject> 
     }
     GameManagerScript* level = GameManagerScript::Instance();
     if (level && level->HeliVirtualCam) {
-        level->HeliVirtualCam->gameObject().setActive(true);
+        level->HeliVirtualCam->entity().setActive(true);
     }
-    if (engine::GameObject* intro = cutscene.get()) {
+    if (engine::Entity* intro = cutscene.get()) {
         intro->setActive(false);
     }
     auto* move = heli ? heli->getComponent<HeliCopterMovement>() : nullptr;
@@ -60,7 +60,7 @@ engine::Routine helcopterlanding::dropInAtStart(engine::Ref<engine::GameObject> 
     }
 }
 
-void helcopterlanding::dropInAtCheckpoint(engine::GameObject& heli) {
+void helcopterlanding::dropInAtCheckpoint(engine::Entity& heli) {
     const engine::Vector3 at = GameManagerScript::checkpointpostion;
     engine::Log::info("Setting Chopper position to checkpoint Position " +
                       engine::vectorText(at.x, at.y, at.z));
@@ -68,13 +68,13 @@ void helcopterlanding::dropInAtCheckpoint(engine::GameObject& heli) {
     heli.setParent(nullptr);
     heli.transform().setPosition(at);
     GameManagerScript* level = GameManagerScript::Instance();
-    engine::GameObject* car = GameManagerScript::Vehicle.get();
+    engine::Entity* car = GameManagerScript::Vehicle.get();
     if (level && level->CarVirtualCamera && car) {
         level->CarVirtualCamera->setTargets(car->child(1));
     }
     // The way down is watched from behind the car, not from the flight camera.
     if (level && level->HeliVirtualCam) {
-        level->HeliVirtualCam->gameObject().setActive(false);
+        level->HeliVirtualCam->entity().setActive(false);
     }
     if (auto* move = heli.getComponent<HeliCopterMovement>()) {
         move->ChangeRotation(engine::Quaternion::euler(StandingAngle), HeliCopterMovement::kTurnSeconds);
@@ -88,15 +88,15 @@ void helcopterlanding::OnTriggerEnter(engine::Collider& other) {
     if (!other.compareTag("helicopter")) {
         return;
     }
-    auto* move = other.gameObject().getComponentInParent<HeliCopterMovement>();
+    auto* move = other.entity().getComponentInParent<HeliCopterMovement>();
     if (!move || !move->MoveForward) {
         return;
     }
-    Helicopter = &move->gameObject();
+    Helicopter = &move->entity();
     move->ChangeRotation(engine::Quaternion::euler(StandingAngle), HeliCopterMovement::kTurnSeconds);
     move->UnLockYAxisRotation();
     if (move->currentTarget == 1) {
-        other.gameObject().setActive(false);
+        other.entity().setActive(false);
         return;
     }
     startRoutine(dropCar(*move));
@@ -110,7 +110,7 @@ engine::Routine helcopterlanding::dropCar(HeliCopterMovement& heli) {
     co_await engine::WaitForSeconds(kDropWait);
     // The last physics step overshoots the marker by a little; settle the car square over it so every
     // start begins from the same pose.
-    if (engine::GameObject* car = GameManagerScript::Vehicle.get()) {
+    if (engine::Entity* car = GameManagerScript::Vehicle.get()) {
         const engine::Vector3 marker = transform().position();
         car->transform().setPositionAndRotation({marker.x, car->transform().position().y, marker.z},
                                                 engine::Quaternion::identity());
@@ -124,9 +124,9 @@ engine::Routine helcopterlanding::dropCar(HeliCopterMovement& heli) {
         move->currentTarget = 1;
         move->speed = kLeaveSpeed;
         move->setEnabled(true);
-        engine::destroy(&move->gameObject(), kGoneAfter);
+        engine::destroy(&move->entity(), kGoneAfter);
     }
-    gameObject().setActive(false);
+    entity().setActive(false);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -21,9 +21,9 @@ public:
     /// Euler angles of the helicopter's body while it hovers.
     engine::Vector3 StandingAngle{};
     /// The helicopter that reached the marker.
-    engine::Ref<engine::GameObject> Helicopter;
+    engine::Ref<engine::Entity> Helicopter;
     /// The track's intro cutscene, if it has one.
-    engine::Ref<engine::GameObject> cutscene;
+    engine::Ref<engine::Entity> cutscene;
 
     /// Seconds the helicopter hovers before letting go, then before flying on; seconds it then has left.
     static constexpr float kDropWait = 0.5f;
@@ -36,8 +36,8 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
-    engine::Routine dropInAtStart(engine::Ref<engine::GameObject> heli);
-    void dropInAtCheckpoint(engine::GameObject& heli);
+    engine::Routine dropInAtStart(engine::Ref<engine::Entity> heli);
+    void dropInAtCheckpoint(engine::Entity& heli);
     engine::Routine dropCar(HeliCopterMovement& heli);
 };
 

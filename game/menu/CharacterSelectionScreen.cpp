@@ -98,7 +98,7 @@ void CharacterSelectionScreen::Right() {
 void CharacterSelectionScreen::moveModels(std::int32_t placedAtOnce) {
     const std::size_t places = std::min(_characters.size(), _charactersPositions.size());
     for (std::size_t p = 0; p < places; ++p) {
-        engine::GameObject* model = _characters[p].get();
+        engine::Entity* model = _characters[p].get();
         if (!model) {
             continue;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/ads/IRewardedVideoListener.h"
@@ -42,7 +42,7 @@ public:
     /// Index of the driver in front.
     std::int32_t index = 0;
     /// The driver models in carousel order: entry i stands at carousel place i.
-    std::vector<engine::Ref<engine::GameObject>> _characters;
+    std::vector<engine::Ref<engine::Entity>> _characters;
     /// Local position of each carousel place, taken from the models on the first frame.
     std::vector<engine::Vector3> _charactersPositions;
     /// One animator and one voice per driver index.
@@ -53,15 +53,15 @@ public:
     bool _IsDraging = false;
     float dragingright = 0.0f;
     float dragingleft = 0.0f;
-    engine::Ref<engine::GameObject> nextbtn;
-    engine::Ref<engine::GameObject> selectbtn;
-    engine::Ref<engine::GameObject> buybtn;
-    engine::Ref<engine::GameObject> _tryOncebtn;
+    engine::Ref<engine::Entity> nextbtn;
+    engine::Ref<engine::Entity> selectbtn;
+    engine::Ref<engine::Entity> buybtn;
+    engine::Ref<engine::Entity> _tryOncebtn;
     /// Price and name of the driver in front.
     engine::Ref<engine::Text> _txt_character_charges;
     engine::Ref<engine::Text> _txt_character_name;
     /// The 3D stage the drivers stand on, shown while the screen is.
-    engine::Ref<engine::GameObject> stage;
+    engine::Ref<engine::Entity> stage;
     /// The economy asset; null means the process-wide one.
     GameEconomy* gameEconomy = nullptr;
     engine::Ref<M_ShopManager> _shopManager;

@@ -6,10 +6,10 @@
 
 namespace game {
 
-void DollyviewHandler::setCMTarget(engine::GameObject& target) {
+void DollyviewHandler::setCMTarget(engine::Entity& target) {
     if (auto* camera = dollyCamera.get()) {
         camera->setTargets(&target);
-        camera->gameObject().setActive(true);
+        camera->entity().setActive(true);
     }
     engine::setActive(UnlockUICanvas.get(), true);
     engine::setActive(cmBrain.get(), true);
@@ -18,13 +18,13 @@ void DollyviewHandler::setCMTarget(engine::GameObject& target) {
 
 void DollyviewHandler::TurnOffAnimation() {
     if (auto* camera = dollyCamera.get()) {
-        camera->gameObject().setActive(false);
+        camera->entity().setActive(false);
     }
     engine::setActive(UnlockUICanvas.get(), false);
     engine::setActive(cmBrain.get(), false);
     engine::setActive(coveredScreen.get(), true);
     if (auto* menu = M_MenuController::_instance.get()) {
-        menu->gameObject().setActive(true);
+        menu->entity().setActive(true);
     }
 }
 

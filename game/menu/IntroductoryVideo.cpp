@@ -64,7 +64,7 @@ void IntroductoryVideo::Start() {
         } else {
             showMenu();
         }
-        gameObject().setActive(false);
+        entity().setActive(false);
         return;
     }
     playCutsceneMusic(true);
@@ -86,7 +86,7 @@ void IntroductoryVideo::Fade(float speed, float Alpha) {
 engine::Routine IntroductoryVideo::fadeRoutine(float speed, float alpha) {
     co_await engine::WaitForSeconds(kLeadIn);
     if (FadeImage) {
-        engine::Ref<engine::GameObject> image = &FadeImage->gameObject();
+        engine::Ref<engine::Entity> image = &FadeImage->entity();
         engine::tweens::fade(*FadeImage, alpha, speed).unscaled().onComplete([image] {
             engine::setActive(image, false);
         });
@@ -109,7 +109,7 @@ void IntroductoryVideo::fadeThroughBlack() {
         return;
     }
     engine::UiImage& img = *FadeImage;
-    engine::Ref<engine::GameObject> image = &img.gameObject();
+    engine::Ref<engine::Entity> image = &img.entity();
     image->setActive(true);
     engine::tweens::sequence()
         .append(engine::tweens::fade(img, 1.0f, kBlackSeconds))
@@ -134,7 +134,7 @@ engine::Routine IntroductoryVideo::cutRoutine(float delay, Cuts c) {
         }
         engine::Preferences::current().setInt(kCutsceneShow, 1);
         stopAllRoutines();
-        gameObject().setActive(false);
+        entity().setActive(false);
         co_return;
     }
     co_await engine::WaitForSeconds(kNextShotAfter);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -29,18 +29,18 @@ public:
 
     /// A shot: a camera that follows a cart along a path.
     struct Rig {
-        engine::Ref<engine::GameObject> camera;
+        engine::Ref<engine::Entity> camera;
         engine::Ref<engine::DollyCart> cart;
         engine::Ref<engine::PathFollower> follower;
     };
 
     /// Full-screen black image the cuts fade through.
     engine::Ref<engine::UiImage> FadeImage;
-    engine::Ref<engine::GameObject> MMCamera;
+    engine::Ref<engine::Entity> MMCamera;
     engine::Ref<M_MenuController> MMController;
     /// The first-run flow's object and the daily gift panel; either may be missing.
-    engine::Ref<engine::GameObject> flowManager;
-    engine::Ref<engine::GameObject> dailyReward;
+    engine::Ref<engine::Entity> flowManager;
+    engine::Ref<engine::Entity> dailyReward;
     Rig FerrisRig;
     Rig TrackRig;
     Rig CarRig;

@@ -1,6 +1,6 @@
 #include "game/menu/LoadingAnimationwork.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -13,10 +13,10 @@ namespace game {
 /// second marker, growing and turning to its pose. Scene events call the steps.
 class LoadingAnimationwork : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> img1;
-    engine::Ref<engine::GameObject> img2;
-    engine::Ref<engine::GameObject> _CarPosition2_rot;
-    engine::Ref<engine::GameObject> _carModel;
+    engine::Ref<engine::Entity> img1;
+    engine::Ref<engine::Entity> img2;
+    engine::Ref<engine::Entity> _CarPosition2_rot;
+    engine::Ref<engine::Entity> _carModel;
     float carSpeed1 = 1.0f;
     float carSpeed2 = 1.0f;
     float z_OffsetValue = 0.0f;

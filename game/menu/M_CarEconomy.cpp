@@ -5,10 +5,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberText.h"
@@ -41,11 +41,11 @@ constexpr float kSnapDelay = 1.0f;
 // Bar values are shown to four decimals at most.
 constexpr double kBarTextScale = 10000.0;
 
-void setBadge(const engine::Ref<engine::GameObject>& button, std::size_t badge, bool on) {
+void setBadge(const engine::Ref<engine::Entity>& button, std::size_t badge, bool on) {
     if (!button) {
         return;
     }
-    if (engine::GameObject* child = button->child(badge)) {
+    if (engine::Entity* child = button->child(badge)) {
         child->setActive(on);
     }
 }
@@ -57,7 +57,7 @@ std::string barText(float value) {
     return engine::floatText(static_cast<float>(tenths / kBarTextScale));
 }
 
-void setUnlockAlpha(engine::GameObject& sprite, float alpha) {
+void setUnlockAlpha(engine::Entity& sprite, float alpha) {
     if (auto* renderer = sprite.getComponent<engine::SpriteRenderer>()) {
         renderer->color.a = alpha;
     }
@@ -265,7 +265,7 @@ void M_CarEconomy::UnlockedCar(std::int32_t carNo) {
     stopRoutine(carSwap_);
     showOnlyCar(carNo);
     if (auto* dolly = _dollyView.get(); dolly && _MainCar) {
-        if (engine::GameObject* car = _MainCar->child(static_cast<std::size_t>(carNo))) {
+        if (engine::Entity* car = _MainCar->child(static_cast<std::size_t>(carNo))) {
             if (auto* banner = dolly->CarUnlockAnimation.get()) {
                 banner->textChanger(true, v->name);
             }
@@ -356,7 +356,7 @@ void M_CarEconomy::SlideToCarSelectionScreen() {
             return;
         }
         const auto& button = CarBtns[static_cast<std::size_t>(equipped)];
-        auto* item = button ? button->getComponent<engine::RectTransform>() : nullptr;
+        auto* item = button ? button->getComponent<engine::UiRect>() : nullptr;
         if (!item) {
             return;
         }
@@ -441,12 +441,12 @@ void M_CarEconomy::hideAllCars() {
 void M_CarEconomy::ChangeMachincs(int bar, float value) {
     const auto index = static_cast<std::size_t>(bar);
     if (auto* image = img_CarMachanics[index].get()) {
-        engine::TweenManager::current().kill(&image->gameObject());
+        engine::TweenManager::current().kill(&image->entity());
         image->fillAmount = 0.0f;
         engine::tweens::fillAmount(*image, value, kBarTime);
     }
     if (auto* text = txt_CarMachanics[index].get()) {
-        engine::TweenManager::current().kill(&text->gameObject());
+        engine::TweenManager::current().kill(&text->entity());
         text->setText("0");
         engine::tweens::typeText(*text, barText(value), kBarTime);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/routine/Routine.h"
@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace engine {
-class ScrollRect;
+class ScrollView;
 class Sprite;
 class Text;
 class UiImage;
@@ -42,17 +42,17 @@ public:
     static inline std::int32_t tryOnceCarUnlock = 0;
 
     /// Car buttons in vehicle order: child 1 the lock badge, child 2 the equipped badge.
-    std::vector<engine::Ref<engine::GameObject>> CarBtns;
+    std::vector<engine::Ref<engine::Entity>> CarBtns;
     /// Button art of the selected car and of the others.
     std::shared_ptr<engine::Sprite> HoverImg;
     std::shared_ptr<engine::Sprite> Non_HoverImg;
     /// The holder of the display cars, one child per vehicle record (and one more last).
-    engine::Ref<engine::GameObject> _MainCar;
-    engine::Ref<engine::GameObject> go_btn_next;
-    engine::Ref<engine::GameObject> go_btn_equip;
-    engine::Ref<engine::GameObject> go_btn_Buy;
+    engine::Ref<engine::Entity> _MainCar;
+    engine::Ref<engine::Entity> go_btn_next;
+    engine::Ref<engine::Entity> go_btn_equip;
+    engine::Ref<engine::Entity> go_btn_Buy;
     /// A sprite drawn over a locked car.
-    engine::Ref<engine::GameObject> unlockSprite;
+    engine::Ref<engine::Entity> unlockSprite;
     /// The performance bars and their values.
     std::array<engine::Ref<engine::UiImage>, kBars> img_CarMachanics;
     std::array<engine::Ref<engine::Text>, kBars> txt_CarMachanics;
@@ -64,7 +64,7 @@ public:
     /// Seconds between a tap and the swap of the displayed model.
     float _fl_car_show_delay = 0.35f;
     /// The scrolling row holding the car buttons.
-    engine::Ref<engine::ScrollRect> _contentSlider;
+    engine::Ref<engine::ScrollView> _contentSlider;
     /// Seconds the row takes to centre a car button.
     float _snapSpeed = 0.45f;
     /// The economy whose vehicle records this screen shows.
@@ -72,13 +72,13 @@ public:
     /// The menu's sound board; the scene's registered one when not set.
     engine::Ref<SoundManager> soundManager;
     /// The screen's panel, handed to the menu when a try-once opens the level selection.
-    engine::Ref<engine::GameObject> _vehicalPanel;
+    engine::Ref<engine::Entity> _vehicalPanel;
     /// Presents a newly bought car; may be null.
     engine::Ref<DollyviewHandler> _dollyView;
     /// Card and upgrade panels that the chests fill.
-    engine::Ref<engine::GameObject> ProgressPanel;
-    engine::Ref<engine::GameObject> CardPanel;
-    engine::Ref<engine::GameObject> UpgradePanel;
+    engine::Ref<engine::Entity> ProgressPanel;
+    engine::Ref<engine::Entity> CardPanel;
+    engine::Ref<engine::Entity> UpgradePanel;
     engine::Ref<engine::Text> CardTxt;
     engine::Ref<engine::Text> UpgradeTxt;
     engine::Ref<engine::Text> LevelTxt;

@@ -17,11 +17,11 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasScale.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/util/Clock.h"
 #include "engine/util/Log.h"
@@ -107,12 +107,12 @@ constexpr float kBannerDelay = 0.1f;
 constexpr int kFreeCoins = 2000;
 constexpr int kBuyCarTutorialDone = 1;
 
-MenuScreensAnimations* animationsOf(engine::GameObject* panel) {
+MenuScreensAnimations* animationsOf(engine::Entity* panel) {
     return panel ? panel->getComponent<MenuScreensAnimations>() : nullptr;
 }
 
 void stopTweens(engine::Component& c) {
-    engine::TweenManager::current().kill(&c.gameObject());
+    engine::TweenManager::current().kill(&c.entity());
 }
 
 engine::Preferences& prefs() {
@@ -120,8 +120,8 @@ engine::Preferences& prefs() {
 }
 
 template <typename T>
-engine::GameObject* objectOf(const engine::Ref<T>& c) {
-    return c ? &c->gameObject() : nullptr;
+engine::Entity* objectOf(const engine::Ref<T>& c) {
+    return c ? &c->entity() : nullptr;
 }
 
 AdsManager* ads() {
@@ -131,8 +131,8 @@ AdsManager* ads() {
 // A popup panel is an image whose first child is its box: the box glides to `y` while the panel's dim
 // fades to `alpha`, both over `seconds`.
 void glideBox(engine::UiImage& panel, float y, float seconds, float alpha, bool overshoot) {
-    if (engine::GameObject* box = panel.gameObject().child(0)) {
-        auto* rt = box->getComponent<engine::RectTransform>();
+    if (engine::Entity* box = panel.entity().child(0)) {
+        auto* rt = box->getComponent<engine::UiRect>();
         stopTweens(*rt);
         engine::TweenHandle move = engine::tweens::anchorPosY(*rt, y, seconds);
         if (overshoot) {
@@ -143,8 +143,8 @@ void glideBox(engine::UiImage& panel, float y, float seconds, float alpha, bool 
 }
 
 float boxHeight(const engine::UiImage& panel) {
-    const engine::GameObject* box = panel.gameObject().child(0);
-    return box ? box->getComponent<engine::RectTransform>()->size().y : 0.0f;
+    const engine::Entity* box = panel.entity().child(0);
+    return box ? box->getComponent<engine::UiRect>()->size().y : 0.0f;
 }
 
 } // namespace
@@ -176,7 +176,7 @@ void M_MenuController::Start() {
     // The slide distances come from the laid-out full-screen frame, which the first frame has not
     // measured yet.
     engine::Canvas::forceUpdateCanvases();
-    if (engine::RectTransform* frame = _lvlBgImg.get()) {
+    if (engine::UiRect* frame = _lvlBgImg.get()) {
         ScreenSize = frame->size();
     }
     for (const auto& [panel, screen] : kPanels) {
@@ -194,8 +194,8 @@ void M_MenuController::Start() {
         setMenuMusicVolume(kMenuMusic);
     }
     if (engine::UiImage* settings = _obj_setting_panel.get()) {
-        if (engine::GameObject* box = settings->gameObject().child(0)) {
-            auto* rt = box->getComponent<engine::RectTransform>();
+        if (engine::Entity* box = settings->entity().child(0)) {
+            auto* rt = box->getComponent<engine::UiRect>();
             _v2_setting_popup_Pos = rt->anchoredPosition3D();
             rt->setAnchoredPosition({_v2_setting_popup_Pos.x, _v2_setting_popup_Pos.y + kSettingsHiddenRise});
         }
@@ -217,11 +217,11 @@ void M_MenuController::applyDeviceRules() {
         return;
     }
     if (engine::Canvas* canvas = _Canvas.get()) {
-        if (auto* scaler = canvas->gameObject().getComponent<engine::CanvasScaler>()) {
+        if (auto* scaler = canvas->entity().getComponent<engine::CanvasScale>()) {
             scaler->matchWidthOrHeight = 0.0f;
         }
     }
-    if (engine::RectTransform* play = _rect_playBtn.get(); play && !iPad_Pos_and_scale.empty()) {
+    if (engine::UiRect* play = _rect_playBtn.get(); play && !iPad_Pos_and_scale.empty()) {
         play->setAnchoredPosition3D(iPad_Pos_and_scale.front());
     }
 }
@@ -306,7 +306,7 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
 
     const ScreenRow& row = kScreens[static_cast<std::size_t>(screen)];
     if (row.panel) {
-        if (engine::GameObject* panel = (this->*row.panel).get()) {
+        if (engine::Entity* panel = (this->*row.panel).get()) {
             if (screen == Screen::levelScreen && _Canvas) {
                 _Canvas->pixelPerfect = false;
             }
@@ -387,7 +387,7 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
 
 void M_MenuController::showEquippedCar() {
     M_CarEconomy* garage = _CarEconomy.get();
-    engine::GameObject* holder = garage ? garage->_MainCar.get() : nullptr;
+    engine::Entity* holder = garage ? garage->_MainCar.get() : nullptr;
     if (!holder || !gameEconomy) {
         return;
     }
@@ -417,7 +417,7 @@ void M_MenuController::deferredSwitch(SelectScreen screen) {
         }
     }
     for (const auto& [panel, which] : kPanels) {
-        engine::GameObject* p = (this->*panel).get();
+        engine::Entity* p = (this->*panel).get();
         engine::setActive(p, which == screen);
         if (which != screen) {
             if (MenuScreensAnimations* anim = animationsOf(p)) {
@@ -439,7 +439,7 @@ void M_MenuController::setMenuMusicVolume(float factor) {
     }
 }
 
-void M_MenuController::slideOut(engine::GameObject* panel) {
+void M_MenuController::slideOut(engine::Entity* panel) {
     if (MenuScreensAnimations* anim = animationsOf(panel)) {
         anim->CallReturnAnimation();
     }
@@ -451,13 +451,13 @@ void M_MenuController::slideIn(const Object& panel) {
     }
 }
 
-void M_MenuController::Playbtn(engine::GameObject* panel) {
+void M_MenuController::Playbtn(engine::Entity* panel) {
     ChangeScreen(Screen::vehicalSelection);
     slideOut(panel);
     engine::Log::info("ButtonClicked_PlayButton");
 }
 
-void M_MenuController::MovetoVehicalSelection(engine::GameObject* panel) {
+void M_MenuController::MovetoVehicalSelection(engine::Entity* panel) {
     if (AdsManager* a = ads()) {
         a->SHOW_INTERTITIAL(AdPlacement::Transition1);
     }
@@ -467,17 +467,17 @@ void M_MenuController::MovetoVehicalSelection(engine::GameObject* panel) {
     }
 }
 
-void M_MenuController::VehicalScreenBtn(engine::GameObject* panel) {
+void M_MenuController::VehicalScreenBtn(engine::Entity* panel) {
     ChangeScreen(Screen::vehicalSelection);
     slideOut(panel);
 }
 
-void M_MenuController::MovetoCharacterSelection(engine::GameObject* panel) {
+void M_MenuController::MovetoCharacterSelection(engine::Entity* panel) {
     ChangeScreen(Screen::characterSelection);
     slideOut(panel);
 }
 
-void M_MenuController::MoveToLevelScreen(engine::GameObject* panel) {
+void M_MenuController::MoveToLevelScreen(engine::Entity* panel) {
     if (Move_VehicalSelection) {
         // The vehicle tutorial goes straight on to level 4 instead of the level list.
         if (M_CarEconomy* garage = _CarEconomy.get()) {
@@ -497,17 +497,17 @@ void M_MenuController::MoveToLevelScreen(engine::GameObject* panel) {
     engine::Log::info("ButtonClicked_NextButton_Carselection");
 }
 
-void M_MenuController::BackToMenuBtn(engine::GameObject* panel) {
+void M_MenuController::BackToMenuBtn(engine::Entity* panel) {
     ChangeScreen(Screen::menuScreen);
     slideOut(panel);
 }
 
-void M_MenuController::BackBtn(engine::GameObject* panel) {
+void M_MenuController::BackBtn(engine::Entity* panel) {
     ChangeScreen(_previosPanel);
     slideOut(panel);
 }
 
-void M_MenuController::ShopScreenBtn(engine::GameObject* panel) {
+void M_MenuController::ShopScreenBtn(engine::Entity* panel) {
     ChangeScreen(Screen::shopScreen);
     slideOut(panel);
     if (MenuScreensAnimations* anim = animationsOf(panel)) {
@@ -519,7 +519,7 @@ void M_MenuController::ShopScreenBtn(engine::GameObject* panel) {
     }
 }
 
-void M_MenuController::ShopScreen_backBtn(engine::GameObject* panel) {
+void M_MenuController::ShopScreen_backBtn(engine::Entity* panel) {
     Screen target = Screen::menuScreen;
     if (_previosPanel == Screen::vehicalSelection || _previosPanel == Screen::characterSelection) {
         target = Screen::vehicalSelection;
@@ -560,7 +560,7 @@ void M_MenuController::SettingPanelOpen() {
     if (!panel) {
         return;
     }
-    panel->gameObject().setActive(true);
+    panel->entity().setActive(true);
     glideBox(*panel, _v2_setting_popup_Pos.y, kSettingsTime, 0.8f, true);
 }
 
@@ -612,16 +612,16 @@ void M_MenuController::OpenPopup(const std::string& message) {
     if (!panel) {
         return;
     }
-    engine::GameObject* box = panel->gameObject().child(0);
-    if (engine::GameObject* label = box ? box->child(0) : nullptr) {
+    engine::Entity* box = panel->entity().child(0);
+    if (engine::Entity* label = box ? box->child(0) : nullptr) {
         if (auto* text = label->getComponent<engine::Text>()) {
             text->setText(message);
         }
     }
-    panel->gameObject().setActive(true);
+    panel->entity().setActive(true);
     panel->setAlpha(0.0f);
     if (box) {
-        auto* rt = box->getComponent<engine::RectTransform>();
+        auto* rt = box->getComponent<engine::UiRect>();
         rt->setAnchoredPosition({rt->anchoredPosition().x, boxHeight(*panel) + ScreenSize.y});
     }
     glideBox(*panel, 0.0f, popUp_speed, 0.4f, true);
@@ -667,7 +667,7 @@ void M_MenuController::ShowTreasurePanel() {
 
 void M_MenuController::Quitbtn() {
     engine::Log::info("QuitButton");
-    if (engine::GameObject* panel = _quitGamepanel.get()) {
+    if (engine::Entity* panel = _quitGamepanel.get()) {
         panel->setActive(true);
         engine::Transform& t = panel->transform();
         engine::Vector3 at = t.localPosition();
@@ -740,15 +740,15 @@ void M_MenuController::Free2000CoinsSuccess() {
     }
 }
 
-void M_MenuController::rewardPopup(const engine::Ref<engine::RectTransform>& box, bool open,
+void M_MenuController::rewardPopup(const engine::Ref<engine::UiRect>& box, bool open,
                                    bool touchesBackground) {
-    engine::RectTransform* rt = box.get();
+    engine::UiRect* rt = box.get();
     if (!rt) {
         return;
     }
     stopTweens(*rt);
     if (open) {
-        engine::setActive(rt->gameObject().parent(), true);
+        engine::setActive(rt->entity().parent(), true);
         engine::tweens::anchorPosY(*rt, 0.0f, kRewardPopupTime);
         if (touchesBackground) {
             engine::setActive(_MainMenuBg, false);
@@ -757,8 +757,8 @@ void M_MenuController::rewardPopup(const engine::Ref<engine::RectTransform>& box
     }
     engine::tweens::anchorPosY(*rt, kRewardPopupHiddenY, kRewardPopupTime);
     invoke("RewardPopupOff", kRewardPopupTime, [this, box, touchesBackground] {
-        if (engine::RectTransform* r = box.get()) {
-            engine::setActive(r->gameObject().parent(), false);
+        if (engine::UiRect* r = box.get()) {
+            engine::setActive(r->entity().parent(), false);
         }
         if (touchesBackground && _SelectScreen == Screen::menuScreen) {
             engine::setActive(_MainMenuBg, true);
@@ -862,14 +862,14 @@ void M_MenuController::showBuyCarTutorial() {
     if (engine::UiImage* dim = BuyCarTutorialImage.get()) {
         engine::tweens::fade(*dim, 0.7f, 1.0f).delay(1.0f);
     }
-    if (engine::RectTransform* text = BuyCarTutorialText.get()) {
+    if (engine::UiRect* text = BuyCarTutorialText.get()) {
         engine::tweens::anchorPos(*text, {0.0f, 0.0f}, 1.0f).delay(1.0f);
     }
     invoke("BuyCarTutorialPart1", 3.0f, [this] { buyCarTutorialPart1(); });
 }
 
 void M_MenuController::buyCarTutorialPart1() {
-    if (engine::RectTransform* text = BuyCarTutorialText.get()) {
+    if (engine::UiRect* text = BuyCarTutorialText.get()) {
         engine::tweens::anchorPos(*text, {0.0f, -400.0f}, 1.0f).delay(1.0f);
     }
     if (engine::UiImage* dim = BuyCarTutorialImage.get()) {
@@ -885,7 +885,7 @@ void M_MenuController::buyCarTutorialPart2() {
         engine::tweens::fade(*dim, 0.0f, 1.0f).delay(3.0f);
     }
     engine::setActive(CarTutorialPart1, true);
-    if (engine::RectTransform* coin = CoinTutText.get()) {
+    if (engine::UiRect* coin = CoinTutText.get()) {
         engine::tweens::anchorPos(*coin, {566.17f, 389.0f}, 1.0f);
         engine::tweens::anchorPos(*coin, {566.17f, 332.0f}, 1.0f).delay(3.0f);
     }
@@ -898,7 +898,7 @@ void M_MenuController::buyCarTutorialPart3() {
         engine::tweens::fade(*dim, 0.7f, 1.0f);
     }
     engine::setActive(CarTutorialPart2, true);
-    if (engine::RectTransform* hint = BuyButtonTutText.get()) {
+    if (engine::UiRect* hint = BuyButtonTutText.get()) {
         engine::tweens::anchorPos(*hint, {-153.0f, -89.0f}, 1.0f);
     }
 }
@@ -920,7 +920,7 @@ void M_MenuController::hideBuyCarTutorial() {
             engine::setActive(self->CarTutorialPart3, false);
         }
     };
-    if (engine::RectTransform* hint = BuyButtonTutText.get()) {
+    if (engine::UiRect* hint = BuyButtonTutText.get()) {
         engine::tweens::anchorPos(*hint, {-153.0f, -168.0f}, 1.0f).onComplete(close);
     } else {
         close();

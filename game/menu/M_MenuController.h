@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -19,7 +19,7 @@ class Animator;
 class Button;
 class Camera;
 class Canvas;
-class RectTransform;
+class UiRect;
 class Slider;
 class Text;
 class UiImage;
@@ -46,7 +46,7 @@ public:
         characterSelection = 4,
     };
 
-    using Object = engine::Ref<engine::GameObject>;
+    using Object = engine::Ref<engine::Entity>;
     using Buttons = std::vector<engine::Ref<engine::Button>>;
 
     /// The live controller, or null outside the menu scene.
@@ -99,28 +99,28 @@ public:
     float popUp_speed = 0.4f;
     /// Canvas size: how far off screen the popups wait.
     engine::Vector2 ScreenSize{1920.0f, 1080.0f};
-    engine::Ref<engine::RectTransform> _lvlBgImg;
+    engine::Ref<engine::UiRect> _lvlBgImg;
     std::string PrivacyPolicyLink;
     /// The loading screen shown before the gameplay scene.
     Object LoadingPanel2;
     engine::Ref<engine::UiImage> _img_loading_Filled;
     /// The play button and its places on an iPad (the first entry is used).
-    engine::Ref<engine::RectTransform> _rect_playBtn;
+    engine::Ref<engine::UiRect> _rect_playBtn;
     std::vector<engine::Vector3> iPad_Pos_and_scale;
     /// The boxes of the double-balances and free-diamonds popups.
-    engine::Ref<engine::RectTransform> rect_AllCoinsAndDiamonds2XPopup;
-    engine::Ref<engine::RectTransform> rect_VideoFor2DiamondsPopup;
+    engine::Ref<engine::UiRect> rect_AllCoinsAndDiamonds2XPopup;
+    engine::Ref<engine::UiRect> rect_VideoFor2DiamondsPopup;
     /// Shows the double-balances cooldown left, "HH:MM:SS", or nothing once it is over.
     engine::Ref<engine::Text> DoubleCoinsTimerText;
     /// The buy-car tutorial overlay; the shop checks whether it is showing.
-    engine::Ref<engine::GameObject> BuyCarTutorial;
+    engine::Ref<engine::Entity> BuyCarTutorial;
     engine::Ref<engine::UiImage> BuyCarTutorialImage;
-    engine::Ref<engine::RectTransform> BuyCarTutorialText;
+    engine::Ref<engine::UiRect> BuyCarTutorialText;
     Object CarTutorialPart1;
     Object CarTutorialPart2;
     Object CarTutorialPart3;
-    engine::Ref<engine::RectTransform> CoinTutText;
-    engine::Ref<engine::RectTransform> BuyButtonTutText;
+    engine::Ref<engine::UiRect> CoinTutText;
+    engine::Ref<engine::UiRect> BuyButtonTutText;
     /// The tutorial hands and panels the entry flags show.
     Object _go_hand_VehicalSelection;
     Object _go_tutorial_Panel;
@@ -147,16 +147,16 @@ public:
     /// The one way between screens.
     void ChangeScreen(SelectScreen screen);
     /// Screen buttons: each changes the screen, then slides `panel` (the screen it sits on) out.
-    void Playbtn(engine::GameObject* panel);
-    void MovetoVehicalSelection(engine::GameObject* panel);
-    void VehicalScreenBtn(engine::GameObject* panel);
-    void MovetoCharacterSelection(engine::GameObject* panel);
+    void Playbtn(engine::Entity* panel);
+    void MovetoVehicalSelection(engine::Entity* panel);
+    void VehicalScreenBtn(engine::Entity* panel);
+    void MovetoCharacterSelection(engine::Entity* panel);
     /// Opens the level selection from the screen `panel` sits on.
-    void MoveToLevelScreen(engine::GameObject* panel);
-    void BackToMenuBtn(engine::GameObject* panel);
-    void BackBtn(engine::GameObject* panel);
-    void ShopScreenBtn(engine::GameObject* panel);
-    void ShopScreen_backBtn(engine::GameObject* panel);
+    void MoveToLevelScreen(engine::Entity* panel);
+    void BackToMenuBtn(engine::Entity* panel);
+    void BackBtn(engine::Entity* panel);
+    void ShopScreenBtn(engine::Entity* panel);
+    void ShopScreen_backBtn(engine::Entity* panel);
     /// Starts the chosen level: the loading bar, then the gameplay scene.
     void LetsPlayBtn();
 
@@ -229,12 +229,12 @@ private:
     void setButtons(const Buttons& buttons, bool on);
     void deferredSwitch(SelectScreen screen);
     void setMenuMusicVolume(float factor);
-    void slideOut(engine::GameObject* panel);
+    void slideOut(engine::Entity* panel);
     void slideIn(const Object& panel);
     void showVibration(int value);
     void openLink(std::string_view address);
     void openRewardedVideo(RewardedVideoType kind);
-    void rewardPopup(const engine::Ref<engine::RectTransform>& box, bool open, bool touchesBackground);
+    void rewardPopup(const engine::Ref<engine::UiRect>& box, bool open, bool touchesBackground);
     bool actOnEntryFlags();
     engine::Routine loadGameplay();
     engine::Routine doubleCoinsTicker();

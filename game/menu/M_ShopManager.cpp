@@ -1,6 +1,6 @@
 #include "game/menu/M_ShopManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
@@ -67,7 +67,7 @@ void M_ShopManager::UpdateCurrency(std::int32_t addCoins, std::int32_t addDiamon
     // A new change restarts the count-up; two running at once would fight over the labels. A shop that
     // is switched off (a grant from another panel) cannot run one and shows the balance at once.
     stopRoutine(countUp_);
-    if (gameObject().activeInHierarchy()) {
+    if (entity().activeInHierarchy()) {
         countUp_ = startRoutine(countUpCoins(_NoOfCoins - addCoins));
     } else {
         setAll(txt_CoinsNo, engine::groupedText(_NoOfCoins));
@@ -76,7 +76,7 @@ void M_ShopManager::UpdateCurrency(std::int32_t addCoins, std::int32_t addDiamon
     const std::string diamonds = std::to_string(_NoOfDiamond);
     for (const auto& label : txt_DiamondsNo) {
         if (engine::Text* t = label.get()) {
-            engine::TweenManager::current().kill(&t->gameObject());
+            engine::TweenManager::current().kill(&t->entity());
             engine::tweens::typeText(*t, diamonds, UpdateCoinsSpeed).unscaled();
         }
     }
@@ -103,7 +103,7 @@ void M_ShopManager::Free2DiamondssVideoSuccess() {
 void M_ShopManager::BuyCarWithCoins() {
     M_MenuController* menuController = menu();
     if (menuController && prefs().getInt("HideCarTutorial", 0) == 0) {
-        if (engine::GameObject* overlay = menuController->BuyCarTutorial.get();
+        if (engine::Entity* overlay = menuController->BuyCarTutorial.get();
             overlay && overlay->activeInHierarchy()) {
             menuController->hideBuyCarTutorial();
         }
@@ -119,7 +119,7 @@ void M_ShopManager::BuyCarWithCoins() {
         garage->UnlockedCar(car);
         // The car-unlock celebration switches the menu back on when it ends.
         if (menuController) {
-            menuController->gameObject().setActive(false);
+            menuController->entity().setActive(false);
         }
         UpdateCurrency(-price, 0, 1.0f);
     } else {

@@ -1,11 +1,11 @@
 #include "game/menu/MenuScreensAnimations.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 
 namespace game {
@@ -19,8 +19,8 @@ constexpr int kRight = 3;
 constexpr float kElementGap = 0.1f;
 constexpr float kBackgroundFade = 1.0f;
 
-void stopTweens(engine::RectTransform& rt) {
-    engine::TweenManager::current().kill(&rt.gameObject());
+void stopTweens(engine::UiRect& rt) {
+    engine::TweenManager::current().kill(&rt.entity());
 }
 } // namespace
 
@@ -70,14 +70,14 @@ bool MenuScreensAnimations::eases(int index) const {
 }
 
 void MenuScreensAnimations::GetObjectPositions() {
-    if (engine::RectTransform* bg = _lvlBgImg.get()) {
+    if (engine::UiRect* bg = _lvlBgImg.get()) {
         ScreenSize = bg->size();
     }
     for (int i = 0; i < kLists; ++i) {
         // A second call keeps the first resting places: by then the elements may be off screen.
         const Elements& elements = list(i);
         for (std::size_t e = home_[i].size(); e < elements.size(); ++e) {
-            engine::RectTransform* rt = elements[e].get();
+            engine::UiRect* rt = elements[e].get();
             home_[i].push_back(rt ? rt->anchoredPosition() : engine::Vector2{});
         }
     }
@@ -87,7 +87,7 @@ void MenuScreensAnimations::GetObjectPositions() {
 void MenuScreensAnimations::SetObjectToOutScreenPositions() {
     for (int i = 0; i < kLists; ++i) {
         for (const auto& ref : list(i)) {
-            if (engine::RectTransform* rt = ref.get()) {
+            if (engine::UiRect* rt = ref.get()) {
                 stopTweens(*rt);
                 rt->setAnchoredPosition(offScreen(i, rt->anchoredPosition(), ScreenSize));
             }
@@ -96,7 +96,7 @@ void MenuScreensAnimations::SetObjectToOutScreenPositions() {
 }
 
 void MenuScreensAnimations::CallAnim() {
-    if (!gameObject().activeInHierarchy()) {
+    if (!entity().activeInHierarchy()) {
         return;
     }
     for (int i = 0; i < kLists; ++i) {
@@ -106,7 +106,7 @@ void MenuScreensAnimations::CallAnim() {
 }
 
 void MenuScreensAnimations::CallReturnAnimation() {
-    if (!gameObject().activeInHierarchy()) {
+    if (!entity().activeInHierarchy()) {
         return;
     }
     for (int i = 0; i < kLists; ++i) {
@@ -118,14 +118,14 @@ void MenuScreensAnimations::CallReturnAnimation() {
 engine::Routine MenuScreensAnimations::slideIn(int index) {
     const Elements& elements = list(index);
     for (std::size_t e = 0; e < elements.size(); ++e) {
-        engine::RectTransform* rt = elements[e].get();
+        engine::UiRect* rt = elements[e].get();
         if (rt && e < home_[index].size()) {
             stopTweens(*rt);
             engine::TweenHandle move = engine::tweens::anchorPos(*rt, home_[index][e], _ScreenSpeed);
             if (eases(index)) {
                 move.ease(_ease).overshoot(_easeValue);
             }
-            if (auto* audio = rt->gameObject().getComponent<engine::AudioSource>()) {
+            if (auto* audio = rt->entity().getComponent<engine::AudioSource>()) {
                 audio->playDelayed(DelayFactor > 0.0f ? _ScreenSpeed / DelayFactor : _ScreenSpeed);
             }
         }
@@ -136,7 +136,7 @@ engine::Routine MenuScreensAnimations::slideIn(int index) {
 engine::Routine MenuScreensAnimations::slideOut(int index) {
     const Elements& elements = list(index);
     for (const auto& ref : elements) {
-        if (engine::RectTransform* rt = ref.get()) {
+        if (engine::UiRect* rt = ref.get()) {
             stopTweens(*rt);
             engine::tweens::anchorPos(*rt, offScreen(index, rt->anchoredPosition(), ScreenSize),
                                       _ScreenSpeed);
@@ -149,8 +149,8 @@ engine::UiImage* MenuScreensAnimations::background() {
     // The controller may slide a panel before the panel's own first frame, so whoever asks first takes it.
     if (!backgroundTaken_) {
         backgroundTaken_ = true;
-        engine::GameObject* first = gameObject().child(0);
-        if (gameObject().name() != "Lvls" && first) {
+        engine::Entity* first = entity().child(0);
+        if (entity().name() != "Lvls" && first) {
             background_ = first->getComponent<engine::UiImage>();
         }
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class RectTransform;
+class UiRect;
 class UiImage;
 } // namespace engine
 
@@ -21,7 +21,7 @@ public:
     /// Which screen a panel is, for the shop's back button.
     enum class Screen : std::int32_t { none = 0, vehical = 1, level = 2 };
 
-    using Elements = std::vector<engine::Ref<engine::RectTransform>>;
+    using Elements = std::vector<engine::Ref<engine::UiRect>>;
 
     /// Elements that come in from above, below, the left and the right, in the order they move.
     Elements _UpObjects;
@@ -42,7 +42,7 @@ public:
     float DelayFactor = 1.0f;
     Screen _screen = Screen::none;
     /// The full-screen background rectangle whose size is one screen away.
-    engine::Ref<engine::RectTransform> _lvlBgImg;
+    engine::Ref<engine::UiRect> _lvlBgImg;
     /// Distance to off screen, taken from `_lvlBgImg` when positions are recorded.
     engine::Vector2 ScreenSize{1920.0f, 1080.0f};
 

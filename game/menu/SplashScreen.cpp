@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -56,13 +56,13 @@ void SplashScreen::Update() {
     targetValue = loadOperation->progress() / kReadyProgress;
     // Real time: the consent dialog may have left the world paused, and the bar must still run.
     const float dt = engine::Engine::current().time().unscaledDeltaTime();
-    currentValue = engine::mathf::moveTowards(currentValue, targetValue, progressAnimationMultiplier * dt);
+    currentValue = engine::math::moveTowards(currentValue, targetValue, progressAnimationMultiplier * dt);
     if (FillImage) {
         FillImage->fillAmount = currentValue;
     }
     // A dialog still open (declined last time, so asked again) would vanish with this scene unanswered.
     const bool consentOpen = Consent && Consent->activeInHierarchy();
-    if (engine::mathf::approximately(currentValue, 1.0f) && !consentOpen) {
+    if (engine::math::approximately(currentValue, 1.0f) && !consentOpen) {
         loadOperation->setAllowSceneActivation(true);
     }
 }

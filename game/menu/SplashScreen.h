@@ -2,7 +2,7 @@
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -29,9 +29,9 @@ public:
     float targetValue = 0.0f;
     /// Fastest the bar fills, in fill per second.
     float progressAnimationMultiplier = 0.25f;
-    engine::Ref<engine::GameObject> Splash;
-    engine::Ref<engine::GameObject> Loading;
-    engine::Ref<engine::GameObject> Consent;
+    engine::Ref<engine::Entity> Splash;
+    engine::Ref<engine::Entity> Loading;
+    engine::Ref<engine::Entity> Consent;
     engine::Ref<engine::AudioSource> splashSound;
 
     void Start() override;

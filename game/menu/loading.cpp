@@ -15,7 +15,7 @@ void loading::Start() {
     engine::Engine::current().time().setTimeScale(1.0f);
     if (splashShownOnce) {
         engine::setActive(Mainmenu, true);
-        gameObject().setActive(false);
+        entity().setActive(false);
         return;
     }
     splashShownOnce = true;
@@ -28,7 +28,7 @@ engine::Routine loading::showSplash() {
     engine::ToggleAnimation::toggleOn(fadePanel.get());
     co_await engine::WaitForSeconds(2.0f);
     engine::setActive(Mainmenu, true);
-    gameObject().setActive(false);
+    entity().setActive(false);
 }
 
 } // namespace game

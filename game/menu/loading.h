@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -11,9 +11,9 @@ namespace game {
 /// a fade out, then the main menu.
 class loading : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> Mainmenu;
+    engine::Ref<engine::Entity> Mainmenu;
     /// Carries the open/close animation that fades the overlay.
-    engine::Ref<engine::GameObject> fadePanel;
+    engine::Ref<engine::Entity> fadePanel;
     /// Set once the overlay has been shown in this run.
     static inline bool splashShownOnce = false;
 

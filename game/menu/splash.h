@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -10,7 +10,7 @@ namespace game {
 /// A plain timed splash that loads the menu after a few seconds, with a retry when offline.
 class splash : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> Splash;
+    engine::Ref<engine::Entity> Splash;
 
     void Start() override;
     /// Loads the menu after 6.5 s when the internet is reachable.

@@ -2,9 +2,9 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiRect.h"
 #include "engine/util/Log.h"
 #include "game/menu/M_MenuController.h"
 #include "game/vehicle/SoundManager.h"
@@ -21,8 +21,8 @@ engine::Preferences& prefs() {
     return engine::Preferences::current();
 }
 
-void shake(const engine::Ref<engine::RectTransform>& field) {
-    if (engine::RectTransform* rt = field.get()) {
+void shake(const engine::Ref<engine::UiRect>& field) {
+    if (engine::UiRect* rt = field.get()) {
         engine::tweens::punchPosition(rt->transform(), {0.0f, 2.0f, 0.0f}, 2.0f, 5, 1.0f);
     }
 }
@@ -40,7 +40,7 @@ bool ProfileScript::ProfileSaved() {
 
 void ProfileScript::OnEnable() {
     if (prefs().hasKey("Name")) {
-        gameObject().setActive(false);
+        entity().setActive(false);
         return;
     }
     if (engine::Text* year = YearText.get()) {
@@ -65,7 +65,7 @@ void ProfileScript::ChangeYear(int direction) {
 }
 
 void ProfileScript::SetProfileStats() {
-    const engine::InputField* field = PlayerName.get();
+    const engine::TextInput* field = PlayerName.get();
     const std::string name = field ? field->text() : std::string();
     const engine::Text* year = YearText.get();
     if (name.empty()) {
@@ -84,7 +84,7 @@ void ProfileScript::SetProfileStats() {
     if (M_MenuController* menu = MenuController.get()) {
         menu->MovetoVehicalSelection(Menu.get());
     }
-    gameObject().setActive(false);
+    entity().setActive(false);
     prefs().setInt("ProfileSaved", 1);
 }
 

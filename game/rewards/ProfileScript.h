@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
 
 namespace engine {
-class InputField;
-class RectTransform;
+class TextInput;
+class UiRect;
 class Text;
 } // namespace engine
 
@@ -28,12 +28,12 @@ public:
     /// Shows the year, "----" until an arrow is pressed.
     engine::Ref<engine::Text> YearText;
     /// The name field, and the rows that shake when their value is missing.
-    engine::Ref<engine::InputField> PlayerName;
-    engine::Ref<engine::RectTransform> PlayerNameParent;
-    engine::Ref<engine::RectTransform> yearParent;
+    engine::Ref<engine::TextInput> PlayerName;
+    engine::Ref<engine::UiRect> PlayerNameParent;
+    engine::Ref<engine::UiRect> yearParent;
     engine::Ref<M_MenuController> MenuController;
     /// The menu screen the panel sits over; it slides out when the profile is saved.
-    engine::Ref<engine::GameObject> Menu;
+    engine::Ref<engine::Entity> Menu;
 
     /// Hides the panel when a profile exists, else shows it fresh.
     void OnEnable() override;

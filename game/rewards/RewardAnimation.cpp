@@ -30,14 +30,14 @@ engine::Routine RewardAnimation::play() {
     co_await engine::WaitForSeconds(0.4f);
     for (const auto& coin : CoinImages) {
         if (engine::UiImage* img = coin.get()) {
-            img->gameObject().setActive(true);
+            img->entity().setActive(true);
             img->setAlpha(0.0f);
             engine::tweens::fade(*img, 1.0f, kFadeSeconds).unscaled();
         }
         co_await engine::WaitForSecondsRealtime(kFadeStagger);
     }
     co_await engine::WaitForSecondsRealtime(kFadeSeconds);
-    const engine::GameObject* bar = Bar.get();
+    const engine::Entity* bar = Bar.get();
     const engine::Vector3 target = bar ? bar->transform().position() : engine::Vector3{};
     for (const auto& coin : CoinImages) {
         if (engine::UiImage* img = coin.get(); img && bar) {
@@ -46,13 +46,13 @@ engine::Routine RewardAnimation::play() {
         co_await engine::WaitForSecondsRealtime(kFlyStagger);
     }
     co_await engine::WaitForSecondsRealtime(kFlySeconds);
-    gameObject().setActive(false);
+    entity().setActive(false);
 }
 
 void RewardAnimation::OnDisable() {
     for (std::size_t i = 0; i < CoinImages.size() && i < startPositions.size(); ++i) {
         if (engine::UiImage* img = CoinImages[i].get()) {
-            engine::TweenManager::current().kill(&img->gameObject());
+            engine::TweenManager::current().kill(&img->entity());
             img->transform().setPosition(startPositions[i]);
         }
     }

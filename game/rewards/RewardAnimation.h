@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -20,7 +20,7 @@ public:
     /// The coins, in the order they appear and fly.
     std::vector<engine::Ref<engine::UiImage>> CoinImages;
     /// Where they fly to.
-    engine::Ref<engine::GameObject> Bar;
+    engine::Ref<engine::Entity> Bar;
     /// The coins' world positions when the object was shown, to put them back.
     std::vector<engine::Vector3> startPositions;
 

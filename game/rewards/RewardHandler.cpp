@@ -1,6 +1,6 @@
 #include "game/rewards/RewardHandler.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/util/Log.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"

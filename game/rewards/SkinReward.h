@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -16,7 +16,7 @@ public:
     static constexpr int kPointsForSkin = 10;
 
     /// The label flashed while the point is given.
-    engine::Ref<engine::GameObject> childTextobject;
+    engine::Ref<engine::Entity> childTextobject;
     /// The vehicle earning the point.
     std::int32_t carIndex = 2;
 

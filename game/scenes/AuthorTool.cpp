@@ -62,7 +62,7 @@ int AuthorTool::level(const std::vector<std::string>& args, std::ostream& out) {
         return kExitContent;
     }
     for (std::size_t i = 0; i < track->childCount(); ++i) {
-        const engine::GameObject& patch = *track->child(i);
+        const engine::Entity& patch = *track->child(i);
         const PatchInfo* info = PatchCatalogue::at(PatchCatalogue::indexOf(patch.name()));
         const engine::Vector3 p = patch.transform().localPosition();
         out << i << " " << patch.name() << " z " << p.z - info->size.z * 0.5f << ".."
@@ -100,7 +100,7 @@ int AuthorTool::challenges(const std::string& contentDir, std::ostream& out) {
         return kExitContent;
     }
     // The Challenge records are levels 1..30; the tutorial has none.
-    auto all = engine::GameObject::create("ALL LEVELS");
+    auto all = engine::Entity::create("ALL LEVELS");
     for (std::size_t n = 1; n < levels.size(); ++n) {
         all->addChild(TrackBuilder::build(TrackBuilder::parse(levels[n]), "Level_" + std::to_string(n)));
     }

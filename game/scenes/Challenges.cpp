@@ -36,11 +36,11 @@ std::string withField(const std::string& line, const std::string& field, int val
 }
 } // namespace
 
-void Challenges::AssignTask(const engine::GameObject& levels,
+void Challenges::AssignTask(const engine::Entity& levels,
                             std::vector<LevelDetails_Challenge>& records) const {
     const std::size_t n = std::min(levels.childCount(), records.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const engine::GameObject& level = *levels.child(i);
+        const engine::Entity& level = *levels.child(i);
         int props = 0;
         for (const auto& patch : level.children()) {
             props += static_cast<int>(std::count(Probs.begin(), Probs.end(), patch->name()));

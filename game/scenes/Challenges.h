@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/data/LevelRecord.h"
 
 #include <string>
@@ -17,7 +17,7 @@ public:
     std::vector<std::string> Probs;
 
     /// For child i of `levels` (a track whose children are its patches), writes record i.
-    void AssignTask(const engine::GameObject& levels, std::vector<LevelDetails_Challenge>& records) const;
+    void AssignTask(const engine::Entity& levels, std::vector<LevelDetails_Challenge>& records) const;
     /// `economyJson` with the three target fields of every Challenge record line replaced by
     /// `records`' values; every other character is kept.
     static std::string rewriteTargets(std::string_view economyJson,

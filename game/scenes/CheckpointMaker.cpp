@@ -11,7 +11,7 @@ namespace game {
 
 engine::Prefab CheckpointMaker::checkpointTemplate() {
     return [] {
-        auto cp = engine::GameObject::create("checkpoint");
+        auto cp = engine::Entity::create("checkpoint");
         auto& box = cp->addComponent<engine::BoxCollider>();
         box.setSize({PatchKit::kRoadWidth, 5.0f, 2.0f});
         box.setCenter({0.0f, 2.5f, 0.0f});
@@ -30,7 +30,7 @@ engine::Prefab CheckpointMaker::checkpointTemplate() {
     };
 }
 
-std::vector<int> CheckpointMaker::place(engine::GameObject& track, int gap) {
+std::vector<int> CheckpointMaker::place(engine::Entity& track, int gap) {
     std::vector<int> placed;
     if (gap < 0) {
         return placed;
@@ -38,8 +38,8 @@ std::vector<int> CheckpointMaker::place(engine::GameObject& track, int gap) {
     static const engine::Prefab kCheckpoint = checkpointTemplate();
     for (std::size_t i = static_cast<std::size_t>(gap); i < track.childCount();
          i += static_cast<std::size_t>(gap) + 1) {
-        engine::GameObject* patch = track.child(i);
-        engine::GameObject* slot = patch->findChild(kSlot);
+        engine::Entity* patch = track.child(i);
+        engine::Entity* slot = patch->findChild(kSlot);
         if (!slot) {
             continue;
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 
 #include <vector>
@@ -17,7 +17,7 @@ public:
     /// The checkpoint: a trigger volume under an arch of flags, with its `checkpoint` component and chime.
     static engine::Prefab checkpointTemplate();
     /// Places checkpoints over the children of `track`; returns the indexes of the patches that got one.
-    static std::vector<int> place(engine::GameObject& track, int gap);
+    static std::vector<int> place(engine::Entity& track, int gap);
 };
 
 } // namespace game

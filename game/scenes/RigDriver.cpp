@@ -1,7 +1,7 @@
 #include "game/scenes/RigDriver.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelCollider.h"
 
@@ -10,14 +10,14 @@
 namespace game {
 
 void RigDriver::Start() {
-    if (auto* car = gameObject().getComponent<engine::VehicleController>()) {
+    if (auto* car = entity().getComponent<engine::VehicleController>()) {
         car->setThrottle(1.0f);
     }
 }
 
 void RigDriver::FixedUpdate() {
-    auto* car = gameObject().getComponent<engine::VehicleController>();
-    auto* body = gameObject().getComponent<engine::Rigidbody>();
+    auto* car = entity().getComponent<engine::VehicleController>();
+    auto* body = entity().getComponent<engine::RigidBody>();
     if (!car || !body) {
         return;
     }

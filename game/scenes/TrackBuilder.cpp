@@ -13,7 +13,7 @@
 
 namespace game {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 std::vector<int> TrackBuilder::parse(std::string_view description) {
@@ -41,13 +41,13 @@ Vector3 TrackBuilder::landingPoint() {
             kOriginZ + EndPatches::kLandingZ};
 }
 
-std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches, const std::string& name,
-                                                bool introCutscene) {
+std::unique_ptr<Entity> TrackBuilder::build(const std::vector<int>& patches, const std::string& name,
+                                            bool introCutscene) {
     if (patches.empty()) {
         engine::Log::error("Length aur list can't be EMPTY");
         return nullptr;
     }
-    auto root = GameObject::create(name);
+    auto root = Entity::create(name);
     root->transform().setLocalPosition({0.0f, 0.0f, kOriginZ});
     // The first patch sits with its base at the reference height; each next one is pushed forward by
     // half the previous size and half its own.
@@ -76,14 +76,14 @@ std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches,
     place(PatchCatalogue::finish(), false);
     // One meadow under the whole track, running on past both ends, hung on the start pad so the root's
     // children stay the patches.
-    GameObject& pad = *root->child(0);
+    Entity& pad = *root->child(0);
     const float padZ = pad.transform().localPosition().z;
     PatchKit::ground(pad, -first.size.y * 0.5f, -first.size.z * 0.5f - kApron,
                      target.z - padZ + previous.z * 0.5f + kApron);
     // A car that misses a landing falls past the road into this and is wrecked, instead of falling until
     // the clock runs out.
     const float length = target.z - padZ + previous.z * 0.5f + first.size.z * 0.5f;
-    GameObject& catcher = pad.createChild("FallCatcher");
+    Entity& catcher = pad.createChild("FallCatcher");
     catcher.setTag("Explosive");
     catcher.transform().setLocalPosition({0.0f, kCatcherTop - kReferenceHeight - first.size.y * 0.5f - 1.0f,
                                           length * 0.5f - first.size.z * 0.5f});
@@ -100,12 +100,12 @@ std::unique_ptr<GameObject> TrackBuilder::build(const std::vector<int>& patches,
     attrs.Fireworks = root->findDescendant(EndPatches::kFireworks);
     if (introCutscene) {
         // A pose high behind the start that the intro flies down from; off until the cutscene plays.
-        GameObject& intro = root->child(0)->createChild("IntroCutscene");
+        Entity& intro = root->child(0)->createChild("IntroCutscene");
         intro.transform().setLocalPosition({18.0f, 14.0f, -30.0f});
         intro.setActive(false);
         attrs.IntroCutscene = &intro;
     }
-    if (GameObject* marker = attrs.LandingPosition.get()) {
+    if (Entity* marker = attrs.LandingPosition.get()) {
         // A thin gate just past the marker: a helicopter meets it with its hook right over the marker.
         auto& gate = marker->addComponent<engine::BoxCollider>();
         gate.setSize({PatchKit::kRoadWidth, 3.0f, 0.2f});

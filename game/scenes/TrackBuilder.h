@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 
 #include <memory>
@@ -32,8 +32,8 @@ public:
     static std::vector<int> parse(std::string_view description);
     /// The template tree named `name`, or null (logged) for an empty list. Unknown indexes are logged
     /// and left out. With `introCutscene` the root gets an intro cutscene object (off).
-    static std::unique_ptr<engine::GameObject> build(const std::vector<int>& patches, const std::string& name,
-                                                     bool introCutscene = false);
+    static std::unique_ptr<engine::Entity> build(const std::vector<int>& patches, const std::string& name,
+                                                 bool introCutscene = false);
     /// World position of the landing marker of a track spawned at its own pose.
     static engine::Vector3 landingPoint();
     /// A template that builds `description` afresh each time it is spawned.

@@ -1,11 +1,11 @@
 #include "game/scenes/TrackRig.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/RigidBodyConstraints.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CarBuilder.h"
 #include "engine/render/ChaseCamera.h"
@@ -25,18 +25,18 @@
 
 namespace game {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 namespace {
 constexpr int kDrivingMask = 98;
 constexpr std::string_view kPrefix = "track:";
 
-void dressCar(GameObject& car) {
+void dressCar(Entity& car) {
     const engine::CarBuilder::Style style;
     auto paint = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
     // The body mesh stands on the ground at its origin; the car's origin is its centre.
-    GameObject& skin = car.createChild("Skin");
+    Entity& skin = car.createChild("Skin");
     skin.transform().setLocalPosition({0.0f, -engine::DefaultCar::kRideHeight, 0.0f});
     skin.addComponent<engine::MeshRenderer>(engine::CarBuilder::body(style), paint);
     const auto wheel = engine::CarBuilder::wheel(style);
@@ -49,7 +49,7 @@ void dressCar(GameObject& car) {
 
 } // namespace
 
-GameObject* TrackRig::build(engine::Scene& scene, int level, View view) {
+Entity* TrackRig::build(engine::Scene& scene, int level, View view) {
     const auto& levels = LevelDescriptions::shared();
     if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) {
         engine::Log::error("TrackRig: no level " + std::to_string(level));
@@ -57,21 +57,21 @@ GameObject* TrackRig::build(engine::Scene& scene, int level, View view) {
     }
     PatchCatalogue::registerPrefabs();
     engine::Daylight::build(scene);
-    GameObject* track = engine::instantiate(TrackBuilder::prefab(
-        levels[static_cast<std::size_t>(level)], "Level_" + std::to_string(level), level == 0));
+    Entity* track = engine::instantiate(TrackBuilder::prefab(levels[static_cast<std::size_t>(level)],
+                                                             "Level_" + std::to_string(level), level == 0));
     const Vector3 start = track->getComponent<TracksAttributes>()->StartTransform->transform().position();
-    GameObject& car =
+    Entity& car =
         engine::DefaultCar::build(scene, start + Vector3{0.0f, engine::DefaultCar::kRideHeight + 0.1f, 0.0f});
     car.setTag("Player");
     // As on the game's cars, every collider carries the car's tag: track triggers test the collider's.
     for (engine::Collider* part : car.getComponentsInChildren<engine::Collider>(true)) {
-        part->gameObject().setTag("Player");
+        part->entity().setTag("Player");
     }
-    car.getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(kDrivingMask));
+    car.getComponent<engine::RigidBody>()->setConstraints(engine::RigidBodyConstraints(kDrivingMask));
     car.addComponent<RigDriver>();
     dressCar(car);
 
-    GameObject& cam = scene.createObject("Main Camera");
+    Entity& cam = scene.createObject("Main Camera");
     cam.setTag("MainCamera");
     auto& camera = cam.addComponent<engine::Camera>();
     camera.fieldOfView = 55.0f;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 namespace engine {
-class GameObject;
+class Entity;
 class Scene;
 } // namespace engine
 
@@ -17,7 +17,7 @@ public:
     enum class View { Chase, Side };
 
     /// Fills `scene`; returns the car, or null (logged) when the level has no description.
-    static engine::GameObject* build(engine::Scene& scene, int level, View view = View::Chase);
+    static engine::Entity* build(engine::Scene& scene, int level, View view = View::Chase);
     /// The level of a rig name "track:N" (also "track:N:side"), or -1 when it is not one.
     static int levelOf(std::string_view rigName);
     /// The view a rig name asks for.

@@ -1,6 +1,6 @@
 #include "game/ui/AnimateOnEnable.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/PositionTweener.h"
 #include "engine/ui/RotationTweener.h"
 #include "engine/ui/ScaleTweener.h"
@@ -10,7 +10,7 @@
 namespace game {
 
 void AnimateOnEnable::OnEnable() {
-    engine::GameObject& go = gameObject();
+    engine::Entity& go = entity();
     // From the next update, so a tweener added after this component still counts.
     if (auto* p = go.getComponent<engine::PositionTweener>()) {
         engine::Log::info("position");

@@ -1,6 +1,6 @@
 #include "game/ui/AutoType.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/Text.h"
 
@@ -20,7 +20,7 @@ std::size_t characterLength(unsigned char lead) {
 } // namespace
 
 engine::Text* AutoType::target() {
-    return txt ? txt.get() : gameObject().getComponent<engine::Text>();
+    return txt ? txt.get() : entity().getComponent<engine::Text>();
 }
 
 void AutoType::OnEnable() {
@@ -41,7 +41,7 @@ void AutoType::OnDisable() {
 }
 
 engine::Routine AutoType::typeText() {
-    co_await engine::WaitUntil([this] { return gameObject().activeInHierarchy(); });
+    co_await engine::WaitUntil([this] { return entity().activeInHierarchy(); });
     std::size_t shown = 0;
     while (shown < story.size()) {
         shown = std::min(story.size(), shown + characterLength(static_cast<unsigned char>(story[shown])));

@@ -3,8 +3,8 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "game/menu/DollyviewHandler.h"
 
@@ -42,13 +42,13 @@ void CarUnlockAnimation::OnEnable() {
 void CarUnlockAnimation::OnDisable() {
     for (int i = 0; i < kBanners; ++i) {
         if (auto* rect = rightObjects[static_cast<std::size_t>(i)].get()) {
-            engine::TweenManager::current().kill(&rect->gameObject());
+            engine::TweenManager::current().kill(&rect->entity());
             rect->setAnchoredPosition(starts_[static_cast<std::size_t>(i)]);
-            rect->gameObject().transform().setLocalScale(engine::Vector3::one());
+            rect->entity().transform().setLocalScale(engine::Vector3::one());
         }
     }
     if (auto* button = LeftObject.get()) {
-        engine::TweenManager::current().kill(&button->gameObject());
+        engine::TweenManager::current().kill(&button->entity());
         button->setAnchoredPosition(starts_[kBanners]);
     }
 }
@@ -81,14 +81,14 @@ engine::Routine CarUnlockAnimation::close() {
     flyWave(0, kShine - 1, false);
     co_await engine::WaitForSeconds(kCloseButtonDelay);
     if (auto* button = LeftObject.get()) {
-        engine::TweenManager::current().kill(&button->gameObject());
+        engine::TweenManager::current().kill(&button->entity());
         engine::tweens::anchorPos(*button, starts_[kBanners], kCloseButtonTime);
     }
     co_await engine::WaitForSeconds(kCloseWaveDelay - kCloseButtonDelay);
     flyWave(kShine, kSubtitle, false);
     co_await engine::WaitForSeconds(kCloseButtonTime - (kCloseWaveDelay - kCloseButtonDelay));
     if (auto* shine = rightObjects[kShine].get()) {
-        engine::tweens::scale(shine->gameObject().transform(), 0.0f, kShineTime);
+        engine::tweens::scale(shine->entity().transform(), 0.0f, kShineTime);
     }
     co_await engine::WaitForSeconds(kShineTime);
     if (auto* unlockCamera = handler.get()) {
@@ -100,7 +100,7 @@ void CarUnlockAnimation::flyWave(int first, int last, bool in) {
     for (int i = first; i <= last; ++i) {
         const auto index = static_cast<std::size_t>(i);
         if (auto* rect = rightObjects[index].get()) {
-            engine::TweenManager::current().kill(&rect->gameObject());
+            engine::TweenManager::current().kill(&rect->entity());
             engine::tweens::anchorPos(*rect, in ? endPositions[index] : starts_[index], bannerSpeed)
                 .ease(in ? engine::Ease::OutBack : engine::Ease::InBack);
         }
@@ -109,7 +109,7 @@ void CarUnlockAnimation::flyWave(int first, int last, bool in) {
 
 engine::Text* CarUnlockAnimation::textOf(int banner) const {
     auto* rect = rightObjects[static_cast<std::size_t>(banner)].get();
-    return rect ? rect->gameObject().getComponent<engine::Text>() : nullptr;
+    return rect ? rect->entity().getComponent<engine::Text>() : nullptr;
 }
 
 } // namespace game

@@ -9,7 +9,7 @@
 #include <string>
 
 namespace engine {
-class RectTransform;
+class UiRect;
 class Text;
 } // namespace engine
 
@@ -24,9 +24,9 @@ public:
     /// Banners in order: 0 to 2 the first wave, 3 the shine, 4 the title, 5 the subtitle.
     static constexpr int kBanners = 6;
 
-    std::array<engine::Ref<engine::RectTransform>, kBanners> rightObjects;
+    std::array<engine::Ref<engine::UiRect>, kBanners> rightObjects;
     /// The next button.
-    engine::Ref<engine::RectTransform> LeftObject;
+    engine::Ref<engine::UiRect> LeftObject;
     /// Where each banner and, last, the next button come to rest.
     std::array<engine::Vector2, kBanners + 1> endPositions{};
     /// Seconds each banner takes to fly in or out.

@@ -1,10 +1,10 @@
 #include "game/ui/ContentSlider.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/util/Log.h"
 
@@ -32,22 +32,22 @@ void ContentSlider::measure() {
 }
 
 // Content minus target, both seen from the view.
-engine::Vector2 ContentSlider::gap(engine::RectTransform& target) const {
+engine::Vector2 ContentSlider::gap(engine::UiRect& target) const {
     const engine::Transform& view = _sliderView->transform();
     const engine::Vector3 c = view.inverseTransformPoint(_content->transform().position());
     const engine::Vector3 t = view.inverseTransformPoint(target.transform().position());
     return {c.x - t.x, c.y - t.y};
 }
 
-void ContentSlider::glide(engine::RectTransform& target, float seconds) {
-    engine::Log::info("SnapTo " + target.gameObject().name());
+void ContentSlider::glide(engine::UiRect& target, float seconds) {
+    engine::Log::info("SnapTo " + target.entity().name());
     if (!_sliderView || !_content) {
         return;
     }
     refresh();
     const engine::Vector2 d = gap(target);
     engine::Vector2 centre = _content->anchoredPosition();
-    engine::TweenManager::current().kill(&_content->gameObject());
+    engine::TweenManager::current().kill(&_content->entity());
     if (MoveY) {
         centre.y = d.y - offset;
         engine::tweens::anchorPosY(*_content, centre.y, seconds).ease(_ease);
@@ -59,15 +59,15 @@ void ContentSlider::glide(engine::RectTransform& target, float seconds) {
     _CenteranchorPos = centre;
 }
 
-void ContentSlider::SnapTo(engine::RectTransform& target) {
+void ContentSlider::SnapTo(engine::UiRect& target) {
     glide(target, _speed);
 }
 
-void ContentSlider::SnapTo_OnClick(engine::RectTransform& target, float speed) {
+void ContentSlider::SnapTo_OnClick(engine::UiRect& target, float speed) {
     glide(target, speed);
 }
 
-void ContentSlider::DirectSnap(engine::RectTransform& target) {
+void ContentSlider::DirectSnap(engine::UiRect& target) {
     if (!_sliderView || !_content) {
         return;
     }

@@ -6,7 +6,7 @@
 #include "engine/tween/Ease.h"
 
 namespace engine {
-class RectTransform;
+class UiRect;
 }
 
 namespace game {
@@ -16,8 +16,8 @@ namespace game {
 class ContentSlider : public engine::Component {
 public:
     /// The visible window and the panel that moves inside it.
-    engine::Ref<engine::RectTransform> _sliderView;
-    engine::Ref<engine::RectTransform> _content;
+    engine::Ref<engine::UiRect> _sliderView;
+    engine::Ref<engine::UiRect> _content;
     /// Which axis the list runs along.
     bool MoveX = false;
     bool MoveY = true;
@@ -26,7 +26,7 @@ public:
     /// Extra shift of a vertical jump.
     float _SnapingFactor = 0.0f;
     /// The item `StartPosition` brings to the panel's origin.
-    engine::Ref<engine::RectTransform> StartPos;
+    engine::Ref<engine::UiRect> StartPos;
     /// Where the content went for the last centred item.
     engine::Vector2 _CenteranchorPos;
     /// Half the view's length along the list.
@@ -35,19 +35,19 @@ public:
     void Start() override;
 
     /// Glides the content so `target` is centred.
-    void SnapTo(engine::RectTransform& target);
+    void SnapTo(engine::UiRect& target);
     /// The same glide over `speed` seconds.
-    void SnapTo_OnClick(engine::RectTransform& target, float speed);
+    void SnapTo_OnClick(engine::UiRect& target, float speed);
     /// Jumps so `target` is centred, then glides there (settling any layout change).
-    void DirectSnap(engine::RectTransform& target);
+    void DirectSnap(engine::UiRect& target);
     /// Jumps so `StartPos` lies at the panel's origin.
     void StartPosition();
 
 private:
     void refresh();
     void measure();
-    engine::Vector2 gap(engine::RectTransform& target) const;
-    void glide(engine::RectTransform& target, float seconds);
+    engine::Vector2 gap(engine::UiRect& target) const;
+    void glide(engine::UiRect& target, float seconds);
 
     bool measured_ = false;
 };

@@ -1,15 +1,15 @@
 #include "game/ui/DisableMe.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 
 void DisableMe::OnEnable() {
     if (destroy) {
-        engine::destroy(&gameObject(), time);
+        engine::destroy(&entity(), time);
         return;
     }
-    invoke("DisableMe", time, [this] { gameObject().setActive(false); });
+    invoke("DisableMe", time, [this] { entity().setActive(false); });
 }
 
 } // namespace game

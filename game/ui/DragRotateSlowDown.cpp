@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -22,13 +22,13 @@ void DragRotateSlowDown::Update() {
 void DragRotateSlowDown::turn(float dt) {
     if (!dragging_) {
         transform().rotate({0.0f, WithoutDragRotation * dt, 0.0f}, true);
-        dragSpeed_ = dragSpeed_ * (1.0f - engine::mathf::clamp01(lerpSpeed * dt));
+        dragSpeed_ = dragSpeed_ * (1.0f - engine::math::clamp01(lerpSpeed * dt));
         smoothed_ = dragSpeed_;
     } else if (const engine::Input* input = engine::Input::current()) {
         const float h = axis == 1 ? 0.0f : -input->axis("Mouse X");
         const float v = axis == 0 ? 0.0f : -input->axis("Mouse Y");
         dragSpeed_ = {h, v};
-        smoothed_ = smoothed_ + (dragSpeed_ - smoothed_) * engine::mathf::clamp01(kFollowRate * dt);
+        smoothed_ = smoothed_ + (dragSpeed_ - smoothed_) * engine::math::clamp01(kFollowRate * dt);
         dragSpeed_ = smoothed_;
     }
     transform().rotate({dragSpeed_.y * rotationSpeed, dragSpeed_.x * rotationSpeed, 0.0f});

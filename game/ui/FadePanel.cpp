@@ -1,6 +1,6 @@
 #include "game/ui/FadePanel.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
@@ -17,8 +17,8 @@ constexpr int kChallenge = 3;
 } // namespace
 
 engine::UiImage* FadePanel::image() const {
-    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
-        const auto images = gameObject().child(i)->getComponentsInChildren<engine::UiImage>(true);
+    for (std::size_t i = 0; i < entity().childCount(); ++i) {
+        const auto images = entity().child(i)->getComponentsInChildren<engine::UiImage>(true);
         if (!images.empty()) {
             return images.front();
         }
@@ -50,13 +50,13 @@ void FadePanel::StartFade() {
 
 engine::Routine FadePanel::fadeTo(float alpha) {
     co_await engine::WaitForSecondsRealtime(kLeadIn);
-    engine::Ref<engine::GameObject> panel = &gameObject();
+    engine::Ref<engine::Entity> panel = &entity();
     if (engine::UiImage* img = image()) {
         engine::tweens::fade(*img, alpha, FadeSpeed).unscaled().onComplete([panel] {
             engine::setActive(panel, false);
         });
     } else {
-        gameObject().setActive(false);
+        entity().setActive(false);
     }
 }
 

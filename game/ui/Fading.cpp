@@ -1,6 +1,6 @@
 #include "game/ui/Fading.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/ToggleAnimation.h"
 
 namespace game {
@@ -10,7 +10,7 @@ void Fading::Start() {
 }
 
 void Fading::FadeInOut() {
-    engine::ToggleAnimation::toggleOn(&gameObject());
+    engine::ToggleAnimation::toggleOn(&entity());
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/ui/Loading.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
@@ -15,9 +15,9 @@ void Loading::OnEnable() {
     if (!FillImage) {
         return;
     }
-    engine::Ref<engine::GameObject> self = &gameObject();
+    engine::Ref<engine::Entity> self = &entity();
     // A fill left from an earlier showing would hide this one early.
-    engine::TweenManager::current().kill(&FillImage->gameObject());
+    engine::TweenManager::current().kill(&FillImage->entity());
     FillImage->fillAmount = 0.0f;
     engine::tweens::fillAmount(*FillImage, 1.0f, kFillSeconds).onComplete([self] {
         engine::setActive(self, false);

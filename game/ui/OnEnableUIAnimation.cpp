@@ -4,8 +4,8 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 
 namespace game {
@@ -15,7 +15,7 @@ constexpr std::size_t index(int g) {
     return static_cast<std::size_t>(g);
 }
 void stopTweens(const engine::Component* c) {
-    engine::TweenManager::current().kill(&c->gameObject());
+    engine::TweenManager::current().kill(&c->entity());
 }
 } // namespace
 
@@ -46,7 +46,7 @@ void OnEnableUIAnimation::OnEnable() {
     }
 }
 
-void OnEnableUIAnimation::_Disable(engine::GameObject* go) {
+void OnEnableUIAnimation::_Disable(engine::Entity* go) {
     for (int g = 0; g < static_cast<int>(kGroups); ++g) {
         restart(static_cast<Group>(g), false);
     }
@@ -90,7 +90,7 @@ engine::Ease OnEnableUIAnimation::easeOf(Group g) const {
     return e[index(static_cast<int>(g))];
 }
 
-std::vector<engine::Ref<engine::RectTransform>>& OnEnableUIAnimation::rects(Group g) {
+std::vector<engine::Ref<engine::UiRect>>& OnEnableUIAnimation::rects(Group g) {
     switch (g) {
     case Group::Left:
         return _rect_left;
@@ -151,7 +151,7 @@ engine::Routine OnEnableUIAnimation::grow(bool opening) {
         co_await engine::WaitForEndOfFrame{};
     }
     for (std::size_t i = 0; i < n; ++i) {
-        if (engine::GameObject* go = _transform_scale[i].get()) {
+        if (engine::Entity* go = _transform_scale[i].get()) {
             engine::TweenManager::current().kill(go);
             const engine::Vector3 end = opening ? scales_[i] : engine::Vector3::zero();
             engine::tweens::scale(go->transform(), end, scaleSpeed).ease(_ease_Scale).unscaled();
@@ -183,7 +183,7 @@ engine::Routine OnEnableUIAnimation::fade(bool opening) {
     }
 }
 
-engine::Routine OnEnableUIAnimation::disableAfter(engine::Ref<engine::GameObject> go, float seconds) {
+engine::Routine OnEnableUIAnimation::disableAfter(engine::Ref<engine::Entity> go, float seconds) {
     co_await engine::WaitForSecondsRealtime(seconds);
     engine::setActive(go, false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace engine {
-class RectTransform;
+class UiRect;
 class UiImage;
 } // namespace engine
 
@@ -24,11 +24,11 @@ namespace game {
 /// switches the panel off. Where the elements rest is taken from the scene once, at the first opening.
 class OnEnableUIAnimation : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::RectTransform>> _rect_left;
-    std::vector<engine::Ref<engine::RectTransform>> _rect_right;
-    std::vector<engine::Ref<engine::RectTransform>> _rect_Up;
-    std::vector<engine::Ref<engine::RectTransform>> _rect_down;
-    std::vector<engine::Ref<engine::GameObject>> _transform_scale;
+    std::vector<engine::Ref<engine::UiRect>> _rect_left;
+    std::vector<engine::Ref<engine::UiRect>> _rect_right;
+    std::vector<engine::Ref<engine::UiRect>> _rect_Up;
+    std::vector<engine::Ref<engine::UiRect>> _rect_down;
+    std::vector<engine::Ref<engine::Entity>> _transform_scale;
     std::vector<engine::Ref<engine::UiImage>> _img_fade;
 
     bool _is_left = false;
@@ -63,7 +63,7 @@ public:
     void OnEnable() override;
 
     /// Plays every group out and switches `go` off after `popupDisableTime`.
-    void _Disable(engine::GameObject* go);
+    void _Disable(engine::Entity* go);
 
 private:
     enum class Group { Left, Right, Up, Down, Scale, Fade };
@@ -73,14 +73,14 @@ private:
     bool isOn(Group g) const;
     float delayOf(Group g) const;
     engine::Vector2 shifted(Group g, engine::Vector2 home) const;
-    std::vector<engine::Ref<engine::RectTransform>>& rects(Group g);
+    std::vector<engine::Ref<engine::UiRect>>& rects(Group g);
     engine::Ease easeOf(Group g) const;
     void restart(Group g, bool opening);
 
     engine::Routine slide(Group g, bool opening);
     engine::Routine grow(bool opening);
     engine::Routine fade(bool opening);
-    engine::Routine disableAfter(engine::Ref<engine::GameObject> go, float seconds);
+    engine::Routine disableAfter(engine::Ref<engine::Entity> go, float seconds);
 
     bool recorded_ = false;
     std::array<std::vector<engine::Vector2>, 4> homes_;

@@ -1,6 +1,6 @@
 #include "game/ui/PlayTween.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PositionTweener.h"
 #include "engine/ui/ScaleTweener.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void PlayTween::OnEnable() {
-    engine::GameObject& go = gameObject();
+    engine::Entity& go = entity();
     // A fresh tweener forgets where the last play was stopped; the object jumps to the start first so
     // no frame shows it where it was left.
     if (auto* p = go.getComponent<engine::PositionTweener>()) {

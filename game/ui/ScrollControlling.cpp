@@ -1,6 +1,6 @@
 #include "game/ui/ScrollControlling.h"
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "game/ui/ContentSlider.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
 
 namespace engine {
-class RectTransform;
+class UiRect;
 }
 
 namespace game {
@@ -18,10 +18,10 @@ class ContentSlider;
 /// where the content panel stands, centres the next or previous one and hides an arrow at either end.
 class ScrollControlling : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::RectTransform>> levelsPatches;
+    std::vector<engine::Ref<engine::UiRect>> levelsPatches;
     engine::Ref<ContentSlider> contentSlider;
-    engine::Ref<engine::GameObject> leftArrow;
-    engine::Ref<engine::GameObject> rightArrow;
+    engine::Ref<engine::Entity> leftArrow;
+    engine::Ref<engine::Entity> rightArrow;
     /// The content's x when each page is centred.
     float Patch1Value = 0.0001831055f;
     float Patch2Value = -1627.764f;

@@ -4,8 +4,8 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 
 namespace game {
@@ -13,13 +13,13 @@ namespace game {
 namespace {
 
 // Records where the elements are now and moves them out by `shift`.
-void placeOut(const std::vector<engine::Ref<engine::RectTransform>>& list,
-              std::vector<engine::Vector2>& homes, engine::Vector2 shift) {
+void placeOut(const std::vector<engine::Ref<engine::UiRect>>& list, std::vector<engine::Vector2>& homes,
+              engine::Vector2 shift) {
     homes.resize(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (engine::RectTransform* rt = list[i].get()) {
+        if (engine::UiRect* rt = list[i].get()) {
             homes[i] = rt->anchoredPosition();
-            engine::TweenManager::current().kill(&rt->gameObject());
+            engine::TweenManager::current().kill(&rt->entity());
             rt->setAnchoredPosition(homes[i] + shift);
         }
     }
@@ -38,7 +38,7 @@ void UIAnimationOnEnable::OnEnable() {
     startRoutine(slideIn(RightObjects, v2_RightObjects_pos, rightDelay));
     for (const auto& img : sprites_for_fade) {
         if (img) {
-            engine::TweenManager::current().kill(&img->gameObject());
+            engine::TweenManager::current().kill(&img->entity());
             img->setAlpha(0.0f);
             engine::tweens::fade(*img, 1.0f, _fadeSpeed);
         }
@@ -52,7 +52,7 @@ void UIAnimationOnEnable::OnEnable() {
     }
 }
 
-engine::Routine UIAnimationOnEnable::slideIn(std::vector<engine::Ref<engine::RectTransform>> list,
+engine::Routine UIAnimationOnEnable::slideIn(std::vector<engine::Ref<engine::UiRect>> list,
                                              std::vector<engine::Vector2> homes, float delay) {
     for (std::size_t i = 0; i < list.size() && i < homes.size(); ++i) {
         if (list[i]) {

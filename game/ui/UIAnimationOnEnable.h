@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/routine/Routine.h"
@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class RectTransform;
+class UiRect;
 class UiImage;
 } // namespace engine
 
@@ -19,17 +19,17 @@ namespace game {
 /// objects up from nothing. Where the elements rest is taken afresh at every opening.
 class UIAnimationOnEnable : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::RectTransform>> UpObjects;
-    std::vector<engine::Ref<engine::RectTransform>> DownObjects;
-    std::vector<engine::Ref<engine::RectTransform>> LeftObjects;
-    std::vector<engine::Ref<engine::RectTransform>> RightObjects;
+    std::vector<engine::Ref<engine::UiRect>> UpObjects;
+    std::vector<engine::Ref<engine::UiRect>> DownObjects;
+    std::vector<engine::Ref<engine::UiRect>> LeftObjects;
+    std::vector<engine::Ref<engine::UiRect>> RightObjects;
     /// Where each element rests, taken at every opening.
     std::vector<engine::Vector2> v2_UpObjects_pos;
     std::vector<engine::Vector2> v2_DownObjects_pos;
     std::vector<engine::Vector2> v2_LeftObjects_pos;
     std::vector<engine::Vector2> v2_RightObjects_pos;
     std::vector<engine::Ref<engine::UiImage>> sprites_for_fade;
-    std::vector<engine::Ref<engine::GameObject>> _go_for_Scale;
+    std::vector<engine::Ref<engine::Entity>> _go_for_Scale;
 
     float upOffset = 300.0f;
     float downOffset = 300.0f;
@@ -47,8 +47,8 @@ public:
     void OnEnable() override;
 
 private:
-    engine::Routine slideIn(std::vector<engine::Ref<engine::RectTransform>> list,
-                            std::vector<engine::Vector2> homes, float delay);
+    engine::Routine slideIn(std::vector<engine::Ref<engine::UiRect>> list, std::vector<engine::Vector2> homes,
+                            float delay);
 };
 
 } // namespace game

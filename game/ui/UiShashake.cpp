@@ -1,6 +1,6 @@
 #include "game/ui/UiShashake.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
@@ -20,7 +20,7 @@ void UiShashake::OnEnable() {
 }
 
 void UiShashake::OnDisable() {
-    engine::TweenManager::current().kill(&gameObject());
+    engine::TweenManager::current().kill(&entity());
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -10,10 +10,10 @@ namespace game {
 /// Spins the menu car's wheels once, the first time the car is shown on the main menu.
 class WheelAnimation : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> FrontWheel;
-    engine::Ref<engine::GameObject> RearWheel;
+    engine::Ref<engine::Entity> FrontWheel;
+    engine::Ref<engine::Entity> RearWheel;
     /// The vehicle screen; no spin while it is open.
-    engine::Ref<engine::GameObject> vehiclePanel;
+    engine::Ref<engine::Entity> vehiclePanel;
     /// Degrees added to each wheel's local rotation.
     engine::Vector3 Rotation{720.0f, 0.0f, 0.0f};
     float Delay = 0.5f;

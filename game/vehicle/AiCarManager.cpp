@@ -25,7 +25,7 @@ void AiCarManager::NoOfCars(int count) {
         return;
     }
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* car = engine::instantiate(ai_car);
+        engine::Entity* car = engine::instantiate(ai_car);
         if (auto* controller = car->getComponent<engine::VehicleController>()) {
             aiCars.emplace_back(controller);
         }

@@ -1,12 +1,12 @@
 #include "game/vehicle/AiController.h"
 
 #include "engine/core/Engine.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -26,21 +26,21 @@ constexpr float kRayLength = 500.0f;
 constexpr float kLaneTolerance = 0.5f;
 constexpr float kLaneArrival = 0.1f;
 // Cosine of the 5 degrees the heading may stray before it is put back.
-const float kHeadingCos = std::cos(5.0f * engine::mathf::kDeg2Rad);
+const float kHeadingCos = std::cos(5.0f * engine::math::kDeg2Rad);
 constexpr float kBrakeHold = 1.0f;
 
-using engine::RigidbodyConstraints;
+using engine::RigidBodyConstraints;
 } // namespace
 
 void AiController::Awake() {
-    engine::GameObject& go = gameObject();
+    engine::Entity& go = entity();
     rcar = go.getComponent<engine::VehicleController>();
     cr = go.getComponent<CarRotate>();
     if (!_carController) {
         _carController = rcar;
     }
     if (!_rb) {
-        _rb = go.getComponent<engine::Rigidbody>();
+        _rb = go.getComponent<engine::RigidBody>();
     }
 }
 
@@ -65,7 +65,7 @@ void AiController::FixedUpdate() {
     }
     keepLane(dt);
 
-    const engine::GameObject* end = _tr_endRPob.get();
+    const engine::Entity* end = _tr_endRPob.get();
     const float distance =
         end ? engine::Vector3::distance(transform().position(), end->transform().position()) : 0.0f;
     // The bar's range is the distance from the start to the end, so what is left of it is the ground
@@ -86,16 +86,16 @@ void AiController::FixedUpdate() {
 }
 
 void AiController::keepLane(float dt) {
-    engine::Rigidbody* body = _rb.get();
+    engine::RigidBody* body = _rb.get();
     engine::Vector3 p = transform().position();
     if (lerp) {
-        p.x = engine::mathf::lerp(p.x, positionX, Speed * dt);
+        p.x = engine::math::lerp(p.x, positionX, Speed * dt);
         if (p.x > positionX - kLaneArrival) {
             p.x = positionX;
             if (body) {
-                body->setConstraints(RigidbodyConstraints::FreezePositionX |
-                                     RigidbodyConstraints::FreezeRotationY |
-                                     RigidbodyConstraints::FreezeRotationZ);
+                body->setConstraints(RigidBodyConstraints::FreezePositionX |
+                                     RigidBodyConstraints::FreezeRotationY |
+                                     RigidBodyConstraints::FreezeRotationZ);
             }
             lerp = false;
         }
@@ -105,7 +105,7 @@ void AiController::keepLane(float dt) {
         return;
     }
     if (std::abs(p.x - _car_X_Positon) > kLaneTolerance) {
-        engine::TweenManager::current().kill(&gameObject());
+        engine::TweenManager::current().kill(&entity());
         p.x = _car_X_Positon;
         transform().setPosition(p);
     }
@@ -113,9 +113,9 @@ void AiController::keepLane(float dt) {
     // nose passes the vertical in a loop and would have the car thrown round on every loop.
     const engine::Vector3 right = transform().right();
     if (right.x < kHeadingCos) {
-        engine::TweenManager::current().kill(&gameObject());
+        engine::TweenManager::current().kill(&entity());
         const engine::Vector3 f = transform().forward();
-        const float pitch = std::atan2(-f.y, f.z) * engine::mathf::kRad2Deg;
+        const float pitch = std::atan2(-f.y, f.z) * engine::math::kRad2Deg;
         transform().setRotation(engine::Quaternion::euler(pitch, 0.0f, 0.0f));
     }
 }
@@ -128,7 +128,7 @@ void AiController::boost(float distance, float dt) {
         return;
     }
     _n_time_counter += dt;
-    if (engine::Rigidbody* body = _rb.get()) {
+    if (engine::RigidBody* body = _rb.get()) {
         body->addForce(transform().forward() * boostSpeedLimit);
     }
     if (Nos_time <= _n_time_counter) {
@@ -152,7 +152,7 @@ void AiController::airPitch() {
     const float dy = front_ray.y - back_ray.y;
     const float dz = front_ray.z - back_ray.z;
     const float run = std::sqrt(dy * dy + dz * dz);
-    angle2 = run > 0.0f ? std::asin(std::abs(dy) / run) * engine::mathf::kRad2Deg : 0.0f;
+    angle2 = run > 0.0f ? std::asin(std::abs(dy) / run) * engine::math::kRad2Deg : 0.0f;
     if (angle2 <= kSteepSlope) {
         sensorDecision();
         return;
@@ -174,14 +174,14 @@ void AiController::airPitch() {
 }
 
 // The point stays zero when nothing is hit, or when the ray meets the player's car instead of ground.
-bool AiController::groundHit(const engine::GameObject* origin, engine::Vector3& point) const {
+bool AiController::groundHit(const engine::Entity* origin, engine::Vector3& point) const {
     point = engine::Vector3::zero();
     engine::RaycastHit hit;
     if (!origin || !engine::Physics::raycast(origin->transform().position(), engine::Vector3::down(), hit,
                                              kRayLength, groundLayers, engine::TriggerHits::Ignore)) {
         return false;
     }
-    if (hit.collider && hit.collider->gameObject().compareTag("Player")) {
+    if (hit.collider && hit.collider->entity().compareTag("Player")) {
         return false;
     }
     point = hit.point;
@@ -200,7 +200,7 @@ void AiController::sensorDecision() {
 
 void AiController::holdPitch() {
     setRotate(0.0f);
-    if (engine::Rigidbody* body = _rb.get()) {
+    if (engine::RigidBody* body = _rb.get()) {
         body->setAngularVelocity(engine::Vector3::zero());
     }
 }
@@ -214,9 +214,9 @@ void AiController::setRotate(float value) {
 void AiController::lerping(bool flag, float x) {
     positionX = x;
     lerp = flag;
-    if (engine::Rigidbody* body = _rb.get()) {
-        body->setConstraints(RigidbodyConstraints::None);
-        body->setConstraints(RigidbodyConstraints::FreezeRotationY | RigidbodyConstraints::FreezeRotationZ);
+    if (engine::RigidBody* body = _rb.get()) {
+        body->setConstraints(RigidBodyConstraints::None);
+        body->setConstraints(RigidBodyConstraints::FreezeRotationY | RigidBodyConstraints::FreezeRotationZ);
     }
     _car_X_Positon = x;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
@@ -12,7 +12,7 @@
 namespace engine {
 class MeshRenderer;
 class ParticleSystem;
-class Rigidbody;
+class RigidBody;
 class Slider;
 class VehicleController;
 } // namespace engine
@@ -41,7 +41,7 @@ public:
     /// The same controller, configured; `Stop` uses it (the car's own when left unset).
     engine::Ref<engine::VehicleController> _carController;
     /// The car's rigid body (the car's own when left unset).
-    engine::Ref<engine::Rigidbody> _rb;
+    engine::Ref<engine::RigidBody> _rb;
     /// The car's air control, found when the component wakes.
     engine::Ref<CarRotate> cr;
     /// Throttle allowed.
@@ -55,7 +55,7 @@ public:
     /// Side-lane move rate, per second.
     float Speed = 5.0f;
     /// The end marker the progress is measured to.
-    engine::Ref<engine::GameObject> _tr_endRPob;
+    engine::Ref<engine::Entity> _tr_endRPob;
     /// The HUD's opponent progress bar.
     engine::Ref<engine::Slider> _dist_Slider;
     /// Straight-line distance to the end marker at the last step.
@@ -75,8 +75,8 @@ public:
     /// Air pitch control on.
     bool CanAiRotate = true;
     /// Front and rear ground ray origins.
-    engine::Ref<engine::GameObject> _checkGround1;
-    engine::Ref<engine::GameObject> _checkGround2;
+    engine::Ref<engine::Entity> _checkGround1;
+    engine::Ref<engine::Entity> _checkGround2;
     /// Layers the ground rays see.
     std::uint32_t groundLayers = 0;
     /// Last ground hits under the front and rear origins; zero when none.
@@ -127,7 +127,7 @@ public:
 
 private:
     void airPitch();
-    bool groundHit(const engine::GameObject* origin, engine::Vector3& point) const;
+    bool groundHit(const engine::Entity* origin, engine::Vector3& point) const;
     void sensorDecision();
     void holdPitch();
     void keepLane(float dt);

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelCollider.h"
 #include "game/vehicle/PlayerCar.h"
@@ -27,15 +27,15 @@ bool grounded(const engine::VehicleController& car, Wheel slot) {
 } // namespace
 
 void CarRotate::Start() {
-    engine::GameObject& go = gameObject();
+    engine::Entity& go = entity();
     rcar = go.getComponent<engine::VehicleController>();
-    rgbody = go.getComponent<engine::Rigidbody>();
+    rgbody = go.getComponent<engine::RigidBody>();
     _playerCar = go.getComponent<PlayerCar>();
     _defultRot = transform().localRotation();
 }
 
 void CarRotate::FixedUpdate() {
-    engine::Rigidbody* body = rgbody.get();
+    engine::RigidBody* body = rgbody.get();
     if (!CanRotateCar || !body) {
         return;
     }

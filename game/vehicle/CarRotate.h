@@ -6,7 +6,7 @@
 
 namespace engine {
 class AudioSource;
-class Rigidbody;
+class RigidBody;
 class VehicleController;
 } // namespace engine
 
@@ -26,7 +26,7 @@ public:
     float SpeedRotation = 2000.0f;
     bool CanRotateCar = true;
     engine::Ref<engine::VehicleController> rcar;
-    engine::Ref<engine::Rigidbody> rgbody;
+    engine::Ref<engine::RigidBody> rgbody;
     engine::Ref<PlayerCar> _playerCar;
     engine::Quaternion _defultRot;
     float _inAirtimer = 0.0f;

@@ -4,10 +4,10 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -56,8 +56,8 @@ bool rotateHintSeen() {
 
 using engine::setActive;
 
-void hideChildrenFrom(const engine::Ref<engine::GameObject>& go, std::size_t first) {
-    if (engine::GameObject* g = go.get()) {
+void hideChildrenFrom(const engine::Ref<engine::Entity>& go, std::size_t first) {
+    if (engine::Entity* g = go.get()) {
         for (std::size_t i = first; i < g->childCount(); ++i) {
             g->child(i)->setActive(false);
         }
@@ -71,7 +71,7 @@ void playIfIdle(const engine::Ref<engine::AudioSource>& source) {
 }
 
 template <class T>
-void enable(engine::GameObject& car, bool on) {
+void enable(engine::Entity& car, bool on) {
     if (T* c = car.getComponent<T>()) {
         c->setEnabled(on);
     }
@@ -105,15 +105,15 @@ engine::Routine Catapult::rampTimeScale(float targetTime, float LerpTimeTo) {
 float Catapult::ropeStretch(float power) {
     // Only the last hundredth of the pull counts; a short pull gives nothing rather than whatever the
     // fraction of the power happens to be.
-    return engine::mathf::clamp(power - 99.0f, 0.0f, 1.0f) * 10.0f;
+    return engine::math::clamp(power - 99.0f, 0.0f, 1.0f) * 10.0f;
 }
 
 void Catapult::Awake() {
-    engine::GameObject* vehicle = GameManagerScript::Vehicle.get();
+    engine::Entity* vehicle = GameManagerScript::Vehicle.get();
     if (vehicle) {
         CarAudioSources = vehicle->findChild("All Audio Sources");
     }
-    if (engine::GameObject* panel = PowerSlider.get()) {
+    if (engine::Entity* panel = PowerSlider.get()) {
         pullPower = panel->getComponentInChildren<engine::Slider>(true);
     }
     const float z0 = vehicle && vehicle->child(0) ? vehicle->child(0)->transform().localPosition().z : 0.0f;
@@ -136,7 +136,7 @@ void Catapult::Awake() {
 }
 
 void Catapult::Start() {
-    engine::GameObject* vehicle = GameManagerScript::Vehicle.get();
+    engine::Entity* vehicle = GameManagerScript::Vehicle.get();
     if (!vehicle) {
         engine::Log::error("Catapult: no vehicle to hold");
         return;
@@ -147,7 +147,7 @@ void Catapult::Start() {
     setSystems(*vehicle, false);
     setActive(CarAudioSources, false);
     AsphaltPS.clear();
-    if (engine::GameObject* body = vehicle->child(0)) {
+    if (engine::Entity* body = vehicle->child(0)) {
         // The body also holds the car's models; only its emitters are dust.
         for (std::size_t i = 0; i < body->childCount(); ++i) {
             if (auto* ps = body->child(i)->getComponent<engine::ParticleSystem>()) {
@@ -193,7 +193,7 @@ void Catapult::handleTouch(const engine::Touch& touch) {
         // Triggers around the car (flip zones, sensors) must not catch the finger before the body.
         if (engine::Physics::raycast(ray.origin, ray.direction, hit, RaycastDistance,
                                      engine::Physics::kDefaultRaycastLayers, engine::TriggerHits::Ignore)) {
-            engine::GameObject& other = hit.collider->gameObject();
+            engine::Entity& other = hit.collider->entity();
             if (other.compareTag("Player")) {
                 dragging = true;
                 Player = other.parent();
@@ -219,11 +219,11 @@ void Catapult::handleTouch(const engine::Touch& touch) {
 }
 
 void Catapult::spinTyres(float dt) {
-    if (engine::GameObject* car = Player.get()) {
+    if (engine::Entity* car = Player.get()) {
         if (auto* controller = car->getComponent<engine::VehicleController>()) {
             const float degrees = RotatingPower / 60.0f * 360.0f * dt;
             for (const auto& model : controller->wheelModels) {
-                if (engine::GameObject* m = model.get()) {
+                if (engine::Entity* m = model.get()) {
                     m->transform().rotate({degrees, 0.0f, 0.0f});
                 }
             }
@@ -233,7 +233,7 @@ void Catapult::spinTyres(float dt) {
 }
 
 void Catapult::moveCar(const engine::Touch& touch) {
-    engine::GameObject* car = Player.get();
+    engine::Entity* car = Player.get();
     engine::Camera* cam = engine::Camera::main();
     if (!car || !cam) {
         return;
@@ -264,7 +264,7 @@ void Catapult::moveCar(const engine::Touch& touch) {
 void Catapult::showPower() {
     // The meter spans the last hundredth of the way to backwardLimit; outside it the car is short of or
     // past the pull, which reads as 0 % or 100 %, never as a negative or runaway percentage.
-    const float v = engine::mathf::clamp((Power - 99.0f) * 100.0f, 0.0f, 100.0f);
+    const float v = engine::math::clamp((Power - 99.0f) * 100.0f, 0.0f, 100.0f);
     if (engine::Slider* slider = pullPower.get()) {
         slider->setValue(v);
     }
@@ -303,23 +303,23 @@ void Catapult::stretchSound() {
 
 void Catapult::launch() {
     const float a = ropeStretch(Power);
-    engine::GameObject* car = Player.get();
+    engine::Entity* car = Player.get();
     if (!car) {
         return;
     }
-    rb = car->getComponent<engine::Rigidbody>();
-    if (engine::Rigidbody* body = rb.get()) {
+    rb = car->getComponent<engine::RigidBody>();
+    if (engine::RigidBody* body = rb.get()) {
         // The shot holds the pitch; it also keeps the car in the road's vertical plane, which clearing
         // every axis would lose when the shot comes after GO, letting the car yaw off the road.
-        body->setConstraints(engine::RigidbodyConstraints::None);
-        body->setConstraints(engine::RigidbodyConstraints::FreezeRotationX | PlayerCar::kDrivingConstraints);
+        body->setConstraints(engine::RigidBodyConstraints::None);
+        body->setConstraints(engine::RigidBodyConstraints::FreezeRotationX | PlayerCar::kDrivingConstraints);
         const float impulse = a * PowerMultiplier * 100.0f;
         engine::Log::info(car->name() + "Move Car with force " + engine::floatText(impulse));
         body->addForce({0.0f, 0.0f, impulse}, engine::ForceMode::Impulse);
     }
     setDust(false);
     invoke("shootSound", kShootDelay, [this] { playIfIdle(ShootSound); });
-    if (engine::Rigidbody* body = rb.get()) {
+    if (engine::RigidBody* body = rb.get()) {
         const engine::Vector3 v = body->velocity();
         engine::Log::info(engine::vectorText(v.x, v.y, v.z) + "RB velocity");
     }
@@ -330,7 +330,7 @@ void Catapult::launch() {
     }
 }
 
-void Catapult::setSystems(engine::GameObject& car, bool on) {
+void Catapult::setSystems(engine::Entity& car, bool on) {
     if (auto* controller = car.getComponent<engine::VehicleController>()) {
         controller->engineRunning = on;
         controller->setEnabled(on);
@@ -359,11 +359,11 @@ void Catapult::setDust(bool on) {
 }
 
 void Catapult::enableCar() {
-    if (engine::GameObject* car = Player.get()) {
+    if (engine::Entity* car = Player.get()) {
         setSystems(*car, true);
     }
     // Pitch is free again once the car drives, as after GO.
-    if (engine::Rigidbody* body = rb.get()) {
+    if (engine::RigidBody* body = rb.get()) {
         body->setConstraints(PlayerCar::kDrivingConstraints);
     }
     setActive(extraRB, true);
@@ -387,7 +387,7 @@ void Catapult::enableCar() {
                                                 },
                                                 {from.x, from.y, -from.z}, kSnapBackSeconds)
                 .ease(engine::Ease::Linear)
-                .target(&line->gameObject());
+                .target(&line->entity());
         }
     };
     snapBack(lineLeft, LineLeftPosition);
@@ -432,8 +432,8 @@ void Catapult::turnOffTutorial() {
 }
 
 engine::UiImage* Catapult::hintImage() const {
-    engine::GameObject* button = GamePlayButtons.Accelerator.get();
-    engine::GameObject* holder = button ? button->parent() : nullptr;
+    engine::Entity* button = GamePlayButtons.Accelerator.get();
+    engine::Entity* holder = button ? button->parent() : nullptr;
     return holder ? holder->getComponent<engine::UiImage>() : nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Gradient.h"
@@ -14,7 +14,7 @@ class AudioSource;
 struct Touch;
 class LineRenderer;
 class ParticleSystem;
-class Rigidbody;
+class RigidBody;
 class Slider;
 class Text;
 class UiImage;
@@ -30,19 +30,19 @@ namespace game {
 class Catapult : public engine::Component {
 public:
     struct MainButtons {
-        engine::Ref<engine::GameObject> Accelerator;
-        engine::Ref<engine::GameObject> Brake;
-        engine::Ref<engine::GameObject> Left;
-        engine::Ref<engine::GameObject> Right;
+        engine::Ref<engine::Entity> Accelerator;
+        engine::Ref<engine::Entity> Brake;
+        engine::Ref<engine::Entity> Left;
+        engine::Ref<engine::Entity> Right;
     };
 
     float RaycastDistance = 10.0f;
-    engine::Ref<engine::GameObject> PowerSlider;
+    engine::Ref<engine::Entity> PowerSlider;
     engine::Ref<engine::Slider> pullPower;
     engine::Ref<engine::VirtualCamera> AimCamera;
-    engine::Ref<engine::GameObject> Player;
+    engine::Ref<engine::Entity> Player;
     float PowerMultiplier = 10.0f;
-    engine::Ref<engine::Rigidbody> rb;
+    engine::Ref<engine::RigidBody> rb;
     float ForwardLimit = 0.0f;
     float backwardLimit = 0.0f;
     engine::Ref<engine::LineRenderer> lineLeft;
@@ -51,7 +51,7 @@ public:
     engine::Vector3 LineRightPosition{};
     bool dragging = false;
     float Power = 0.0f;
-    engine::Ref<engine::GameObject> extraRB;
+    engine::Ref<engine::Entity> extraRB;
     engine::Gradient StartColor;
     engine::Gradient MidColor;
     engine::Gradient EndColor;
@@ -59,12 +59,12 @@ public:
     engine::Ref<engine::Text> PowerText;
     std::vector<engine::Ref<engine::ParticleSystem>> AsphaltPS;
     MainButtons GamePlayButtons;
-    engine::Ref<engine::GameObject> TutorialText;
-    engine::Ref<engine::GameObject> HandImage;
+    engine::Ref<engine::Entity> TutorialText;
+    engine::Ref<engine::Entity> HandImage;
     engine::Ref<engine::AudioSource> StretchingSound;
     engine::Ref<engine::AudioSource> ShootSound;
     engine::Ref<engine::AudioSource> BurnOutSound;
-    engine::Ref<engine::GameObject> CarAudioSources;
+    engine::Ref<engine::Entity> CarAudioSources;
     float RotatingPower = 600.0f;
 
     /// Ramps the world time scale from its current value to `LerpTimeTo` over `targetTime` of scaled
@@ -99,7 +99,7 @@ private:
     void tintRopes(const engine::Gradient& gradient, engine::Color fill);
     void stretchSound();
     void launch();
-    void setSystems(engine::GameObject& car, bool on);
+    void setSystems(engine::Entity& car, bool on);
     void setDust(bool on);
     engine::UiImage* hintImage() const;
 

@@ -6,7 +6,7 @@
 namespace game {
 
 void CheckRotation::Awake() {
-    engine::GameObject* parent = gameObject().parent();
+    engine::Entity* parent = entity().parent();
     if (!parent) {
         return;
     }
@@ -20,7 +20,7 @@ void CheckRotation::Awake() {
 }
 
 void CheckRotation::OnTriggerEnter(engine::Collider& other) {
-    engine::GameObject* zone = &other.gameObject();
+    engine::Entity* zone = &other.entity();
     if (zone == checkdownrot_collider.get()) {
         report(false, true);
     } else if (zone == checkuprot_collider.get()) {
@@ -29,7 +29,7 @@ void CheckRotation::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CheckRotation::OnTriggerExit(engine::Collider& other) {
-    engine::GameObject* zone = &other.gameObject();
+    engine::Entity* zone = &other.entity();
     if (zone == checkdownrot_collider.get() || zone == checkuprot_collider.get()) {
         report(false, false);
     }

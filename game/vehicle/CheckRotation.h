@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -18,8 +18,8 @@ public:
     /// The lower sensor (reports to `StuntCheck2Hit`).
     bool b_downCollider = false;
     /// The zones, found beside the sensor by the tags "checkuprot" and "checkdownrot".
-    engine::Ref<engine::GameObject> checkuprot_collider;
-    engine::Ref<engine::GameObject> checkdownrot_collider;
+    engine::Ref<engine::Entity> checkuprot_collider;
+    engine::Ref<engine::Entity> checkdownrot_collider;
 
     void Awake() override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -1,7 +1,7 @@
 #include "game/vehicle/FollowPlayerFlipCheck.h"
 
 #include "engine/core/Engine.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 
 namespace game {
 
@@ -13,18 +13,18 @@ FollowPlayerFlipCheck::FollowPlayerFlipCheck() {
 
 void FollowPlayerFlipCheck::Start() {
     // Already detached (a builder may hand the zones over loose): keep the configured target.
-    if (engine::GameObject* parent = gameObject().parent()) {
+    if (engine::Entity* parent = entity().parent()) {
         target = parent;
     }
     x_axis = true;
     y_axis = true;
     z_axis = true;
-    gameObject().setParent(nullptr);
+    entity().setParent(nullptr);
 }
 
 void FollowPlayerFlipCheck::Update() {
     if (!target) {
-        engine::destroy(&gameObject());
+        engine::destroy(&entity());
         return;
     }
     follow(target->transform().position());
@@ -35,7 +35,7 @@ void FollowPlayerFlipCheck::FixedUpdate() {
         return;
     }
     if (!body_) {
-        body_ = target->getComponent<engine::Rigidbody>();
+        body_ = target->getComponent<engine::RigidBody>();
     }
     const float dt = engine::Engine::current().time().fixedDeltaTime();
     const engine::Vector3 lead = body_ ? body_->velocity() * dt : engine::Vector3::zero();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "game/hazards/FollowTarget.h"
 
 namespace engine {
-class Rigidbody;
+class RigidBody;
 }
 
 namespace game {
@@ -25,7 +25,7 @@ public:
     void FixedUpdate() override;
 
 private:
-    engine::Ref<engine::Rigidbody> body_;
+    engine::Ref<engine::RigidBody> body_;
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/vehicle/FuelSystem.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"

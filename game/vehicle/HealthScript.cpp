@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/UiImage.h"
@@ -44,7 +44,7 @@ bool upsideDown(const engine::Transform& t, const engine::Collision& collision) 
 } // namespace
 
 void HealthScript::OnEnable() {
-    controller = gameObject().getComponent<engine::VehicleController>();
+    controller = entity().getComponent<engine::VehicleController>();
     // Entries and exits are not heard while off: a hazard left while wrecked must hit again after a revive.
     inside_.clear();
 }
@@ -57,7 +57,7 @@ void HealthScript::OnTriggerEnter(engine::Collider& other) {
     if (inside_[&other]++ > 0) {
         return;
     }
-    engine::GameObject& go = other.gameObject();
+    engine::Entity& go = other.entity();
     if (go.compareTag("Health") && currentHealth != startingHealth) {
         takeHealthPickup(go);
     }
@@ -95,7 +95,7 @@ void HealthScript::OnCollisionEnter(const engine::Collision& collision) {
             saveAI();
         }
     }
-    if (collision.gameObject && collision.gameObject->compareTag("Explosive")) {
+    if (collision.entity && collision.entity->compareTag("Explosive")) {
         Damage(kCrashDamage);
     }
 }
@@ -105,7 +105,7 @@ void HealthScript::Damage(float amount) {
     if (compareTag("Enemy")) {
         engine::Log::info("DamageDoneEnemy " + engine::floatText(amount));
         if (currentHealth < 0.0f && enabled()) {
-            gameObject().setLayer(kWreckLayer);
+            entity().setLayer(kWreckLayer);
             engine::setActive(Collider, false);
             if (controller) {
                 controller->setEnabled(false);
@@ -161,7 +161,7 @@ void HealthScript::reSpawnPlayerCar() {
     engine::setActive(SmokeParticle, false);
     transform().setRotation(engine::Quaternion::identity());
     transform().setPosition(transform().position() + engine::Vector3{0.0f, 3.0f, 0.0f});
-    if (auto* rb = gameObject().getComponent<engine::Rigidbody>()) {
+    if (auto* rb = entity().getComponent<engine::RigidBody>()) {
         rb->setIsKinematic(false);
     }
 }
@@ -184,7 +184,7 @@ void HealthScript::destroyCar() {
 engine::Routine HealthScript::wreck() {
     currentHealth = 0.0f;
     if (destroyedObjects && controller) {
-        destroyedObjects->setParent(&controller->gameObject());
+        destroyedObjects->setParent(&controller->entity());
     }
     engine::setActive(NotDestroyedObjects, false);
     engine::setActive(destroyedObjects, true);
@@ -194,7 +194,7 @@ engine::Routine HealthScript::wreck() {
             board->_as_BlastSound->play();
         }
         GameManagerScript* gm = GameManagerScript::Instance();
-        engine::GameObject* view = destroyedObjects ? destroyedObjects->child(1) : nullptr;
+        engine::Entity* view = destroyedObjects ? destroyedObjects->child(1) : nullptr;
         if (gm && view) {
             gm->setCamerasTarget(view);
         }
@@ -224,8 +224,8 @@ void HealthScript::finish() {
 engine::Routine HealthScript::dragRamp() {
     int ramps = 1;
     while (ramps > 0) {
-        engine::GameObject* car = GameManagerScript::Vehicle.get();
-        engine::Rigidbody* rb = car ? car->getComponent<engine::Rigidbody>() : nullptr;
+        engine::Entity* car = GameManagerScript::Vehicle.get();
+        engine::RigidBody* rb = car ? car->getComponent<engine::RigidBody>() : nullptr;
         if (!rb) {
             co_return;
         }
@@ -241,10 +241,10 @@ engine::Routine HealthScript::dragRamp() {
     }
 }
 
-void HealthScript::takeHealthPickup(engine::GameObject& pickup) {
+void HealthScript::takeHealthPickup(engine::Entity& pickup) {
     RestoreHealth();
     g = &pickup;
-    engine::Ref<engine::GameObject> taken = &pickup;
+    engine::Ref<engine::Entity> taken = &pickup;
     invoke("healthDeactive", 1.0f, [this, taken] {
         if (!taken) {
             return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -28,18 +28,18 @@ public:
     float startingHealth = 100.0f;
     float currentHealth = 0.0f;
     playerType _playerType = playerType::Player;
-    engine::Ref<engine::GameObject> destroyedObjects;
-    engine::Ref<engine::GameObject> NotDestroyedObjects;
-    engine::Ref<engine::GameObject> SmokeParticle;
-    engine::Ref<engine::GameObject> Wheel;
+    engine::Ref<engine::Entity> destroyedObjects;
+    engine::Ref<engine::Entity> NotDestroyedObjects;
+    engine::Ref<engine::Entity> SmokeParticle;
+    engine::Ref<engine::Entity> Wheel;
     bool levelCompleted = false;
     engine::Ref<engine::VehicleController> controller;
     engine::Ref<engine::UiImage> fuelbar;
-    engine::Ref<engine::GameObject> PartilcesRevival;
-    engine::Ref<engine::GameObject> Collider;
+    engine::Ref<engine::Entity> PartilcesRevival;
+    engine::Ref<engine::Entity> Collider;
     engine::Ref<game::SoundManager> SoundManager;
     bool damageactive = false;
-    engine::Ref<engine::GameObject> g;
+    engine::Ref<engine::Entity> g;
     bool tabahiDone = false;
 
     void OnEnable() override;
@@ -60,7 +60,7 @@ private:
     engine::Routine wreck();
     engine::Routine dragRamp();
     void finish();
-    void takeHealthPickup(engine::GameObject& pickup);
+    void takeHealthPickup(engine::Entity& pickup);
 
     // Each collider of the car reports the same trigger; only the first one in counts as the car entering.
     std::unordered_map<const engine::Collider*, int> inside_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -11,8 +11,8 @@ namespace game {
 /// Sparks and flames of a track trigger, switched on when a car drives into it.
 class PArtscript : public engine::Component {
 public:
-    std::vector<engine::Ref<engine::GameObject>> sparkpart;
-    std::vector<engine::Ref<engine::GameObject>> fire_flame;
+    std::vector<engine::Ref<engine::Entity>> sparkpart;
+    std::vector<engine::Ref<engine::Entity>> fire_flame;
 
     /// Logs the object's name and shows every spark and flame object.
     void OnEnable() override;

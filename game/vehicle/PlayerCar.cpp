@@ -5,7 +5,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TransformTweens.h"
@@ -47,7 +47,7 @@ void setInAir(bool on) {
     }
 }
 
-void aim(engine::VirtualCamera* camera, engine::GameObject* target) {
+void aim(engine::VirtualCamera* camera, engine::Entity* target) {
     if (camera) {
         camera->setTargets(target, target);
     }
@@ -73,9 +73,9 @@ void stop(engine::ParticleSystem* ps) {
 } // namespace
 
 void PlayerCar::Awake() {
-    engine::GameObject& go = gameObject();
+    engine::Entity& go = entity();
     rcar = go.getComponent<engine::VehicleController>();
-    _rb = go.getComponent<engine::Rigidbody>();
+    _rb = go.getComponent<engine::RigidBody>();
     carRotate = go.getComponent<CarRotate>();
     _healthScript = go.getComponent<HealthScript>();
     _car_X_Positon = transform().position().x;
@@ -99,7 +99,7 @@ void PlayerCar::Update() {
     }
 
     UIController* hud = _uicontroller ? _uicontroller.get() : UIController::Instance();
-    engine::GameObject* panel = hud ? hud->wrongDirectionP.get() : nullptr;
+    engine::Entity* panel = hud ? hud->wrongDirectionP.get() : nullptr;
     if (!panel || !rcar) {
         return;
     }
@@ -186,14 +186,14 @@ void PlayerCar::ChangeCameraAngle(bool flag) {
     engine::Log::info("ChangeCameraAngle = " + std::string(engine::boolText(flag)));
     GameManagerScript* gm = GameManagerScript::Instance();
     if (flag) {
-        aim(gm ? gm->RoundedpathCamera.get() : nullptr, &gameObject());
+        aim(gm ? gm->RoundedpathCamera.get() : nullptr, &entity());
         playCamera("roundedpathcam");
         return;
     }
     ChangeCameraState(0);
     invoke("roundedPathBack", 2.0f, [this] {
         GameManagerScript* later = GameManagerScript::Instance();
-        aim(later ? later->RoundedpathCamera.get() : nullptr, &gameObject());
+        aim(later ? later->RoundedpathCamera.get() : nullptr, &entity());
     });
 }
 
@@ -214,7 +214,7 @@ void PlayerCar::ChangeCameraState(std::int32_t state) {
     }
 }
 
-void PlayerCar::ChangeCameraState(bool rounded, engine::GameObject* target) {
+void PlayerCar::ChangeCameraState(bool rounded, engine::Entity* target) {
     GameManagerScript* gm = GameManagerScript::Instance();
     if (rounded) {
         aim(gm ? gm->RoundedProb2.get() : nullptr, target);
@@ -227,12 +227,12 @@ void PlayerCar::ChangeCameraState(bool rounded, engine::GameObject* target) {
     playCamera("stop");
     invoke("roundedPropBack", 0.5f, [this] {
         GameManagerScript* later = GameManagerScript::Instance();
-        aim(later ? later->RoundedProb2.get() : nullptr, &gameObject());
+        aim(later ? later->RoundedProb2.get() : nullptr, &entity());
     });
     if (carRotate) {
         carRotate->CanRotateCar = true;
     }
-    engine::TweenManager::current().kill(&gameObject());
+    engine::TweenManager::current().kill(&entity());
     engine::Vector3 p = transform().position();
     p.x = positionX;
     transform().setPosition(p);
@@ -242,8 +242,8 @@ void PlayerCar::lerping(bool flag, float x) {
     positionX = x;
     lerp = flag;
     if (_rb) {
-        _rb->setConstraints(engine::RigidbodyConstraints(0));
-        _rb->setConstraints(engine::RigidbodyConstraints(32));
+        _rb->setConstraints(engine::RigidBodyConstraints(0));
+        _rb->setConstraints(engine::RigidBodyConstraints(32));
     }
     _car_X_Positon = x;
 }
@@ -267,13 +267,13 @@ void PlayerCar::LevelComplete1() {
 }
 
 void PlayerCar::crush() {
-    engine::GameObject& go = gameObject();
-    if (engine::GameObject* body = go.child(0)) {
+    engine::Entity& go = entity();
+    if (engine::Entity* body = go.child(0)) {
         body->setActive(false);
     }
     if (_rb) {
         _rb->setIsKinematic(true);
-        _rb->setConstraints(engine::RigidbodyConstraints(0));
+        _rb->setConstraints(engine::RigidBodyConstraints(0));
     }
     if (auto* box = go.getComponent<engine::BoxCollider>()) {
         box->setEnabled(true);

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/RigidbodyConstraints.h"
+#include "engine/physics/RigidBodyConstraints.h"
 
 #include <array>
 #include <cstdint>
 
 namespace engine {
 class ParticleSystem;
-class Rigidbody;
+class RigidBody;
 class Slider;
 class VehicleController;
 } // namespace engine
@@ -28,19 +28,19 @@ class UIController;
 class PlayerCar : public engine::Component {
 public:
     /// While driving the car keeps to the road's vertical plane and only pitches.
-    static constexpr engine::RigidbodyConstraints kDrivingConstraints =
-        engine::RigidbodyConstraints::FreezePositionX | engine::RigidbodyConstraints::FreezeRotationY |
-        engine::RigidbodyConstraints::FreezeRotationZ;
+    static constexpr engine::RigidBodyConstraints kDrivingConstraints =
+        engine::RigidBodyConstraints::FreezePositionX | engine::RigidBodyConstraints::FreezeRotationY |
+        engine::RigidBodyConstraints::FreezeRotationZ;
 
     engine::Ref<engine::VehicleController> rcar;
-    engine::Ref<engine::Rigidbody> _rb;
+    engine::Ref<engine::RigidBody> _rb;
     engine::Ref<CarRotate> carRotate;
     engine::Ref<HealthScript> _healthScript;
     engine::Ref<game::UIController> _uicontroller;
     engine::Ref<engine::Slider> _dist_Slider;
     /// The end marker of the player's track.
-    engine::Ref<engine::GameObject> _tr_endRPob;
-    engine::Ref<engine::GameObject> _final_prob;
+    engine::Ref<engine::Entity> _tr_endRPob;
+    engine::Ref<engine::Entity> _final_prob;
     /// Progress correction per level number.
     std::array<float, 30> offset{-0.1f, 0.7f, 0.7f, 0.1f, 0.0f, -0.3f, 0.0f, 0.0f, 0.0f, 0.0f,
                                  0.3f,  0.0f, 0.3f, 0.4f, 0.3f, 0.3f,  0.7f, 0.3f, 0.3f, 0.3f,
@@ -72,7 +72,7 @@ public:
     void CameraForRoad();
     void ChangeCameraAngle(bool flag);
     void ChangeCameraState(std::int32_t state);
-    void ChangeCameraState(bool rounded, engine::GameObject* target);
+    void ChangeCameraState(bool rounded, engine::Entity* target);
     void lerping(bool flag, float x);
     void CurrRotation();
     void LevelComplete1();

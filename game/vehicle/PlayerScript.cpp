@@ -1,7 +1,7 @@
 #include "game/vehicle/PlayerScript.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 namespace game {
 

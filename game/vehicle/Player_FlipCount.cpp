@@ -8,7 +8,7 @@
 namespace game {
 
 void Player_FlipCount::OnTriggerEnter(engine::Collider& other) {
-    const engine::GameObject& zone = other.gameObject();
+    const engine::Entity& zone = other.entity();
     // Every collider of this object that enters a zone reports it; one step's entry counts once.
     const unsigned long long stepNow = engine::Engine::current().physicsSteps();
     if (&zone == lastZone_ && stepNow == lastStep_) {
@@ -19,7 +19,7 @@ void Player_FlipCount::OnTriggerEnter(engine::Collider& other) {
     enterZone(zone);
 }
 
-void Player_FlipCount::enterZone(const engine::GameObject& zone) {
+void Player_FlipCount::enterZone(const engine::Entity& zone) {
     if (&zone == checkSt1.get()) {
         switchZones(false);
         if (bk_Quatr1) {

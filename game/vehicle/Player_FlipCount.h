@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
@@ -15,10 +15,10 @@ enum class BackOrFront { backFlip = 0, frontFlip = 1 };
 /// around it, and a flip is counted once all four quarters are marked.
 class Player_FlipCount : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> checkSt1;
-    engine::Ref<engine::GameObject> checkSt2;
-    engine::Ref<engine::GameObject> checkSt3;
-    engine::Ref<engine::GameObject> checkSt4;
+    engine::Ref<engine::Entity> checkSt1;
+    engine::Ref<engine::Entity> checkSt2;
+    engine::Ref<engine::Entity> checkSt3;
+    engine::Ref<engine::Entity> checkSt4;
     bool bk_Quatr1 = false;
     bool bk_Quatr2 = false;
     bool bk_Quatr3 = false;
@@ -29,14 +29,14 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
     /// The sensor entered `zone`; anything but a quarter zone is ignored.
-    void enterZone(const engine::GameObject& zone);
+    void enterZone(const engine::Entity& zone);
     /// Stores the count, clears the marks and reports the flip to the HUD.
     void OnGround(std::int32_t count);
 
 private:
     void switchZones(bool oddOn);
 
-    const engine::GameObject* lastZone_ = nullptr;
+    const engine::Entity* lastZone_ = nullptr;
     unsigned long long lastStep_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "game/vehicle/RipRodBlast.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -13,33 +13,33 @@ namespace {
 
 constexpr float kCrashDamage = 300.0f;
 
-bool onLayer(const engine::GameObject& go, const char* layer) {
+bool onLayer(const engine::Entity& go, const char* layer) {
     return go.layer() == engine::Layers::nameToLayer(layer);
 }
 
 } // namespace
 
 void RipRodBlast::OnCollisionEnter(const engine::Collision& collision) {
-    if (collision.gameObject) {
-        contactBegins(*collision.gameObject);
+    if (collision.entity) {
+        contactBegins(*collision.entity);
     }
 }
 
 void RipRodBlast::OnCollisionStay(const engine::Collision& collision) {
-    if (collision.gameObject) {
-        contactLasts(*collision.gameObject);
+    if (collision.entity) {
+        contactLasts(*collision.entity);
     }
 }
 
 void RipRodBlast::OnTriggerEnter(engine::Collider& other) {
-    contactBegins(other.gameObject());
+    contactBegins(other.entity());
 }
 
 void RipRodBlast::OnTriggerStay(engine::Collider& other) {
-    contactLasts(other.gameObject());
+    contactLasts(other.entity());
 }
 
-void RipRodBlast::contactBegins(const engine::GameObject& other) {
+void RipRodBlast::contactBegins(const engine::Entity& other) {
     if (!_healthScript) {
         return;
     }
@@ -52,12 +52,12 @@ void RipRodBlast::contactBegins(const engine::GameObject& other) {
     }
 }
 
-void RipRodBlast::contactLasts(const engine::GameObject& other) {
+void RipRodBlast::contactLasts(const engine::Entity& other) {
     if (!_healthScript || !onLayer(other, "Env")) {
         return;
     }
     if (other.compareTag("Stone")) {
-        gameObject().setActive(false);
+        entity().setActive(false);
         return;
     }
     crash();

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -23,8 +23,8 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
 
 private:
-    void contactBegins(const engine::GameObject& other);
-    void contactLasts(const engine::GameObject& other);
+    void contactBegins(const engine::Entity& other);
+    void contactLasts(const engine::Entity& other);
     void crash();
 };
 

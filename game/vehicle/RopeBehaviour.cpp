@@ -1,6 +1,6 @@
 #include "game/vehicle/RopeBehaviour.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "game/level/GameManagerScript.h"
@@ -15,7 +15,7 @@ void RopeBehaviour::Update() {
     if (!sling || sling->Player) {
         return;
     }
-    if (engine::GameObject* vehicle = GameManagerScript::Vehicle.get()) {
+    if (engine::Entity* vehicle = GameManagerScript::Vehicle.get()) {
         transform().setPosition(vehicle->transform().position());
     }
     const engine::Vector3 end = transform().localPosition();

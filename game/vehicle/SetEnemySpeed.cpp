@@ -1,24 +1,24 @@
 #include "game/vehicle/SetEnemySpeed.h"
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/routine/Wait.h"
 #include "engine/vehicle/VehicleController.h"
 
 namespace game {
 
 namespace {
-const engine::GameObject& carOf(const engine::Collider& c) {
-    const engine::Rigidbody* body = c.attachedRigidbody();
-    return body ? body->gameObject() : c.gameObject();
+const engine::Entity& carOf(const engine::Collider& c) {
+    const engine::RigidBody* body = c.attachedRigidBody();
+    return body ? body->entity() : c.entity();
 }
 } // namespace
 
 void SetEnemySpeed::OnTriggerEnter(engine::Collider& other) {
-    if (!other.gameObject().compareTag("Enemy")) {
+    if (!other.entity().compareTag("Enemy")) {
         return;
     }
-    const engine::GameObject& car = carOf(other);
+    const engine::Entity& car = carOf(other);
     if (inside_[&car]++ > 0) {
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 
@@ -30,7 +30,7 @@ private:
     engine::Routine restore(engine::Ref<engine::VehicleController> car);
 
     // Colliders of each car inside: a car with several colliders enters once.
-    std::map<const engine::GameObject*, int> inside_;
+    std::map<const engine::Entity*, int> inside_;
 };
 
 } // namespace game

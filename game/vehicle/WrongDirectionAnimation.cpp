@@ -1,11 +1,11 @@
 #include "game/vehicle/WrongDirectionAnimation.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 
 namespace game {
@@ -32,9 +32,9 @@ void WrongDirectionAnimation::OnEnable() {
 
 void WrongDirectionAnimation::OnDisable() {
     // The loops are endless: end them with the panel, or every opening would stack another pair.
-    for (engine::RectTransform* rt : {sign.get(), signText.get()}) {
+    for (engine::UiRect* rt : {sign.get(), signText.get()}) {
         if (rt) {
-            engine::TweenManager::current().kill(&rt->gameObject());
+            engine::TweenManager::current().kill(&rt->entity());
             rt->transform().setLocalScale(engine::Vector3::one());
             rt->transform().setLocalRotation(engine::Quaternion::identity());
         }
@@ -46,11 +46,11 @@ void WrongDirectionAnimation::exit() {
         engine::tweens::anchorPos(*sign, Leftobject, kSlide);
     }
     if (!signText) {
-        gameObject().setActive(false);
+        entity().setActive(false);
         return;
     }
     // The text may live outside the panel, so the callback must not outlive the panel.
-    engine::Ref<engine::GameObject> panel = &gameObject();
+    engine::Ref<engine::Entity> panel = &entity();
     engine::tweens::anchorPos(*signText, Rightobject, kSlide).onComplete([panel] {
         if (panel) {
             panel->setActive(false);

@@ -8,7 +8,7 @@
 #include "engine/tween/Ease.h"
 
 namespace engine {
-class RectTransform;
+class UiRect;
 }
 
 namespace game {
@@ -17,8 +17,8 @@ namespace game {
 /// and wobble until `exit` slides them out and closes the panel.
 class WrongDirectionAnimation : public engine::Component {
 public:
-    engine::Ref<engine::RectTransform> sign;
-    engine::Ref<engine::RectTransform> signText;
+    engine::Ref<engine::UiRect> sign;
+    engine::Ref<engine::UiRect> signText;
     /// Off-screen anchored positions the sign and the text slide in from and back out to.
     engine::Vector2 Leftobject{-1200.0f, 0.0f};
     engine::Vector2 Rightobject{1200.0f, -172.0f};

@@ -2,10 +2,10 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelCollider.h"
 #include "game/level/GameManagerScript.h"
@@ -42,7 +42,7 @@ protected:
     /// The level controller with its camera-state animator.
     game::GameManagerScript& level() {
         if (!level_) {
-            engine::GameObject& go = inactive("GameManager");
+            engine::Entity& go = inactive("GameManager");
             level_ = &go.addComponent<game::GameManagerScript>();
             level_->setEnabled(false);
             auto c = std::make_shared<engine::AnimatorController>();
@@ -62,11 +62,11 @@ protected:
     /// The HUD with its wrong-direction and fuel panels (both hidden).
     game::UIController& hud() {
         if (!hud_) {
-            engine::GameObject& go = inactive("HUD");
+            engine::Entity& go = inactive("HUD");
             hud_ = &go.addComponent<game::UIController>();
             hud_->setEnabled(false);
             for (auto* panel : {&hud_->wrongDirectionP, &hud_->_panelForRefillFuel}) {
-                engine::GameObject& p = go.createChild(panel == &hud_->wrongDirectionP ? "Wrong" : "Fuel");
+                engine::Entity& p = go.createChild(panel == &hud_->wrongDirectionP ? "Wrong" : "Fuel");
                 p.setActive(false);
                 *panel = &p;
             }
@@ -83,13 +83,13 @@ protected:
     }
 
     /// Car template `index` resting at (x, ride height, z) with its game components on, as after launch.
-    engine::GameObject& car(int index = 0, float z = 0.0f, bool opponent = false) {
+    engine::Entity& car(int index = 0, float z = 0.0f, bool opponent = false) {
         const float ride = game::CarAssembly::rideHeight(game::CarDesigns::get(index));
-        engine::GameObject* go = engine::instantiate(opponent ? game::CarTemplates::buildOpponent(index)
-                                                              : game::CarTemplates::build(index));
+        engine::Entity* go = engine::instantiate(opponent ? game::CarTemplates::buildOpponent(index)
+                                                          : game::CarTemplates::build(index));
         go->transform().setPosition({0.0f, ride, z});
-        go->getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(98));
-        go->getComponent<engine::Rigidbody>()->setIsKinematic(false);
+        go->getComponent<engine::RigidBody>()->setConstraints(engine::RigidBodyConstraints(98));
+        go->getComponent<engine::RigidBody>()->setIsKinematic(false);
         for (engine::Component* c : {static_cast<engine::Component*>(go->getComponent<game::CarRotate>()),
                                      static_cast<engine::Component*>(go->getComponent<game::HealthScript>()),
                                      static_cast<engine::Component*>(go->getComponent<game::PlayerCar>())}) {
@@ -101,8 +101,8 @@ protected:
     }
 
 private:
-    engine::GameObject& inactive(std::string name) {
-        engine::GameObject& go = scene().createObject(std::move(name));
+    engine::Entity& inactive(std::string name) {
+        engine::Entity& go = scene().createObject(std::move(name));
         go.setActive(false);
         return go;
     }

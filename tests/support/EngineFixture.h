@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/util/Log.h"
 
 #include <gtest/gtest.h>

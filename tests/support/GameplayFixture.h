@@ -1,10 +1,6 @@
 #pragma once
 
-#include "engine/audio/Audio.h"
-#include "engine/input/Input.h"
-#include "engine/render/NullRenderer.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/platform/StandardModules.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
@@ -24,10 +20,7 @@ protected:
         DataFixture::SetUp();
         ASSERT_FALSE(game::loadEconomyContent(game::defaultContentDir() + "/economy.json",
                                               game::GameEconomy::shared()));
-        eng().addModule<engine::Input>();
-        eng().addModule<engine::Audio>(engine::AudioBackend::Null);
-        eng().addModule<engine::Renderer>(std::make_unique<engine::NullRenderer>());
-        eng().addModule<engine::UiSystem>();
+        engine::addStandardModules(eng());
         game::registerScenes(eng().scenes());
     }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicMaterial.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -91,19 +91,19 @@ protected:
     game::GameEconomy economy_;
     std::shared_ptr<engine::PhysicMaterial> ground_ = std::make_shared<engine::PhysicMaterial>();
     /// Built fresh with each load.
-    engine::GameObject* helicopter_ = nullptr;
-    engine::GameObject* city_ = nullptr;
+    engine::Entity* helicopter_ = nullptr;
+    engine::Entity* city_ = nullptr;
 
 private:
     static engine::Prefab track(int level) {
         return [level] {
-            auto root = engine::GameObject::create("Level_" + std::to_string(level));
+            auto root = engine::Entity::create("Level_" + std::to_string(level));
             auto& attrs = root->addComponent<game::TracksAttributes>();
             attrs.StartTransform = &root->createChild("Start");
-            engine::GameObject& end = root->createChild("End");
+            engine::Entity& end = root->createChild("End");
             end.transform().setLocalPosition({0.0f, 0.0f, kTrackLength});
             attrs.EndTransform = &end;
-            engine::GameObject& view = root->createChild("CameraPosition");
+            engine::Entity& view = root->createChild("CameraPosition");
             view.transform().setLocalPosition({5.0f, 5.0f, kTrackLength});
             attrs.CameraTransform = &view;
             attrs.Fireworks = &root->createChild("Fireworks");
@@ -114,39 +114,39 @@ private:
     }
 
     void build(engine::Scene& s) {
-        engine::GameObject& hud = s.createObject("UIController");
+        engine::Entity& hud = s.createObject("UIController");
         auto& ui = hud.addComponent<game::UIController>();
         ui._enemySlider = &hud.createChild("EnemySlider").addComponent<engine::Slider>();
         ui._playerSlider = &hud.createChild("PlayerSlider").addComponent<engine::Slider>();
         ui._confettiGo = &hud.createChild("Confetti");
         ui._confettiGo->setActive(false);
-        engine::GameObject& canvas = s.createObject("Canvas");
+        engine::Entity& canvas = s.createObject("Canvas");
         canvas.addComponent<engine::Canvas>();
 
-        engine::GameObject& tracksGo = s.createObject("TracksHandler");
+        engine::Entity& tracksGo = s.createObject("TracksHandler");
         auto& tracks = tracksGo.addComponent<game::TracksHandler>();
         for (int level = 0; level <= kLevels; ++level) {
             tracks.Tracks.push_back(track(level));
         }
-        engine::GameObject& enemyRoot = s.createObject("ENEMY_LVL_POS");
+        engine::Entity& enemyRoot = s.createObject("ENEMY_LVL_POS");
         for (int level = 1; level <= kLevels; ++level) {
-            engine::GameObject& trackAt = enemyRoot.createChild("Track" + std::to_string(level));
+            engine::Entity& trackAt = enemyRoot.createChild("Track" + std::to_string(level));
             trackAt.transform().setLocalPosition({300.0f, 0.0f, 0.0f});
-            engine::GameObject& carAt = enemyRoot.createChild("Car" + std::to_string(level));
+            engine::Entity& carAt = enemyRoot.createChild("Car" + std::to_string(level));
             carAt.transform().setLocalPosition({300.0f, 1.0f, -20.0f});
             tracks.EnemyytracksPositions.emplace_back(&trackAt);
             tracks.EnemyCarPositions.emplace_back(&carAt);
         }
         tracks.EnemyCars = {[] {
-            auto car = engine::GameObject::create("EnemyCar");
+            auto car = engine::Entity::create("EnemyCar");
             car->setTag("Enemy");
             car->addComponent<game::AiController>();
             return car;
         }};
 
-        engine::GameObject& heli = s.createObject("HeliCopter");
+        engine::Entity& heli = s.createObject("HeliCopter");
         helicopter_ = &heli;
-        engine::GameObject& gmGo = s.createObject("GameManager");
+        engine::Entity& gmGo = s.createObject("GameManager");
         auto& gm = gmGo.addComponent<game::GameManagerScript>();
         gm._gameEconomy = &economy_;
         gm.UIController = &hud;
@@ -163,13 +163,13 @@ private:
         city_ = &s.createObject("City");
         gm.city = {city_};
         for (int i = 0; i < 3; ++i) {
-            engine::GameObject& star = hud.createChild("Star" + std::to_string(i));
+            engine::Entity& star = hud.createChild("Star" + std::to_string(i));
             star.setActive(false);
             gm._Stars.emplace_back(&star);
         }
         for (int i = 0; i < kCars; ++i) {
-            engine::GameObject& car = heli.createChild("Car" + std::to_string(i));
-            car.addComponent<engine::Rigidbody>().setIsKinematic(true);
+            engine::Entity& car = heli.createChild("Car" + std::to_string(i));
+            car.addComponent<engine::RigidBody>().setIsKinematic(true);
             auto& chase = car.addComponent<engine::VehicleCamera>();
             chase.setEnabled(false);
             auto& playerCar = car.addComponent<game::PlayerCar>();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiRect.h"
 #include "game/data/GameEconomy.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_ShopManager.h"
@@ -49,7 +49,7 @@ protected:
     void open() {
         engine::UiBuilder canvas = engine::UiBuilder::canvas(scene(), "Canvas");
         panel = &canvas.child("VehicalSelectionPanel").stretch().go();
-        engine::GameObject& holder = scene().createObject("Garage");
+        engine::Entity& holder = scene().createObject("Garage");
         holder.setActive(false);
         garage = &holder.addComponent<game::M_CarEconomy>();
         shop = &scene().createObject("Shop").addComponent<game::M_ShopManager>();
@@ -62,9 +62,7 @@ protected:
         return game::GameEconomy::shared().vehicles[static_cast<std::size_t>(i)];
     }
     /// The display car of vehicle `i` in the holder.
-    engine::GameObject& displayCar(int i) const {
-        return *garage->_MainCar->child(static_cast<std::size_t>(i));
-    }
+    engine::Entity& displayCar(int i) const { return *garage->_MainCar->child(static_cast<std::size_t>(i)); }
     /// Which display cars are switched on, as a bit per car.
     unsigned shownCars() const {
         unsigned bits = 0;
@@ -82,7 +80,7 @@ protected:
                 garage->go_btn_Buy->activeSelf()};
     }
 
-    engine::GameObject* panel = nullptr;
+    engine::Entity* panel = nullptr;
     game::M_CarEconomy* garage = nullptr;
     game::M_ShopManager* shop = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Preferences.h"
@@ -61,14 +61,14 @@ protected:
     }
 
     /// The button of a level (1-based) and one of its children.
-    engine::GameObject& button(int level) { return *levels_->_levels[static_cast<std::size_t>(level - 1)]; }
-    engine::GameObject& child(int level, std::size_t index) { return *button(level).child(index); }
+    engine::Entity& button(int level) { return *levels_->_levels[static_cast<std::size_t>(level - 1)]; }
+    engine::Entity& child(int level, std::size_t index) { return *button(level).child(index); }
     bool locked(int level) { return child(level, game::LevelSetting::kLockChild).activeSelf(); }
 
     engine::MemoryPreferences prefs_;
     engine::Input* input_ = nullptr;
     game::GameEconomy economy_;
-    engine::GameObject* panel_ = nullptr;
+    engine::Entity* panel_ = nullptr;
     game::LevelSetting* levels_ = nullptr;
 };
 

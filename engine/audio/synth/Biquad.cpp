@@ -1,7 +1,7 @@
 #include "engine/audio/synth/Biquad.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cmath>
 
@@ -13,8 +13,8 @@ Biquad::Biquad(FilterType type, float frequency, float q) : type_(type) {
 
 void Biquad::tune(float frequency, float q) {
     // Near Nyquist the coefficients blow up; nothing we synthesize needs it.
-    const float f = mathf::clamp(frequency, 10.0f, 0.45f * AudioClip::kSampleRate);
-    const float w0 = 2.0f * mathf::kPi * f / static_cast<float>(AudioClip::kSampleRate);
+    const float f = math::clamp(frequency, 10.0f, 0.45f * AudioClip::kSampleRate);
+    const float w0 = 2.0f * math::kPi * f / static_cast<float>(AudioClip::kSampleRate);
     const float cosW = std::cos(w0);
     const float alpha = std::sin(w0) / (2.0f * std::fmax(q, 0.05f));
     const float a0 = 1.0f + alpha;

@@ -1,7 +1,7 @@
 #include "engine/audio/synth/Canvas.h"
 
 #include "engine/core/Assert.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +21,7 @@ std::ptrdiff_t Canvas::frameAt(double seconds) {
 }
 
 Pan Pan::at(float position) {
-    const float angle = (mathf::clamp(position, -1.0f, 1.0f) + 1.0f) * 0.25f * mathf::kPi;
+    const float angle = (math::clamp(position, -1.0f, 1.0f) + 1.0f) * 0.25f * math::kPi;
     // Scaled so the centre keeps full level on each side while a move keeps the total power.
     return Pan{std::cos(angle) * std::numbers::sqrt2_v<float>,
                std::sin(angle) * std::numbers::sqrt2_v<float>};

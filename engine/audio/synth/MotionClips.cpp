@@ -4,7 +4,7 @@
 #include "engine/audio/synth/Canvas.h"
 #include "engine/audio/synth/Instruments.h"
 #include "engine/audio/synth/Oscillator.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/util/Random.h"
 
 #include <cmath>
@@ -17,7 +17,7 @@ namespace {
 // A sine that completes whole cycles over a loop of `seconds`, for modulation that repeats at the seam.
 float loopLfo(std::size_t frame, double seconds, int cycles, float phase = 0.0f) {
     const double t = static_cast<double>(frame) / AudioClip::kSampleRate;
-    return static_cast<float>(std::sin(2.0 * mathf::kPi * (cycles * t / seconds + phase)));
+    return static_cast<float>(std::sin(2.0 * math::kPi * (cycles * t / seconds + phase)));
 }
 
 // A sustained rubber screech around `pitch` Hz for held sounds (skid, burn-out): a vibrato tone with

@@ -1,7 +1,7 @@
 #include "engine/audio/synth/Oscillator.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <array>
 #include <cmath>
@@ -49,7 +49,7 @@ float polyBlep(double t, double dt) {
 } // namespace
 
 Oscillator::Oscillator(Waveform shape, float pulseWidth, float phase)
-    : shape_(shape), width_(mathf::clamp(pulseWidth, 0.05f, 0.95f)), phase_(phase - std::floor(phase)) {}
+    : shape_(shape), width_(math::clamp(pulseWidth, 0.05f, 0.95f)), phase_(phase - std::floor(phase)) {}
 
 float Oscillator::next(float frequency) {
     const double dt = std::fabs(static_cast<double>(frequency)) / AudioClip::kSampleRate;

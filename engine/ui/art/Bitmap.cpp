@@ -1,6 +1,6 @@
 #include "engine/ui/art/Bitmap.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <cassert>
 #include <cmath>
@@ -17,7 +17,7 @@ void Bitmap::blend(int x, int y, Color color, float coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         return;
     }
-    const float a = mathf::clamp01(color.a * coverage);
+    const float a = math::clamp01(color.a * coverage);
     if (a <= 0.0f) {
         return;
     }
@@ -47,7 +47,7 @@ void Bitmap::draw(const Bitmap& src, int x, int y) {
 
 std::vector<std::uint8_t> Bitmap::toRgba8() const {
     std::vector<std::uint8_t> out(pixels_.size() * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(mathf::clamp01(v) * 255.0f)); };
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(math::clamp01(v) * 255.0f)); };
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const Color& c = pixels_[i];
         const float inv = c.a > 1e-6f ? 1.0f / c.a : 0.0f;

@@ -1,6 +1,6 @@
 #include "engine/ui/art/CarThumbnail.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
@@ -30,8 +30,8 @@ struct ViewTriangle {
 
 // Car space to view space: x right, y up, z away from the viewer.
 Vector3 toView(Vector3 v) {
-    const float yaw = kYawDeg * mathf::kDeg2Rad;
-    const float pitch = kPitchDeg * mathf::kDeg2Rad;
+    const float yaw = kYawDeg * math::kDeg2Rad;
+    const float pitch = kPitchDeg * math::kDeg2Rad;
     const Vector3 a{v.x * std::cos(yaw) + v.z * std::sin(yaw), v.y,
                     -v.x * std::sin(yaw) + v.z * std::cos(yaw)};
     return {a.x, a.y * std::cos(pitch) - a.z * std::sin(pitch),
@@ -80,8 +80,7 @@ std::shared_ptr<Sprite> CarThumbnail::paint(const CarBuilder::Style& style, int 
     }
 
     // Fit the car into the picture, leaving room for the outline and the shadow below.
-    float minX = mathf::kInfinity, maxX = -mathf::kInfinity, minY = mathf::kInfinity,
-          maxY = -mathf::kInfinity;
+    float minX = math::kInfinity, maxX = -math::kInfinity, minY = math::kInfinity, maxY = -math::kInfinity;
     for (const ViewTriangle& t : tris) {
         for (const Vector3& p : t.p) {
             minX = std::min(minX, p.x);
@@ -98,7 +97,7 @@ std::shared_ptr<Sprite> CarThumbnail::paint(const CarBuilder::Style& style, int 
 
     const int sw = width * kSuper;
     const int sh = height * kSuper;
-    std::vector<float> depth(static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh), mathf::kInfinity);
+    std::vector<float> depth(static_cast<std::size_t>(sw) * static_cast<std::size_t>(sh), math::kInfinity);
     std::vector<Color> colour(depth.size(), Color::clear());
     for (const ViewTriangle& t : tris) {
         float x[3], y[3];

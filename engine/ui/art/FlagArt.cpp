@@ -1,6 +1,6 @@
 #include "engine/ui/art/FlagArt.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/Bitmap.h"
 #include "engine/ui/art/Painter.h"
@@ -244,7 +244,7 @@ std::vector<Flag> flags() {
              const Vector2 m = Cloth::at(0.5f, 0.5f);
              c.fill(ring(m, 7.5f, 1.6f), hex(0x000080));
              for (int i = 0; i < 12; ++i) {
-                 const float a = static_cast<float>(i) * 30.0f * mathf::kDeg2Rad;
+                 const float a = static_cast<float>(i) * 30.0f * math::kDeg2Rad;
                  c.fill(capsule(m, {m.x + std::cos(a) * 7, m.y + std::sin(a) * 7}, 0.6f), hex(0x000080));
              }
          }},
@@ -316,7 +316,7 @@ Bitmap paintFlag(const Flag& flag) {
     flag.draw(cloth);
     // A gentle wave: light and shade bands across the cloth.
     p.fill(cloth.shape(), [](Vector2 q) {
-        const float w = std::sin((q.x - kLeft) / kClothW * 2.0f * mathf::kPi * 1.3f + 0.6f);
+        const float w = std::sin((q.x - kLeft) / kClothW * 2.0f * math::kPi * 1.3f + 0.6f);
         return w > 0.0f ? withAlpha(Color::white(), 0.16f * w) : withAlpha(Color::black(), -0.18f * w);
     });
     p.gloss(grow(cloth.shape(), -2), kTop, kTop + kClothH * 0.45f, 0.18f);

@@ -1,6 +1,6 @@
 #include "engine/ui/art/IconArt.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/ui/art/Bitmap.h"
 #include "engine/ui/art/Painter.h"
 #include "engine/ui/art/SpriteAtlas.h"
@@ -16,7 +16,7 @@ namespace {
 using namespace shapes;
 
 Vector2 polar(Vector2 c, float r, float deg) {
-    return {c.x + std::cos(deg * mathf::kDeg2Rad) * r, c.y + std::sin(deg * mathf::kDeg2Rad) * r};
+    return {c.x + std::cos(deg * math::kDeg2Rad) * r, c.y + std::sin(deg * math::kDeg2Rad) * r};
 }
 
 Sdf gear() {

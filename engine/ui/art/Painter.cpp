@@ -1,6 +1,6 @@
 #include "engine/ui/art/Painter.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/ui/art/Bitmap.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 // Coverage of a pixel by a shape from the distance at its centre: a one-pixel ramp across the edge.
 float coverage(float d) {
-    return mathf::clamp01(0.5f - d);
+    return math::clamp01(0.5f - d);
 }
 
 Vector2 edgeNormal(const shapes::Sdf& s, Vector2 p) {
@@ -58,7 +58,7 @@ void Painter::shadow(const shapes::Sdf& shape, Vector2 offset, float blur, Color
     forEachPixel([&](int x, int y, Vector2 p) {
         const float d = shape(p - offset);
         if (d < b) {
-            target_.blend(x, y, c, 1.0f - mathf::smoothStep(0.0f, 1.0f, (d + b) / (2.0f * b)));
+            target_.blend(x, y, c, 1.0f - math::smoothStep(0.0f, 1.0f, (d + b) / (2.0f * b)));
         }
     });
 }
@@ -80,7 +80,7 @@ void Painter::bevel(const shapes::Sdf& shape, float width, float light, float sh
         if (d > 0.5f || d < -width) {
             return;
         }
-        const float depth = 1.0f - mathf::clamp01(-d / width);
+        const float depth = 1.0f - math::clamp01(-d / width);
         const float facing = -edgeNormal(shape, p).y;
         const float cov = coverage(d) * depth * depth;
         if (facing > 0.0f) {
@@ -98,7 +98,7 @@ void Painter::gloss(const shapes::Sdf& shape, float top, float bottom, float alp
         }
         const float cov = coverage(shape(p));
         if (cov > 0.0f) {
-            const float fade = 1.0f - mathf::clamp01((p.y - top) / std::max(bottom - top, 1.0f));
+            const float fade = 1.0f - math::clamp01((p.y - top) / std::max(bottom - top, 1.0f));
             target_.blend(x, y, Color::white(), alpha * fade * cov);
         }
     });
@@ -110,14 +110,13 @@ void Painter::innerShadow(const shapes::Sdf& shape, float width, float alpha) {
         if (d > 0.5f || d < -width) {
             return;
         }
-        const float depth = 1.0f - mathf::clamp01(-d / width);
+        const float depth = 1.0f - math::clamp01(-d / width);
         target_.blend(x, y, Color::black(), alpha * depth * depth * coverage(d));
     });
 }
 
 Color lighter(Color c, float amount) {
-    return {mathf::lerp(c.r, 1.0f, amount), mathf::lerp(c.g, 1.0f, amount), mathf::lerp(c.b, 1.0f, amount),
-            c.a};
+    return {math::lerp(c.r, 1.0f, amount), math::lerp(c.g, 1.0f, amount), math::lerp(c.b, 1.0f, amount), c.a};
 }
 
 Color darker(Color c, float amount) {

@@ -1,6 +1,6 @@
 #include "engine/ui/art/PanelArt.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/Bitmap.h"
 #include "engine/ui/art/Painter.h"
@@ -95,7 +95,7 @@ Bitmap rays() {
     const Vector2 c{96, 96};
     constexpr int kRays = 12;
     for (int i = 0; i < kRays; ++i) {
-        const float a = static_cast<float>(i) * 360.0f / kRays * mathf::kDeg2Rad;
+        const float a = static_cast<float>(i) * 360.0f / kRays * math::kDeg2Rad;
         const float w = 0.11f;
         const Vector2 tipA{c.x + std::cos(a - w) * 110, c.y + std::sin(a - w) * 110};
         const Vector2 tipB{c.x + std::cos(a + w) * 110, c.y + std::sin(a + w) * 110};

@@ -1,6 +1,6 @@
 #include "engine/ui/art/PropArt.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/Bitmap.h"
 #include "engine/ui/art/Painter.h"
@@ -42,7 +42,7 @@ Bitmap arrow(int quarterTurns) {
     // A chunky arrow pointing right, turned by quarter turns about the picture's centre.
     const std::vector<Vector2> right{{14, 38}, {50, 38}, {50, 18}, {84, 48}, {50, 78}, {50, 58}, {14, 58}};
     std::vector<Vector2> pts;
-    const float a = static_cast<float>(quarterTurns) * 90.0f * mathf::kDeg2Rad;
+    const float a = static_cast<float>(quarterTurns) * 90.0f * math::kDeg2Rad;
     for (Vector2 v : right) {
         const Vector2 d{v.x - 48, v.y - 48};
         pts.push_back(
@@ -138,7 +138,7 @@ Bitmap gauge() {
     p.fill(arc(c, 74, 10, 250, 310), Color::fromHex(0xFFD21FFF));
     p.fill(arc(c, 74, 10, 310, 360), Color::fromHex(0xFF3B30FF));
     for (int i = 0; i <= 12; ++i) {
-        const float a = (180.0f + 15.0f * static_cast<float>(i)) * mathf::kDeg2Rad;
+        const float a = (180.0f + 15.0f * static_cast<float>(i)) * math::kDeg2Rad;
         const float inner = i % 3 == 0 ? 52.0f : 58.0f;
         const Vector2 from{c.x + std::cos(a) * inner, c.y + std::sin(a) * inner};
         const Vector2 to{c.x + std::cos(a) * 64, c.y + std::sin(a) * 64};

@@ -1,6 +1,6 @@
 #include "engine/ui/art/Shapes.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ float length(Vector2 v) {
 
 float segmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
-    const float t = mathf::clamp01(Vector2::dot(p - a, ab) / std::max(Vector2::dot(ab, ab), 1e-12f));
+    const float t = math::clamp01(Vector2::dot(p - a, ab) / std::max(Vector2::dot(ab, ab), 1e-12f));
     return length(p - (a + ab * t));
 }
 } // namespace
@@ -44,7 +44,7 @@ Sdf roundedRect(Vector2 centre, Vector2 half, float radius) {
 
 Sdf polygon(std::vector<Vector2> points) {
     return [pts = std::move(points)](Vector2 p) {
-        float d = mathf::kInfinity;
+        float d = math::kInfinity;
         bool inside = false;
         for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
             const Vector2 a = pts[j];
@@ -62,8 +62,8 @@ Sdf polygon(std::vector<Vector2> points) {
 Sdf star(Vector2 centre, float outer, float inner, int points, float rotation) {
     std::vector<Vector2> pts;
     for (int i = 0; i < points * 2; ++i) {
-        const float a = (rotation - 90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)) *
-                        mathf::kDeg2Rad;
+        const float a =
+            (rotation - 90.0f + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * math::kDeg2Rad;
         const float r = i % 2 == 0 ? outer : inner;
         pts.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
     }
@@ -79,13 +79,13 @@ Sdf ring(Vector2 centre, float radius, float thickness) {
 }
 
 Sdf arc(Vector2 centre, float radius, float thickness, float fromDeg, float toDeg) {
-    const float mid = (fromDeg + toDeg) * 0.5f * mathf::kDeg2Rad;
-    const float halfSpan = std::fabs(toDeg - fromDeg) * 0.5f * mathf::kDeg2Rad;
+    const float mid = (fromDeg + toDeg) * 0.5f * math::kDeg2Rad;
+    const float halfSpan = std::fabs(toDeg - fromDeg) * 0.5f * math::kDeg2Rad;
     return [=](Vector2 p) {
         const Vector2 d = p - centre;
         // Angle from the arc's middle, folded so both halves measure alike.
         const float rel = std::atan2(d.y, d.x) - mid;
-        const float folded = std::fabs(std::remainder(rel, 2.0f * mathf::kPi));
+        const float folded = std::fabs(std::remainder(rel, 2.0f * math::kPi));
         if (folded <= halfSpan) {
             return std::fabs(length(d) - radius) - thickness * 0.5f;
         }

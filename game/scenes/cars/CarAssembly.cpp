@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 constexpr std::array<const char*, 4> kWheelNames{"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
@@ -31,12 +31,12 @@ float restDrop(const CarDesign& d) {
     return d.suspensionDistance - 9.81f / (4.0f * CarAssembly::kSpring);
 }
 
-void renderer(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+void renderer(Entity& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
               std::shared_ptr<engine::Material> material) {
     parent.createChild(name).addComponent<engine::MeshRenderer>(std::move(mesh), std::move(material));
 }
 
-engine::BoxCollider& box(GameObject& go, const std::string& tag, Vector3 center, Vector3 size, bool trigger) {
+engine::BoxCollider& box(Entity& go, const std::string& tag, Vector3 center, Vector3 size, bool trigger) {
     go.setTag(tag);
     auto& c = go.addComponent<engine::BoxCollider>();
     c.setCenter(center);
@@ -45,7 +45,7 @@ engine::BoxCollider& box(GameObject& go, const std::string& tag, Vector3 center,
     return c;
 }
 
-engine::ParticleSystem& dust(GameObject& go) {
+engine::ParticleSystem& dust(Entity& go) {
     auto& ps = go.addComponent<engine::ParticleSystem>();
     ps.playOnAwake = false;
     ps.simulationSpace = engine::ParticleSystem::Space::World;
@@ -61,7 +61,7 @@ engine::ParticleSystem& dust(GameObject& go) {
     return ps;
 }
 
-void smoke(GameObject& go) {
+void smoke(Entity& go) {
     auto& ps = go.addComponent<engine::ParticleSystem>();
     ps.simulationSpace = engine::ParticleSystem::Space::World;
     ps.rateOverTime = 24.0f;
@@ -76,7 +76,7 @@ void smoke(GameObject& go) {
     ps.material = CarMaterials::puff();
 }
 
-void fire(GameObject& go) {
+void fire(Entity& go) {
     auto& ps = go.addComponent<engine::ParticleSystem>();
     ps.simulationSpace = engine::ParticleSystem::Space::World;
     ps.rateOverTime = 60.0f;
@@ -92,7 +92,7 @@ void fire(GameObject& go) {
     ps.material = CarMaterials::flame();
 }
 
-engine::AudioSource& loop(GameObject& parent, const char* name, const char* clip) {
+engine::AudioSource& loop(Entity& parent, const char* name, const char* clip) {
     auto& source = parent.createChild(name).addComponent<engine::AudioSource>();
     source.setClip(engine::ClipLibrary::get(clip));
     source.setLoop(true);
@@ -101,30 +101,30 @@ engine::AudioSource& loop(GameObject& parent, const char* name, const char* clip
     return source;
 }
 
-void buildBody(GameObject& root, const CarDesign& d, const std::string& tag, float ground) {
+void buildBody(Entity& root, const CarDesign& d, const std::string& tag, float ground) {
     const auto& s = d.style;
-    GameObject& body = root.createChild("Body");
+    Entity& body = root.createChild("Body");
     // The chassis box covers the lower shell, lifted with the body so off-roaders keep their clearance.
     const float shell = (s.height - s.groundClearance) * 0.55f + 0.1f;
     box(body, tag, {0.0f, ground + s.groundClearance + 0.05f + shell * 0.5f, 0.0f},
         {s.width, shell, s.length * 0.92f}, false);
 
     for (const float side : {-1.0f, 1.0f}) {
-        GameObject& go = body.createChild(side < 0.0f ? "DustLeft" : "DustRight");
+        Entity& go = body.createChild(side < 0.0f ? "DustLeft" : "DustRight");
         go.transform().setLocalPosition(
             {side * s.track * 0.5f, ground + 0.15f, -s.wheelBase * 0.5f - s.wheelRadius});
         go.transform().setLocalRotation(engine::Quaternion::euler(-20.0f, 180.0f, 0.0f));
         dust(go);
     }
 
-    GameObject& intact = body.createChild("Intact");
+    Entity& intact = body.createChild("Intact");
     intact.transform().setLocalPosition({0.0f, ground, 0.0f});
     renderer(intact, "Shell", engine::CarBuilder::body(s), CarMaterials::paint());
     renderer(intact, "Trim", CarLooks::trim(d), CarMaterials::chrome());
     renderer(intact, "Decals", CarLooks::decals(d), CarMaterials::decal());
     renderer(intact, "Lamps", CarLooks::lamps(d), CarMaterials::lamp());
 
-    GameObject& wreck = body.createChild("Wreck");
+    Entity& wreck = body.createChild("Wreck");
     wreck.transform().setLocalPosition({0.0f, ground, 0.0f});
     wreck.transform().setLocalRotation(engine::Quaternion::euler(3.0f, 0.0f, -4.0f));
     renderer(wreck, "Shell", CarLooks::wreck(d), CarMaterials::soot());
@@ -133,29 +133,29 @@ void buildBody(GameObject& root, const CarDesign& d, const std::string& tag, flo
     wreck.setActive(false);
 }
 
-void buildFlipZones(GameObject& root, const std::string& tag) {
+void buildFlipZones(Entity& root, const std::string& tag) {
     // The sensor rides on the nose; the four zones keep still around the car's origin (the flip counter's
     // follower detaches them), ringed top, front, bottom, back. At rest the sensor sits in zone 2, so a
     // nose-down flip runs 3, 4, 1 and a nose-up flip 1, 4, 3.
-    GameObject& sensor = root.createChild("FlipSensor");
+    Entity& sensor = root.createChild("FlipSensor");
     sensor.setTag(tag);
     sensor.transform().setLocalPosition({0.0f, 0.0f, CarAssembly::kFlipRadius});
     auto& sphere = sensor.addComponent<engine::SphereCollider>();
     sphere.setRadius(0.1f);
     sphere.setIsTrigger(true);
 
-    GameObject& zones = root.createChild("FlipZones");
+    Entity& zones = root.createChild("FlipZones");
     const float r = CarAssembly::kFlipRadius;
     const std::array<Vector3, 4> centers{
         {{0.0f, r, 0.0f}, {0.0f, 0.0f, r}, {0.0f, -r, 0.0f}, {0.0f, 0.0f, -r}}};
     for (std::size_t i = 0; i < centers.size(); ++i) {
-        GameObject& zone = zones.createChild("checkSt" + std::to_string(i + 1));
+        Entity& zone = zones.createChild("checkSt" + std::to_string(i + 1));
         zone.transform().setLocalPosition(centers[i]);
         box(zone, "", Vector3::zero(), {1.0f, r * 0.7f, r * 0.7f}, true);
     }
 }
 
-engine::ParticleSystem& flame(GameObject& go, Color tip) {
+engine::ParticleSystem& flame(Entity& go, Color tip) {
     auto& ps = go.addComponent<engine::ParticleSystem>();
     ps.playOnAwake = false;
     ps.simulationSpace = engine::ParticleSystem::Space::World;
@@ -172,14 +172,14 @@ engine::ParticleSystem& flame(GameObject& go, Color tip) {
 }
 
 // Exhaust flames and boost flames at the two tail pipes, pointing backwards.
-void buildTailPipes(GameObject& root, const CarDesign& d, float ground) {
+void buildTailPipes(Entity& root, const CarDesign& d, float ground) {
     const auto& s = d.style;
     for (const float side : {-1.0f, 1.0f}) {
         const Vector3 tip{side * s.width * 0.275f, ground + s.groundClearance + 0.12f,
                           -s.length * 0.5f - 0.1f};
         const std::string suffix = side < 0.0f ? "Left" : "Right";
         for (const bool boost : {false, true}) {
-            GameObject& go = root.createChild((boost ? "Boost" : "Exhaust") + suffix);
+            Entity& go = root.createChild((boost ? "Boost" : "Exhaust") + suffix);
             go.transform().setLocalPosition(tip);
             go.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
             auto& ps = flame(go, boost ? Color::fromRgba8(60, 120, 255) : Color::fromRgba8(255, 80, 20));
@@ -197,22 +197,22 @@ float CarAssembly::rideHeight(const CarDesign& d) {
     return -kMountHeight + restDrop(d) + d.style.wheelRadius;
 }
 
-std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::string& tag) {
+std::unique_ptr<Entity> CarAssembly::build(const CarDesign& d, const std::string& tag) {
     const auto& s = d.style;
     const float ground = -rideHeight(d);
-    auto root = GameObject::create(d.name);
+    auto root = Entity::create(d.name);
     root->setTag(tag);
 
     buildBody(*root, d, tag, ground);
-    GameObject& cameraTarget = root->createChild("CameraTarget");
+    Entity& cameraTarget = root->createChild("CameraTarget");
     cameraTarget.transform().setLocalPosition({0.0f, ground + s.height + 0.1f, 0.0f});
 
-    GameObject& audio = root->createChild("All Audio Sources");
-    GameObject& roof = root->createChild("CheckCarDestroy");
+    Entity& audio = root->createChild("All Audio Sources");
+    Entity& roof = root->createChild("CheckCarDestroy");
     box(roof, tag, {0.0f, ground + s.height + 0.05f, 0.0f}, {s.width * 0.8f, 0.25f, s.length * 0.4f}, true);
     buildFlipZones(*root, tag);
 
-    auto& rb = root->addComponent<engine::Rigidbody>();
+    auto& rb = root->addComponent<engine::RigidBody>();
     rb.setMass(engine::DefaultCar::kMass);
     // Low and central like the default car's, measured from the ground so tall cars stay planted too.
     rb.setCenterOfMass({0.0f, ground + 0.52f, 0.0f});
@@ -227,7 +227,7 @@ std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::st
     car.drive = d.drive;
     const auto centers = engine::CarBuilder::wheelPositions(s);
     for (std::size_t i = 0; i < kWheelNames.size(); ++i) {
-        GameObject& mount = root->createChild(std::string(kWheelNames[i]) + "Wheel");
+        Entity& mount = root->createChild(std::string(kWheelNames[i]) + "Wheel");
         mount.transform().setLocalPosition({centers[i].x, kMountHeight, centers[i].z});
         auto& wheel = mount.addComponent<engine::WheelCollider>();
         wheel.radius = s.wheelRadius;
@@ -239,12 +239,12 @@ std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::st
     }
     const auto wheelMesh = engine::CarBuilder::wheel(s);
     // One object for the four models, so a wreck can hide them together.
-    GameObject& wheels = root->createChild("Wheels");
+    Entity& wheels = root->createChild("Wheels");
     for (std::size_t i = 0; i < kWheelNames.size(); ++i) {
-        GameObject& model = wheels.createChild(std::string(kWheelNames[i]) + "Model");
+        Entity& model = wheels.createChild(std::string(kWheelNames[i]) + "Model");
         model.transform().setLocalPosition({centers[i].x, kMountHeight - restDrop(d), centers[i].z});
         // The controller poses the model; the mesh sits on a child so left rims can face outwards.
-        GameObject& rim = model.createChild("Rim");
+        Entity& rim = model.createChild("Rim");
         if (centers[i].x < 0.0f) {
             rim.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 180.0f, 0.0f));
         }
@@ -260,18 +260,18 @@ std::unique_ptr<GameObject> CarAssembly::build(const CarDesign& d, const std::st
     roof.setActive(false);
 
     const float bonnet = ground + s.groundClearance + (s.height - s.groundClearance) * 0.52f;
-    GameObject& smokeGo = root->createChild("Smoke");
+    Entity& smokeGo = root->createChild("Smoke");
     smokeGo.transform().setLocalPosition({0.0f, bonnet, s.length * 0.3f});
     smokeGo.transform().setLocalRotation(engine::Quaternion::euler(-90.0f, 0.0f, 0.0f));
     smoke(smokeGo);
     smokeGo.setActive(false);
-    GameObject& fireGo = root->createChild("Fire");
+    Entity& fireGo = root->createChild("Fire");
     fireGo.transform().setLocalPosition({0.0f, bonnet, s.length * 0.32f});
     fireGo.transform().setLocalRotation(engine::Quaternion::euler(-90.0f, 0.0f, 0.0f));
     fire(fireGo);
     fireGo.setActive(false);
 
-    GameObject& seat = root->createChild("DriverSeat");
+    Entity& seat = root->createChild("DriverSeat");
     seat.transform().setLocalPosition({-s.width * 0.2f, bonnet - 0.1f, -s.length * 0.08f});
     buildTailPipes(*root, d, ground);
 

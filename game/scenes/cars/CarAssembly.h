@@ -6,7 +6,7 @@
 #include <string>
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -32,7 +32,7 @@ public:
     /// Height of the car's origin above flat ground when it rests on its wheels.
     static float rideHeight(const CarDesign& design);
     /// A detached car tree; `tag` goes on the root and on every collider ("Player" or "Enemy").
-    static std::unique_ptr<engine::GameObject> build(const CarDesign& design, const std::string& tag);
+    static std::unique_ptr<engine::Entity> build(const CarDesign& design, const std::string& tag);
 };
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "game/scenes/cars/CarFitting.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -23,15 +23,15 @@ namespace game {
 
 namespace {
 
-engine::ParticleSystem* effect(const engine::GameObject& car, const char* name) {
-    engine::GameObject* go = car.findChild(name);
+engine::ParticleSystem* effect(const engine::Entity& car, const char* name) {
+    engine::Entity* go = car.findChild(name);
     return go ? go->getComponent<engine::ParticleSystem>() : nullptr;
 }
 
-HealthScript& health(engine::GameObject& car, playerType type) {
+HealthScript& health(engine::Entity& car, playerType type) {
     auto& hs = car.addComponent<HealthScript>();
     hs._playerType = type;
-    engine::GameObject* body = car.child(0);
+    engine::Entity* body = car.child(0);
     hs.NotDestroyedObjects = body->findChild("Intact");
     hs.destroyedObjects = body->findChild("Wreck");
     hs.SmokeParticle = car.findChild("Smoke");
@@ -47,14 +47,14 @@ constexpr float kSensorReach = 2.5f;
 constexpr float kZoneGap = 0.14f;
 
 // The ground ray origins sit under the chassis box, at its front and rear.
-void groundChecks(engine::GameObject& car, AiController& ai) {
+void groundChecks(engine::Entity& car, AiController& ai) {
     const auto* chassis = car.child(0)->getComponent<engine::BoxCollider>();
     const engine::Vector3 center = chassis->center();
     const engine::Vector3 size = chassis->size();
     const float y = center.y - size.y * 0.5f - 0.05f;
-    engine::GameObject& front = car.createChild("GroundCheckFront");
+    engine::Entity& front = car.createChild("GroundCheckFront");
     front.transform().setLocalPosition({0.0f, y, size.z * 0.45f});
-    engine::GameObject& rear = car.createChild("GroundCheckRear");
+    engine::Entity& rear = car.createChild("GroundCheckRear");
     rear.transform().setLocalPosition({0.0f, y, -size.z * 0.45f});
     ai._checkGround1 = &front;
     ai._checkGround2 = &rear;
@@ -62,10 +62,10 @@ void groundChecks(engine::GameObject& car, AiController& ai) {
 
 // Two sensors on the nose and two zones that follow the car without turning: one above the nose's
 // level path ("checkuprot"), one below ("checkdownrot"). Level, neither sensor touches a zone.
-void rotationSensors(engine::GameObject& car, AiController& ai) {
+void rotationSensors(engine::Entity& car, AiController& ai) {
     const float r = kSensorReach;
     for (const bool upper : {true, false}) {
-        engine::GameObject& sensor = car.createChild(upper ? "RotationSensorUp" : "RotationSensorDown");
+        engine::Entity& sensor = car.createChild(upper ? "RotationSensorUp" : "RotationSensorDown");
         sensor.setTag(car.tag());
         sensor.transform().setLocalPosition({0.0f, 0.0f, r});
         auto& sphere = sensor.addComponent<engine::SphereCollider>();
@@ -78,7 +78,7 @@ void rotationSensors(engine::GameObject& car, AiController& ai) {
     }
     const float height = r * (1.1f - kZoneGap);
     for (const bool up : {true, false}) {
-        engine::GameObject& zone = car.createChild(up ? "RotationZoneUp" : "RotationZoneDown");
+        engine::Entity& zone = car.createChild(up ? "RotationZoneUp" : "RotationZoneDown");
         zone.setTag(up ? "checkuprot" : "checkdownrot");
         auto& box = zone.addComponent<engine::BoxCollider>();
         box.setSize({2.0f, height, r * 1.1f});
@@ -91,7 +91,7 @@ void rotationSensors(engine::GameObject& car, AiController& ai) {
 
 } // namespace
 
-void CarFitting::player(engine::GameObject& car) {
+void CarFitting::player(engine::Entity& car) {
     auto& pc = car.addComponent<PlayerCar>();
     pc.part_accelerator = effect(car, "ExhaustLeft");
     pc.part_accelerator2 = effect(car, "ExhaustRight");
@@ -107,7 +107,7 @@ void CarFitting::player(engine::GameObject& car) {
     air.setEnabled(false);
     hs.setEnabled(false);
 
-    engine::GameObject* zones = car.findChild("FlipZones");
+    engine::Entity* zones = car.findChild("FlipZones");
     zones->addComponent<FollowPlayerFlipCheck>().target = &car;
     auto& flips = car.findChild("FlipSensor")->addComponent<Player_FlipCount>();
     flips.checkSt1 = zones->findChild("checkSt1");
@@ -116,14 +116,14 @@ void CarFitting::player(engine::GameObject& car) {
     flips.checkSt4 = zones->findChild("checkSt4");
 }
 
-void CarFitting::opponent(engine::GameObject& car) {
+void CarFitting::opponent(engine::Entity& car) {
     car.addComponent<CarRotate>().car_Rot_Speed_WithVelocity = kAirControl;
     health(car, playerType::AiPlayer).startingHealth = kOpponentHealth;
     auto* controller = car.getComponent<engine::VehicleController>();
-    auto* body = car.getComponent<engine::Rigidbody>();
+    auto* body = car.getComponent<engine::RigidBody>();
     // Waits kinematic until the start signal; then it moves in its vertical plane and only pitches.
     body->setIsKinematic(true);
-    body->setConstraints(engine::RigidbodyConstraints(98));
+    body->setConstraints(engine::RigidBodyConstraints(98));
 
     // Off until the start signal switches it on.
     auto& ai = car.addComponent<AiController>();

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -19,10 +19,10 @@ public:
 
     /// The player's car: progress, air control, heading, health, flip counting and the roof sensor;
     /// `PlayerCar`, `CarRotate` and `HealthScript` start off until launch.
-    static void player(engine::GameObject& car);
+    static void player(engine::Entity& car);
     /// The opponent: its driver with ground rays and rotation sensors, air control, health with real
     /// hit points and the roof sensor.
-    static void opponent(engine::GameObject& car);
+    static void opponent(engine::Entity& car);
 };
 
 } // namespace game

@@ -1,10 +1,10 @@
 #include "game/scenes/cars/CarLookRig.h"
 
 #include "engine/core/Assert.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -55,7 +55,7 @@ void stage(engine::Scene& scene) {
     settings.fogStartDistance = 80.0f;
     settings.fogEndDistance = 400.0f;
 
-    engine::GameObject& sun = scene.createObject("Sun");
+    engine::Entity& sun = scene.createObject("Sun");
     sun.transform().setRotation(engine::Quaternion::euler(48.0f, 140.0f, 0.0f));
     sun.addComponent<engine::Light>();
 
@@ -72,14 +72,14 @@ void showCar(engine::Scene& scene, int index, Vector3 at) {
     auto podiumPaint =
         std::make_shared<engine::Material>(engine::Material::Shader::Lit, Color::fromRgba8(60, 62, 70));
     podiumPaint->setFloat("_Glossiness", 0.7f);
-    engine::GameObject& podium = scene.createObject("Podium" + std::to_string(index));
+    engine::Entity& podium = scene.createObject("Podium" + std::to_string(index));
     podium.transform().setPosition(at);
     podium.addComponent<engine::MeshRenderer>(
         engine::MeshBuilder().cylinder({0.0f, kPodiumHeight * 0.5f, 0.0f}, 3.0f, kPodiumHeight, 48).build(),
         podiumPaint, true);
 
-    engine::GameObject* car = engine::instantiate(CarTemplates::build(index));
-    car->getComponent<engine::Rigidbody>()->setIsKinematic(true);
+    engine::Entity* car = engine::instantiate(CarTemplates::build(index));
+    car->getComponent<engine::RigidBody>()->setIsKinematic(true);
     const float ride = CarAssembly::rideHeight(CarDesigns::get(index));
     car->transform().setPositionAndRotation(at + Vector3{0.0f, kPodiumHeight + ride, 0.0f},
                                             engine::Quaternion::euler(0.0f, 15.0f, 0.0f));
@@ -87,7 +87,7 @@ void showCar(engine::Scene& scene, int index, Vector3 at) {
 }
 
 void camera(engine::Scene& scene, Vector3 eye, Vector3 target, float fov) {
-    engine::GameObject& go = scene.createObject("Main Camera");
+    engine::Entity& go = scene.createObject("Main Camera");
     go.setTag("MainCamera");
     go.transform().setPositionAndRotation(eye, engine::Quaternion::lookRotation(target - eye));
     auto& cam = go.addComponent<engine::Camera>();

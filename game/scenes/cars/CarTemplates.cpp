@@ -1,6 +1,6 @@
 #include "game/scenes/cars/CarTemplates.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "game/scenes/cars/CarAssembly.h"
 #include "game/scenes/cars/CarDesigns.h"
@@ -12,13 +12,13 @@ std::string CarTemplates::prefabName(int index) {
     return "Car" + std::to_string(index);
 }
 
-std::unique_ptr<engine::GameObject> CarTemplates::build(int index) {
+std::unique_ptr<engine::Entity> CarTemplates::build(int index) {
     auto car = CarAssembly::build(CarDesigns::get(index), "Player");
     CarFitting::player(*car);
     return car;
 }
 
-std::unique_ptr<engine::GameObject> CarTemplates::buildOpponent(int index) {
+std::unique_ptr<engine::Entity> CarTemplates::buildOpponent(int index) {
     auto car = CarAssembly::build(CarDesigns::get(index), "Enemy");
     CarFitting::opponent(*car);
     return car;

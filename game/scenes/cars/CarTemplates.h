@@ -4,7 +4,7 @@
 #include <string>
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -16,9 +16,9 @@ public:
     /// Prefab name of vehicle record `index`.
     static std::string prefabName(int index);
     /// The player car of record `index`, root tagged "Player".
-    static std::unique_ptr<engine::GameObject> build(int index);
+    static std::unique_ptr<engine::Entity> build(int index);
     /// The same car for the opponent, root tagged "Enemy".
-    static std::unique_ptr<engine::GameObject> buildOpponent(int index);
+    static std::unique_ptr<engine::Entity> buildOpponent(int index);
     /// Registers every player car under its prefab name.
     static void registerAll();
 };

@@ -3,7 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -22,7 +22,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector3;
 
@@ -49,14 +49,13 @@ std::shared_ptr<engine::Material> material(engine::Material::Shader shader, Colo
     return m;
 }
 
-GameObject& mesh(GameObject& parent, const char* name, const MeshBuilder& b,
-                 std::shared_ptr<engine::Material> m) {
-    GameObject& go = parent.createChild(name);
+Entity& mesh(Entity& parent, const char* name, const MeshBuilder& b, std::shared_ptr<engine::Material> m) {
+    Entity& go = parent.createChild(name);
     go.addComponent<engine::MeshRenderer>(b.build(), std::move(m));
     return go;
 }
 
-void scenery(GameObject& root) {
+void scenery(Entity& root) {
     const auto lit = material(engine::Material::Shader::Lit);
     MeshBuilder floor;
     floor.setColor(Color::fromHex(0x27214AFF)).cylinder({0, -0.05f, 4}, 16, 0.1f, 48);
@@ -79,7 +78,7 @@ void scenery(GameObject& root) {
     }
     mesh(root, "Backdrop", backdrop, material(engine::Material::Shader::Unlit));
 
-    GameObject& sun = root.createChild("StageLight");
+    Entity& sun = root.createChild("StageLight");
     sun.transform().setLocalRotation(engine::Quaternion::euler(50.0f, -25.0f, 0.0f));
     auto& light = sun.addComponent<engine::Light>();
     light.intensity = 1.15f;
@@ -87,7 +86,7 @@ void scenery(GameObject& root) {
     // machines; the lit podium and floor read well enough without them.
     light.shadows = engine::Light::Shadows::None;
 
-    GameObject& eye = root.createChild("CharacterCamera");
+    Entity& eye = root.createChild("CharacterCamera");
     eye.transform().setLocalPosition({0, 1.6f, -6.2f});
     eye.transform().setLocalRotation(engine::Quaternion::euler(7.0f, 0.0f, 0.0f));
     auto& camera = eye.addComponent<engine::Camera>();
@@ -102,15 +101,15 @@ void scenery(GameObject& root) {
 
 CharacterStage::Parts CharacterStage::build(engine::Scene& scene, int count) {
     Parts parts;
-    GameObject& root = scene.createObject("CharacterStage");
+    Entity& root = scene.createObject("CharacterStage");
     root.transform().setLocalPosition({kOriginX, 0, 0});
     parts.root = &root;
     scenery(root);
 
-    GameObject& carousel = root.createChild("Carousel");
+    Entity& carousel = root.createChild("Carousel");
     const float volume = M_StaticPrefStrings::Get_SFX_Volume();
     for (int i = 0; i < count; ++i) {
-        GameObject& driver =
+        Entity& driver =
             DriverFigure::build(carousel, "Driver" + std::to_string(i), static_cast<std::size_t>(i));
         driver.transform().setLocalPosition(placeOnArc(i, count));
         // The figures face +z; turned round they look at the camera.

@@ -5,7 +5,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
-class GameObject;
+class Entity;
 class Scene;
 } // namespace engine
 
@@ -22,9 +22,9 @@ public:
 
     /// What the character screen wires.
     struct Parts {
-        engine::GameObject* root = nullptr;
+        engine::Entity* root = nullptr;
         /// Figure i at carousel place i, with its animator and voice.
-        std::vector<engine::GameObject*> drivers;
+        std::vector<engine::Entity*> drivers;
         std::vector<engine::Animator*> animators;
         std::vector<engine::AudioSource*> voices;
     };

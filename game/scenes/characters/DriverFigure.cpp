@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -17,7 +17,7 @@ namespace game {
 
 using engine::AnimationClip;
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector3;
 
@@ -80,8 +80,8 @@ std::shared_ptr<engine::Material> bodyMaterial() {
     return material;
 }
 
-GameObject& part(GameObject& parent, const char* name, Vector3 at, const MeshBuilder& mesh) {
-    GameObject& go = parent.createChild(name);
+Entity& part(Entity& parent, const char* name, Vector3 at, const MeshBuilder& mesh) {
+    Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(at);
     go.addComponent<engine::MeshRenderer>(mesh.build(), bodyMaterial());
     return go;
@@ -280,17 +280,17 @@ std::shared_ptr<const engine::AnimatorController> DriverFigure::controller() {
     return shared;
 }
 
-GameObject& DriverFigure::build(GameObject& parent, std::string name, std::size_t look) {
+Entity& DriverFigure::build(Entity& parent, std::string name, std::size_t look) {
     const Look& l = kLooks[look % kLookCount];
-    GameObject& root = parent.createChild(std::move(name));
-    GameObject& hips = part(root, "Hips", kStand, pelvis(l));
+    Entity& root = parent.createChild(std::move(name));
+    Entity& hips = part(root, "Hips", kStand, pelvis(l));
     part(hips, "LeftLeg", {-0.1f, -0.04f, 0}, leg(l));
     part(hips, "RightLeg", {0.1f, -0.04f, 0}, leg(l));
-    GameObject& spine = part(hips, "Spine", {0, 0.1f, 0}, torso(l));
+    Entity& spine = part(hips, "Spine", {0, 0.1f, 0}, torso(l));
     part(spine, "Head", {0, 0.62f, 0}, helmet(l));
     for (const float side : {-1.0f, 1.0f}) {
         const bool right = side > 0;
-        GameObject& arm = part(spine, right ? "RightArm" : "LeftArm", {side * 0.29f, 0.48f, 0}, upperArm(l));
+        Entity& arm = part(spine, right ? "RightArm" : "LeftArm", {side * 0.29f, 0.48f, 0}, upperArm(l));
         part(arm, right ? "RightForearm" : "LeftForearm", {0, -0.3f, 0}, forearm(l));
     }
     root.addComponent<engine::Animator>().setController(controller());

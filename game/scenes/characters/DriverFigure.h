@@ -6,7 +6,7 @@
 
 namespace engine {
 class AnimatorController;
-class GameObject;
+class Entity;
 } // namespace engine
 
 namespace game {
@@ -22,7 +22,7 @@ public:
     static constexpr float kHeight = 1.8f;
 
     /// A figure of driver `look` below `parent`, facing its parent's +z, feet on the parent's origin.
-    static engine::GameObject& build(engine::GameObject& parent, std::string name, std::size_t look);
+    static engine::Entity& build(engine::Entity& parent, std::string name, std::size_t look);
     /// The poses' state machine, shared by every figure.
     static std::shared_ptr<const engine::AnimatorController> controller();
 };

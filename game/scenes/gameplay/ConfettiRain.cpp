@@ -1,10 +1,10 @@
 #include "game/scenes/gameplay/ConfettiRain.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/art/ArtColors.h"
 
 #include <cmath>
@@ -42,7 +42,7 @@ void ConfettiRain::OnEnable() {
 }
 
 void ConfettiRain::scatter(Piece& p, bool anywhere) {
-    const engine::Rect area = gameObject().getComponent<engine::RectTransform>()->rect();
+    const engine::Rect area = entity().getComponent<engine::UiRect>()->rect();
     const float halfW = area.width * 0.5f;
     const float halfH = area.height * 0.5f + kMargin;
     // The first shower already fills the screen; later pieces come in over the top.
@@ -58,7 +58,7 @@ void ConfettiRain::scatter(Piece& p, bool anywhere) {
 void ConfettiRain::Update() {
     const float dt = engine::Engine::current().time().unscaledDeltaTime();
     time_ += dt;
-    const float bottom = -gameObject().getComponent<engine::RectTransform>()->rect().height * 0.5f - kMargin;
+    const float bottom = -entity().getComponent<engine::UiRect>()->rect().height * 0.5f - kMargin;
     for (Piece& p : pieces_) {
         if (!p.rect) {
             continue;
@@ -67,7 +67,7 @@ void ConfettiRain::Update() {
         at.x += (p.velocity.x + std::sin(time_ * 2.0f + p.phase) * 60.0f) * dt;
         at.y += p.velocity.y * dt;
         p.rect->setAnchoredPosition(at);
-        engine::Transform& t = p.rect->gameObject().transform();
+        engine::Transform& t = p.rect->entity().transform();
         const engine::Vector3 e = t.localEulerAngles();
         t.setLocalEulerAngles({0.0f, 0.0f, e.z + p.spin * dt});
         if (at.y < bottom) {

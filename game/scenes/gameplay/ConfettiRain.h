@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace engine {
-class RectTransform;
+class UiRect;
 class UiBuilder;
 } // namespace engine
 
@@ -26,7 +26,7 @@ public:
 
 private:
     struct Piece {
-        engine::Ref<engine::RectTransform> rect;
+        engine::Ref<engine::UiRect> rect;
         engine::Vector2 velocity;
         float spin = 0.0f;
         float phase = 0.0f;

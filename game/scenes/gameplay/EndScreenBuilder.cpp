@@ -1,11 +1,11 @@
 #include "game/scenes/gameplay/EndScreenBuilder.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RotationTweener.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/level/Revive.h"
 #include "game/level/UIController.h"
 #include "game/scenes/gameplay/ConfettiRain.h"
@@ -60,7 +60,7 @@ engine::Text& collected(const UiBuilder& box, const char* name, std::string_view
 }
 
 // The failure panel's headline with a line of advice under it.
-engine::GameObject& heading(const UiBuilder& box, const char* name, const char* title, const char* tip) {
+engine::Entity& heading(const UiBuilder& box, const char* name, const char* title, const char* tip) {
     UiBuilder group = box.child(name);
     group.anchor({0.5f, 1.0f}).pos({0, -80}).size({700, 160});
     UiBuilder text = group.child("Text");

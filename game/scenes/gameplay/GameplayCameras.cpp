@@ -5,7 +5,7 @@
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/StateDrivenCamera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/level/GameManagerScript.h"
@@ -29,9 +29,9 @@ constexpr BoolView kBoolViews[] = {{"InAir", "In Air"},
                                    {"hight", "hight"},
                                    {"LeftSide", "LeftSide"}};
 
-engine::VirtualCamera& view(engine::GameObject& rig, const std::string& name, Vector3 offset, float fov,
+engine::VirtualCamera& view(engine::Entity& rig, const std::string& name, Vector3 offset, float fov,
                             float damping) {
-    engine::GameObject& go = rig.createChild(name);
+    engine::Entity& go = rig.createChild(name);
     auto& cam = go.addComponent<engine::VirtualCamera>();
     cam.setFollowOffset(offset);
     cam.setDamping({damping, damping, damping});
@@ -61,7 +61,7 @@ std::shared_ptr<engine::AnimatorController> GameplayCameras::stateController() {
 }
 
 engine::Camera& GameplayCameras::build(engine::Scene& scene, GameManagerScript& level) {
-    engine::GameObject& main = scene.createObject("Main Camera");
+    engine::Entity& main = scene.createObject("Main Camera");
     main.setTag("MainCamera");
     auto& camera = main.addComponent<engine::Camera>();
     camera.fieldOfView = 60.0f;
@@ -74,10 +74,10 @@ engine::Camera& GameplayCameras::build(engine::Scene& scene, GameManagerScript& 
         }
     });
 
-    auto& animator = level.gameObject().addComponent<engine::Animator>();
+    auto& animator = level.entity().addComponent<engine::Animator>();
     animator.setController(stateController());
 
-    engine::GameObject& rig = scene.createObject("CameraStates");
+    engine::Entity& rig = scene.createObject("CameraStates");
     auto& states = rig.addComponent<engine::StateDrivenCamera>();
     states.setAnimator(&animator);
     states.setDefaultBlend({engine::CameraBlendStyle::EaseInOut, 0.6f});
@@ -103,7 +103,7 @@ engine::Camera& GameplayCameras::build(engine::Scene& scene, GameManagerScript& 
     states.map("Complete", complete);
 
     // The drop-in view outranks the state cameras until the car is handed over.
-    engine::GameObject& heli = scene.createObject("HeliVirtualCam");
+    engine::Entity& heli = scene.createObject("HeliVirtualCam");
     auto& heliCam = heli.addComponent<engine::VirtualCamera>();
     heliCam.setPriority(20);
     heliCam.setFollowOffset({-12.0f, 18.0f, -22.0f});

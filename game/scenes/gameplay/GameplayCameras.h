@@ -7,7 +7,7 @@
 namespace engine {
 class AnimatorController;
 class Camera;
-class GameObject;
+class Entity;
 class Scene;
 class VirtualCamera;
 } // namespace engine

@@ -1,10 +1,10 @@
 #include "game/scenes/gameplay/GameplayScene.h"
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
 #include "engine/vehicle/VehicleController.h"
@@ -39,7 +39,7 @@
 
 namespace game {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 namespace {
@@ -62,7 +62,7 @@ void layerRules() {
 // The opponent's top speed climbs with the level and stays well below the first car's: it starts at
 // the signal, before the player's slingshot, takes loops and landings without losing speed, and a good
 // run in any car still beats it.
-void pace(GameObject& car, int level) {
+void pace(Entity& car, int level) {
     if (auto* drive = car.getComponent<engine::VehicleController>()) {
         drive->maxSpeed =
             std::min(drive->maxSpeed, kOpponentTopSpeed + kOpponentSpeedPerLevel * static_cast<float>(level));
@@ -86,14 +86,14 @@ void tracks(engine::Scene& scene) {
         return car;
     });
     // The runtime pieces under "ENEMY_LVL_POS" take the opponent's layer.
-    GameObject& trackAnchors = scene.createObject("ENEMY_LVL_POS");
-    GameObject& carAnchors = scene.createObject("EnemyCarPositions");
+    Entity& trackAnchors = scene.createObject("ENEMY_LVL_POS");
+    Entity& carAnchors = scene.createObject("EnemyCarPositions");
     const Vector3 landing = TrackBuilder::landingPoint();
     for (std::size_t n = 1; n < levels.size(); ++n) {
-        GameObject& track = trackAnchors.createChild("EnemyTrack_" + std::to_string(n));
+        Entity& track = trackAnchors.createChild("EnemyTrack_" + std::to_string(n));
         track.transform().setPosition({GameplayScene::kOpponentLaneX, 0.0f, TrackBuilder::kOriginZ});
         handler.EnemyytracksPositions.emplace_back(&track);
-        GameObject& car = carAnchors.createChild("EnemyCar_" + std::to_string(n));
+        Entity& car = carAnchors.createChild("EnemyCar_" + std::to_string(n));
         car.transform().setLocalPosition(landing + Vector3{GameplayScene::kOpponentLaneX, 1.0f, 0.0f});
         handler.EnemyCarPositions.emplace_back(&car);
     }
@@ -101,13 +101,13 @@ void tracks(engine::Scene& scene) {
 
 // Every player car hangs, off and kinematic, under the helicopter's hook until the level picks one
 // and the drop-in lets it go.
-std::vector<engine::Ref<GameObject>> cars(GameObject& hook) {
-    std::vector<engine::Ref<GameObject>> out;
+std::vector<engine::Ref<Entity>> cars(Entity& hook) {
+    std::vector<engine::Ref<Entity>> out;
     const int count = static_cast<int>(GameEconomy::shared().vehicles.size());
     for (int i = 0; i < count && i < CarDesigns::kCount; ++i) {
-        GameObject& car = hook.addChild(CarTemplates::build(i));
+        Entity& car = hook.addChild(CarTemplates::build(i));
         car.setActive(false);
-        if (auto* body = car.getComponent<engine::Rigidbody>()) {
+        if (auto* body = car.getComponent<engine::RigidBody>()) {
             body->setIsKinematic(true);
         }
         out.emplace_back(&car);
@@ -118,7 +118,7 @@ std::vector<engine::Ref<GameObject>> cars(GameObject& hook) {
 // The HUD and what the level, the car and the fuel gauge take from it.
 UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& sounds, FuelSystem& fuel,
                   engine::Camera& camera, HudBuilder::Refs& refs) {
-    GameObject& holder = scene.createObject("UIController");
+    Entity& holder = scene.createObject("UIController");
     auto& ui = holder.addComponent<UIController>();
     ui._soundManager = &sounds;
     refs = HudBuilder::build(scene, ui);
@@ -164,7 +164,7 @@ void slingshot(engine::Scene& scene, const GameManagerScript& level, const HudBu
     }
     const int wanted = GameManagerScript::wantedCarIndex(GameEconomy::shared());
     const bool inRange = wanted >= 0 && static_cast<std::size_t>(wanted) < level.Vehicles.size();
-    GameObject& car = *level.Vehicles[inRange ? static_cast<std::size_t>(wanted) : 0u];
+    Entity& car = *level.Vehicles[inRange ? static_cast<std::size_t>(wanted) : 0u];
     SlingshotBuilder::Hud parts;
     parts.PowerSlider = refs.PowerSlider;
     parts.fillImage = refs.fillImage;
@@ -185,7 +185,7 @@ void GameplayScene::build(engine::Scene& scene) {
     tracks(scene);
 
     // The level controller goes before the slingshot: the slingshot takes the level's car when it wakes.
-    GameObject& controller = scene.createObject("GameManager");
+    Entity& controller = scene.createObject("GameManager");
     auto& level = controller.addComponent<GameManagerScript>();
     level._gameEconomy = &GameEconomy::shared();
     level._soundManager = &sounds;

@@ -45,11 +45,11 @@ void tower(engine::MeshBuilder& mesh, engine::Random& random, Vector3 base, floa
 }
 } // namespace
 
-std::vector<engine::Ref<engine::GameObject>> GameplayScenery::city(engine::Scene& scene, unsigned seed) {
+std::vector<engine::Ref<engine::Entity>> GameplayScenery::city(engine::Scene& scene, unsigned seed) {
     engine::Random random(seed);
     auto material = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
-    engine::GameObject& root = scene.createObject("City");
-    std::vector<engine::Ref<engine::GameObject>> blocks;
+    engine::Entity& root = scene.createObject("City");
+    std::vector<engine::Ref<engine::Entity>> blocks;
     for (float z0 = TrackBuilder::kOriginZ - kBlockLength; z0 < kCityLength; z0 += kBlockLength) {
         engine::MeshBuilder mesh;
         for (const float side : {-1.0f, 1.0f}) {
@@ -61,7 +61,7 @@ std::vector<engine::Ref<engine::GameObject>> GameplayScenery::city(engine::Scene
                 }
             }
         }
-        engine::GameObject& block = root.createChild("Block " + std::to_string(blocks.size()));
+        engine::Entity& block = root.createChild("Block " + std::to_string(blocks.size()));
         block.addComponent<engine::MeshRenderer>(mesh.build(), material, true);
         blocks.emplace_back(&block);
     }

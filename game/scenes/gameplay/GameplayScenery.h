@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 #include <vector>
@@ -21,7 +21,7 @@ public:
 
     /// Adds the skyline in blocks (one merged mesh each) and returns them, so low-memory devices can
     /// switch them off.
-    static std::vector<engine::Ref<engine::GameObject>> city(engine::Scene& scene, unsigned seed);
+    static std::vector<engine::Ref<engine::Entity>> city(engine::Scene& scene, unsigned seed);
 };
 
 } // namespace game

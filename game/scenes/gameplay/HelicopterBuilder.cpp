@@ -6,7 +6,7 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,7 +19,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector3;
 
@@ -47,8 +47,8 @@ std::shared_ptr<engine::Material> paintedMaterial() {
     return material;
 }
 
-GameObject& part(GameObject& parent, const std::string& name, const MeshBuilder& mesh, Vector3 at = {}) {
-    GameObject& go = parent.createChild(name);
+Entity& part(Entity& parent, const std::string& name, const MeshBuilder& mesh, Vector3 at = {}) {
+    Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(at);
     go.addComponent<engine::MeshRenderer>(mesh.build(), paintedMaterial());
     return go;
@@ -114,11 +114,11 @@ MeshBuilder hookAndCable(float cable) {
 } // namespace
 
 HelicopterBuilder::Parts HelicopterBuilder::build(engine::Scene& scene, Vector3 at) {
-    GameObject& root = scene.createObject("HeliCopter");
+    Entity& root = scene.createObject("HeliCopter");
     root.setTag("helicopter");
     // Yawed so the left axis, the way it flies, points down the track (+z).
     root.transform().setPositionAndRotation(at, engine::Quaternion::euler(0.0f, 90.0f, 0.0f));
-    auto& body = root.addComponent<engine::Rigidbody>();
+    auto& body = root.addComponent<engine::RigidBody>();
     body.setIsKinematic(true);
     body.setUseGravity(false);
     auto& trigger = root.addComponent<engine::BoxCollider>();
@@ -126,9 +126,9 @@ HelicopterBuilder::Parts HelicopterBuilder::build(engine::Scene& scene, Vector3 
     trigger.setIsTrigger(true);
 
     // Everything visible, turned back so its nose points the way the root flies.
-    GameObject& model = root.createChild("Model");
+    Entity& model = root.createChild("Model");
     model.transform().setLocalRotation(engine::Quaternion::euler(0.0f, -90.0f, 0.0f));
-    GameObject& mesh = model.createChild("HeliCopterMesh");
+    Entity& mesh = model.createChild("HeliCopterMesh");
     mesh.transform().setLocalPosition({0.0f, kCabinHeight, 0.0f});
     mesh.transform().setLocalRotation(engine::Quaternion::euler(kFlightTiltDeg, 0.0f, 0.0f));
     part(mesh, "Cabin", cabin());
@@ -138,11 +138,11 @@ HelicopterBuilder::Parts HelicopterBuilder::build(engine::Scene& scene, Vector3 
     tail.axis = Vector3::right();
     tail.degreesPerSecond = kTailRotorDegPerSec;
 
-    GameObject& hook =
+    Entity& hook =
         part(model, "Hook", hookAndCable(kCabinHeight - 1.4f - kHookHeight), {0.0f, kHookHeight, 0.0f});
-    GameObject& cars = hook.createChild("Vehicles");
+    Entity& cars = hook.createChild("Vehicles");
     cars.transform().setLocalPosition({0.0f, kCarHeight - kHookHeight, 0.0f});
-    GameObject& view = model.createChild("FlightView");
+    Entity& view = model.createChild("FlightView");
     view.transform().setLocalPosition({0.0f, kCabinHeight * 0.3f, 0.0f});
 
     auto& sound = root.addComponent<engine::AudioSource>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Vector3.h"
 
@@ -14,11 +14,11 @@ public:
     /// The parts the scene wires up.
     struct Parts {
         /// Tagged "helicopter", with the flight component (off), the body and the trigger collider.
-        engine::GameObject* root = nullptr;
+        engine::Entity* root = nullptr;
         /// Hangs from the hook; the cars go under it, facing down the track.
-        engine::GameObject* cars = nullptr;
+        engine::Entity* cars = nullptr;
         /// Between the hook and the cabin: what the flight camera looks at.
-        engine::GameObject* view = nullptr;
+        engine::Entity* view = nullptr;
     };
 
     /// Metres per second of the flight in and of the descent onto a checkpoint.

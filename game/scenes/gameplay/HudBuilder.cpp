@@ -4,12 +4,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RotationTweener.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/UiArt.h"
@@ -220,7 +220,7 @@ void HudBuilder::drivingButtons(UiBuilder& ui, UIController& hud, Refs& refs) {
         const char* sprite;
         float x;
         float input;
-        engine::Ref<engine::GameObject> UIController::*field;
+        engine::Ref<engine::Entity> UIController::*field;
     };
     for (const Rotate& r : {Rotate{"LeftButton", "rotate_left", 50, -1.0f, &UIController::LeftButton},
                             Rotate{"RightButton", "rotate_right", 270, 1.0f, &UIController::RightButton}}) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRect.h"
 
 #include <vector>
 
@@ -26,38 +26,38 @@ public:
     /// The wrong-direction sign's pieces; the slide positions are the anchored positions of the two
     /// marker objects.
     struct WrongDirectionParts {
-        engine::Ref<engine::GameObject> panel;
-        engine::Ref<engine::RectTransform> sign;
-        engine::Ref<engine::RectTransform> signText;
-        engine::Ref<engine::RectTransform> Leftobject;
-        engine::Ref<engine::RectTransform> Rightobject;
+        engine::Ref<engine::Entity> panel;
+        engine::Ref<engine::UiRect> sign;
+        engine::Ref<engine::UiRect> signText;
+        engine::Ref<engine::UiRect> Leftobject;
+        engine::Ref<engine::UiRect> Rightobject;
     };
 
     /// What the other builders of the gameplay scene hook up to the HUD.
     struct Refs {
-        engine::Ref<engine::GameObject> canvas;
+        engine::Ref<engine::Entity> canvas;
         /// The completion screen's star objects, in order (the level controller's `_Stars`).
-        std::vector<engine::Ref<engine::GameObject>> stars;
-        engine::Ref<engine::GameObject> playerSliderBg;
-        engine::Ref<engine::GameObject> fadePanel;
-        engine::Ref<engine::GameObject> levelFaild;
-        engine::Ref<engine::GameObject> gameOver;
+        std::vector<engine::Ref<engine::Entity>> stars;
+        engine::Ref<engine::Entity> playerSliderBg;
+        engine::Ref<engine::Entity> fadePanel;
+        engine::Ref<engine::Entity> levelFaild;
+        engine::Ref<engine::Entity> gameOver;
         engine::Ref<engine::Text> levelTitle;
         engine::Ref<engine::Slider> fuelSlider;
         engine::Ref<engine::UiImage> healthFill;
         // The slingshot's power meter and pull hint.
-        engine::Ref<engine::GameObject> PowerSlider;
+        engine::Ref<engine::Entity> PowerSlider;
         engine::Ref<engine::Slider> pullPower;
         engine::Ref<engine::UiImage> fillImage;
         engine::Ref<engine::Text> PowerText;
-        engine::Ref<engine::GameObject> TutorialText;
-        engine::Ref<engine::GameObject> HandImage;
+        engine::Ref<engine::Entity> TutorialText;
+        engine::Ref<engine::Entity> HandImage;
         // The driving buttons.
-        engine::Ref<engine::GameObject> gas;
-        engine::Ref<engine::GameObject> brake;
-        engine::Ref<engine::GameObject> boost;
-        engine::Ref<engine::GameObject> left;
-        engine::Ref<engine::GameObject> right;
+        engine::Ref<engine::Entity> gas;
+        engine::Ref<engine::Entity> brake;
+        engine::Ref<engine::Entity> boost;
+        engine::Ref<engine::Entity> left;
+        engine::Ref<engine::Entity> right;
         WrongDirectionParts wrongDirection;
     };
 

@@ -1,11 +1,11 @@
 #include "game/scenes/gameplay/HudPanelBuilder.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/art/ArtColors.h"
 #include "game/level/UIController.h"
 #include "game/scenes/gameplay/HudWidgets.h"

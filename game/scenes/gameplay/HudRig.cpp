@@ -43,12 +43,12 @@ void setText(engine::Text* t, const char* text) {
 
 void HudRig::build(engine::Scene& scene) {
     engine::Daylight::build(scene);
-    engine::GameObject& eye = scene.createObject("Main Camera");
+    engine::Entity& eye = scene.createObject("Main Camera");
     eye.setTag("MainCamera");
     eye.transform().setPositionAndRotation({0.0f, 2.0f, 0.0f}, engine::Quaternion::euler(-12.0f, 0.0f, 0.0f));
     eye.addComponent<engine::Camera>();
 
-    engine::GameObject& holder = scene.createObject("UIController");
+    engine::Entity& holder = scene.createObject("UIController");
     auto& hud = holder.addComponent<UIController>();
     // Idle: the rig shows the objects, the controller's own steps would move them on.
     hud.setEnabled(false);
@@ -85,9 +85,9 @@ void HudRig::show(int look) {
     const bool driving = look == kDriving || look == kCountdown || look == kWrongWay;
     hud.InGameUI->setActive(driving || look == kChallenge || look == kFuel);
     hud.wrongDirectionP->setActive(false);
-    for (engine::GameObject* panel :
+    for (engine::Entity* panel :
          {hud.PausePanel.get(), hud.LevelCompleteP.get(), hud.LevelFailedP.get(), hud._confettiGo.get(),
-          hud._m_SettingPanel ? &hud._m_SettingPanel->gameObject() : nullptr, hud.challengePopup.get(),
+          hud._m_SettingPanel ? &hud._m_SettingPanel->entity() : nullptr, hud.challengePopup.get(),
           hud._panelForRefillFuel.get(), hud.BonuseLevelComplete_Panel.get(), hud.go_rateUs.get(),
           hud.LoadingPanel2.get()}) {
         if (panel) {
@@ -96,11 +96,11 @@ void HudRig::show(int look) {
     }
 
     // The driving screen mid-run: clock, both progress bars, a flip, a fast needle and a full boost.
-    hud._countDownPanel = hud._txt_countDown->gameObject().parent();
+    hud._countDownPanel = hud._txt_countDown->entity().parent();
     hud._countDownPanel->setActive(look == kCountdown);
-    hud._countImg->gameObject().setActive(look == kCountdown);
-    for (engine::GameObject* go : {hud._GP_timer->gameObject().parent(), &hud._playerSlider->gameObject(),
-                                   &hud._enemySlider->gameObject(), refs_.playerSliderBg.get()}) {
+    hud._countImg->entity().setActive(look == kCountdown);
+    for (engine::Entity* go : {hud._GP_timer->entity().parent(), &hud._playerSlider->entity(),
+                               &hud._enemySlider->entity(), refs_.playerSliderBg.get()}) {
         go->setActive(look == kDriving);
     }
     hud._playerSlider->setValue(0.62f);
@@ -151,10 +151,10 @@ void HudRig::show(int look) {
         hud._reloadAndmenubtn->setActive(true);
         break;
     case kSettings:
-        hud._m_SettingPanel->gameObject().setActive(true);
+        hud._m_SettingPanel->entity().setActive(true);
         hud._m_SettingPanel->setAlpha(0.4f);
-        hud._m_SettingPopup->getComponent<engine::RectTransform>()->setAnchoredPosition(
-            hud._m_SettingPopup_Pos->getComponent<engine::RectTransform>()->anchoredPosition());
+        hud._m_SettingPopup->getComponent<engine::UiRect>()->setAnchoredPosition(
+            hud._m_SettingPopup_Pos->getComponent<engine::UiRect>()->anchoredPosition());
         break;
     case kChallenge:
         hud.challengePopup->setActive(true);

@@ -1,10 +1,10 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/art/ArtColors.h"
 #include "game/level/UIController.h"
 

@@ -3,12 +3,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/util/Log.h"
@@ -22,7 +22,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Quaternion;
 using engine::Vector3;
@@ -49,8 +49,8 @@ constexpr float kTouchReach = 15.0f;
 
 // Height of the car's origin above the road while it waits: its wheels are off, so it rests on the
 // chassis box.
-float restHeight(const GameObject& car) {
-    const GameObject* body = car.child(0);
+float restHeight(const Entity& car) {
+    const Entity* body = car.child(0);
     const auto* box = body ? body->getComponent<engine::BoxCollider>() : nullptr;
     if (!box) {
         return kDefaultRestHeight;
@@ -58,8 +58,8 @@ float restHeight(const GameObject& car) {
     return -(body->transform().localPosition().y + box->center().y - box->size().y * 0.5f);
 }
 
-void post(GameObject& root, const char* name, float side, float padHeight) {
-    GameObject& p = root.createChild(name);
+void post(Entity& root, const char* name, float side, float padHeight) {
+    Entity& p = root.createChild(name);
     p.transform().setLocalPosition({side * SlingshotBuilder::kPostSpan, 0.0f, 0.0f});
     MeshBuilder frame;
     frame.box({0.0f, kBasePlate * 0.5f, 0.0f}, {1.4f, kBasePlate, 1.4f});
@@ -79,7 +79,7 @@ void post(GameObject& root, const char* name, float side, float padHeight) {
     PatchKit::visual(p, "Cap", cap.build(), PatchKit::Paint::Red);
 }
 
-engine::LineRenderer& rope(GameObject& frame, const char* name, Vector3 post) {
+engine::LineRenderer& rope(Entity& frame, const char* name, Vector3 post) {
     auto& line = frame.createChild(name).addComponent<engine::LineRenderer>();
     line.useWorldSpace = false;
     line.setPositionCount(2);
@@ -90,7 +90,7 @@ engine::LineRenderer& rope(GameObject& frame, const char* name, Vector3 post) {
     return line;
 }
 
-engine::AudioSource& sound(GameObject& root, const char* name, const char* clip, bool loop) {
+engine::AudioSource& sound(Entity& root, const char* name, const char* clip, bool loop) {
     auto& source = root.createChild(name).addComponent<engine::AudioSource>();
     source.setClip(engine::ClipLibrary::get(clip));
     source.setLoop(loop);
@@ -109,12 +109,12 @@ float SlingshotBuilder::powerMultiplierFor(float mass) {
 }
 
 Catapult& SlingshotBuilder::build(engine::Scene& scene, Vector3 startPosition, Quaternion startRotation,
-                                  GameObject& car, const Hud& hud) {
+                                  Entity& car, const Hud& hud) {
     if (startPosition.z >= 0.0f) {
         engine::Log::error("SlingshotBuilder: the start marker must stand behind the origin (z < 0) to be "
                            "pulled back; the slingshot will not shoot");
     }
-    GameObject& root = scene.createObject("Slingshot");
+    Entity& root = scene.createObject("Slingshot");
     root.setActive(false);
     root.transform().setPositionAndRotation(startPosition, startRotation);
 
@@ -127,14 +127,14 @@ Catapult& SlingshotBuilder::build(engine::Scene& scene, Vector3 startPosition, Q
     // local position in this frame.
     const float restZ = startPosition.z;
     const float pull = std::max(restZ - backwardLimitFor(restZ), 0.01f);
-    GameObject& frame = root.createChild("Ropes");
+    Entity& frame = root.createChild("Ropes");
     frame.transform().setLocalPosition({0.0f, height, 0.0f});
     frame.transform().setLocalScale({-kCarHalfWidth / kRopeSide, 1.0f, pull / kRopeTravel});
     const float padX = (SlingshotBuilder::kPostSpan - kPadRadius) * kRopeSide / kCarHalfWidth;
     engine::LineRenderer& left = rope(frame, "RopeLeft", {padX, 0.0f, 0.0f});
     engine::LineRenderer& right = rope(frame, "RopeRight", {-padX, 0.0f, 0.0f});
 
-    GameObject& aimGo = root.createChild("AimCamera");
+    Entity& aimGo = root.createChild("AimCamera");
     aimGo.transform().setLocalPosition(kAimPosition);
     aimGo.transform().setLocalRotation(Quaternion::lookRotation(kAimAt - kAimPosition));
     auto& aim = aimGo.addComponent<engine::VirtualCamera>();
@@ -142,7 +142,7 @@ Catapult& SlingshotBuilder::build(engine::Scene& scene, Vector3 startPosition, Q
 
     auto& c = root.addComponent<Catapult>();
     c.PowerSlider = hud.PowerSlider;
-    if (GameObject* panel = hud.PowerSlider.get()) {
+    if (Entity* panel = hud.PowerSlider.get()) {
         panel->setActive(false);
     }
     c.fillImage = hud.fillImage;
@@ -152,7 +152,7 @@ Catapult& SlingshotBuilder::build(engine::Scene& scene, Vector3 startPosition, Q
     c.GamePlayButtons = hud.GamePlayButtons;
     c.AimCamera = &aim;
     c.RaycastDistance = kTouchReach;
-    const auto* body = car.getComponent<engine::Rigidbody>();
+    const auto* body = car.getComponent<engine::RigidBody>();
     c.PowerMultiplier = powerMultiplierFor(body ? body->mass() : engine::DefaultCar::kMass);
     c.ForwardLimit = restZ;
     c.backwardLimit = backwardLimitFor(restZ);

@@ -6,7 +6,7 @@
 #include "game/vehicle/Catapult.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 class Scene;
 class Text;
 class UiImage;
@@ -33,18 +33,18 @@ public:
 
     /// The HUD pieces the slingshot drives; the HUD builds them.
     struct Hud {
-        engine::Ref<engine::GameObject> PowerSlider;
+        engine::Ref<engine::Entity> PowerSlider;
         engine::Ref<engine::UiImage> fillImage;
         engine::Ref<engine::Text> PowerText;
-        engine::Ref<engine::GameObject> TutorialText;
-        engine::Ref<engine::GameObject> HandImage;
+        engine::Ref<engine::Entity> TutorialText;
+        engine::Ref<engine::Entity> HandImage;
         Catapult::MainButtons GamePlayButtons;
     };
 
     /// The slingshot root "Slingshot" in `scene` at the start marker's pose, for `car`, which waits
     /// there. The catapult sits on the root and is switched on last, so it wakes fully configured.
     static Catapult& build(engine::Scene& scene, engine::Vector3 startPosition,
-                           engine::Quaternion startRotation, engine::GameObject& car, const Hud& hud);
+                           engine::Quaternion startRotation, engine::Entity& car, const Hud& hud);
 
     /// The far end of the pull for a car resting at `restZ`.
     static float backwardLimitFor(float restZ);

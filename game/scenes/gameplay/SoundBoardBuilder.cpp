@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "game/vehicle/SoundManager.h"
 
@@ -38,8 +38,8 @@ constexpr Slot kSlots[] = {
     {&SoundManager::_as_levelcompleteMusic, "Clapping"},
 };
 
-engine::AudioSource& source(engine::GameObject& board, std::string_view clip, bool loop) {
-    engine::GameObject& child = board.createChild(std::string(clip));
+engine::AudioSource& source(engine::Entity& board, std::string_view clip, bool loop) {
+    engine::Entity& child = board.createChild(std::string(clip));
     auto& audio = child.addComponent<engine::AudioSource>();
     audio.setClip(engine::ClipLibrary::get(clip));
     audio.setLoop(loop);
@@ -48,7 +48,7 @@ engine::AudioSource& source(engine::GameObject& board, std::string_view clip, bo
 } // namespace
 
 SoundManager& SoundBoardBuilder::build(engine::Scene& scene) {
-    engine::GameObject& board = scene.createObject("SoundManager");
+    engine::Entity& board = scene.createObject("SoundManager");
     auto& sounds = board.addComponent<SoundManager>();
     sounds.gameplayScene = true;
     for (const Slot& slot : kSlots) {

@@ -2,13 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/data/GameEconomy.h"
 #include "game/menu/CharacterSelectionScreen.h"
 #include "game/menu/M_MenuController.h"
@@ -39,12 +39,12 @@ void dragArea(const UiBuilder& panel, Screen& screen) {
     area.stretch().color(Color{0, 0, 0, 0});
     auto& trigger = area.go().addComponent<engine::EventTrigger>();
     const engine::Ref<Screen> s = &screen;
-    trigger.pointerDown.addListener([s](const engine::PointerEventData&) {
+    trigger.pointerDown.addListener([s](const engine::PointerEvent&) {
         if (s) {
             s->Draging(true);
         }
     });
-    trigger.pointerUp.addListener([s](const engine::PointerEventData&) {
+    trigger.pointerUp.addListener([s](const engine::PointerEvent&) {
         if (s) {
             s->Draging(false);
         }
@@ -84,7 +84,7 @@ void bottomBar(const UiBuilder& panel, Screen& screen) {
     screen.selectbtn = &select.go();
 
     UiBuilder next = actionButton(bottom, "NextBtn", "blue", "icon_play", "NEXT");
-    const engine::Ref<engine::GameObject> screenPanel = &screen.gameObject();
+    const engine::Ref<engine::Entity> screenPanel = &screen.entity();
     next.lastButton()->onClick.addListener([screenPanel] {
         if (Menu* menu = Menu::_instance.get()) {
             menu->MoveToLevelScreen(screenPanel.get());
@@ -106,7 +106,7 @@ void bottomBar(const UiBuilder& panel, Screen& screen) {
 
 } // namespace
 
-void CharacterScreenBuilder::build(engine::Scene& scene, engine::GameObject& panel, M_ShopManager& shop) {
+void CharacterScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_ShopManager& shop) {
     const int count = static_cast<int>(GameEconomy::shared().characters.size());
     const CharacterStage::Parts stage = CharacterStage::build(scene, count);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -11,7 +11,7 @@ namespace game {
 class FlowLauncher : public engine::Component {
 public:
     /// The object of the menu's `FlowManager`, kept off until it is needed.
-    engine::Ref<engine::GameObject> flowManager;
+    engine::Ref<engine::Entity> flowManager;
 
     /// Decides whether the flow runs.
     void Start() override;

@@ -1,15 +1,15 @@
 #include "game/scenes/menu/GarageScreenBuilder.h"
 
 #include "engine/camera/OrbitCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/CarThumbnail.h"
 #include "engine/ui/art/UiArt.h"
@@ -70,22 +70,22 @@ void topBar(UiBuilder& panel, M_CarEconomy& garage) {
 }
 
 // Drags on the open floor of the screen turn the garage camera round the car.
-void orbitArea(UiBuilder& panel, engine::GameObject* camera) {
+void orbitArea(UiBuilder& panel, engine::Entity* camera) {
     UiBuilder area = panel.child("OrbitArea");
     area.stretch(0, 0, 0, 0).color(Color(0, 0, 0, 0));
     auto& trigger = area.go().addComponent<engine::EventTrigger>();
     engine::Ref<engine::OrbitCamera> orbit = camera ? camera->getComponent<engine::OrbitCamera>() : nullptr;
-    trigger.beginDrag.addListener([orbit](const engine::PointerEventData&) {
+    trigger.beginDrag.addListener([orbit](const engine::PointerEvent&) {
         if (orbit) {
             orbit->beginDrag();
         }
     });
-    trigger.drag.addListener([orbit](const engine::PointerEventData& e) {
+    trigger.drag.addListener([orbit](const engine::PointerEvent& e) {
         if (orbit) {
             orbit->drag(e.delta);
         }
     });
-    trigger.endDrag.addListener([orbit](const engine::PointerEventData&) {
+    trigger.endDrag.addListener([orbit](const engine::PointerEvent&) {
         if (orbit) {
             orbit->endDrag();
         }
@@ -167,7 +167,7 @@ void progressPanel(UiBuilder& panel, M_CarEconomy& garage) {
 }
 
 // One car button: the hover art, then child 0 the picture, 1 the lock badge, 2 the equipped badge.
-engine::GameObject& carButton(UiBuilder& content, M_CarEconomy& garage, int index, const std::string& name) {
+engine::Entity& carButton(UiBuilder& content, M_CarEconomy& garage, int index, const std::string& name) {
     UiBuilder b = content.child("Car" + std::to_string(index));
     b.anchor({0, 0.5f}).pivot({0.5f, 0.5f}).pos({kCarSpacing * (static_cast<float>(index) + 0.5f), 0});
     b.size(kCarButton).sliced("panel_blue").button();
@@ -207,15 +207,15 @@ void carRow(UiBuilder& panel, M_CarEconomy& garage, const GameEconomy& economy) 
     row.anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).pos({0, 14}).size({-80, 214}).sliced("panel_navy");
     UiBuilder viewport = row.child("Viewport");
     viewport.stretch(14, 14, 14, 14);
-    viewport.go().addComponent<engine::RectMask2D>();
+    viewport.go().addComponent<engine::ClipRect>();
     UiBuilder content = viewport.child("Content");
     const auto count = static_cast<float>(economy.vehicles.size());
     content.anchor({0, 0.5f}).pivot({0, 0.5f}).pos({0, 0}).size({kCarSpacing * count, kCarButton.y});
-    auto& scroll = row.go().addComponent<engine::ScrollRect>();
+    auto& scroll = row.go().addComponent<engine::ScrollView>();
     scroll.content = &content.rect();
     scroll.viewport = &viewport.rect();
     scroll.vertical = false;
-    scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll.movementType = engine::ScrollView::MovementType::Clamped;
     garage._contentSlider = &scroll;
     for (std::size_t i = 0; i < economy.vehicles.size(); ++i) {
         garage.CarBtns.emplace_back(
@@ -230,7 +230,7 @@ void actions(UiBuilder& panel, M_CarEconomy& garage, M_ShopManager& shop) {
 
     UiBuilder next = HudWidgets::wideButton(column, "Next", "green", "icon_play", "NEXT", kActionButton);
     next.anchor({0.5f, 0});
-    engine::Ref<engine::GameObject> panelRef = &panel.go();
+    engine::Ref<engine::Entity> panelRef = &panel.go();
     next.lastButton()->onClick.addListener([panelRef] {
         if (auto* menu = M_MenuController::_instance.get()) {
             menu->MoveToLevelScreen(panelRef.get());
@@ -263,7 +263,7 @@ void actions(UiBuilder& panel, M_CarEconomy& garage, M_ShopManager& shop) {
 
 } // namespace
 
-void GarageScreenBuilder::build(engine::Scene& scene, engine::GameObject& panel, M_CarEconomy& garage,
+void GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage,
                                 M_ShopManager& shop) {
     GameEconomy& economy = GameEconomy::shared();
     garage._gameEconomy = &economy;

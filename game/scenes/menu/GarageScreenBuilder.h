@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class GameObject;
+class Entity;
 class Scene;
 } // namespace engine
 
@@ -15,8 +15,7 @@ class GarageScreenBuilder {
 public:
     /// Fills `panel` (a screen panel of the menu canvas) and the 3D parts of `scene` it needs, and wires
     /// the screen's components.
-    static void build(engine::Scene& scene, engine::GameObject& panel, M_CarEconomy& garage,
-                      M_ShopManager& shop);
+    static void build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage, M_ShopManager& shop);
 };
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "game/scenes/menu/GarageStageBuilder.h"
 
 #include "engine/camera/OrbitCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -45,13 +45,13 @@ std::shared_ptr<engine::Material> glow(Color colour) {
     return std::make_shared<engine::Material>(engine::Material::Shader::Unlit, colour);
 }
 
-void mesh(engine::GameObject& parent, const char* name, engine::MeshBuilder& shape,
+void mesh(engine::Entity& parent, const char* name, engine::MeshBuilder& shape,
           std::shared_ptr<engine::Material> material) {
     parent.createChild(name).addComponent<engine::MeshRenderer>(shape.build(), std::move(material), true);
 }
 
 // The room: a dark glossy floor, a curved back wall and a ring of ceiling lamps.
-void room(engine::GameObject& stage) {
+void room(engine::Entity& stage) {
     auto floor = lit(Color::fromRgba8(78, 84, 104), 0.8f);
     floor->setMainTexture(engine::ProceduralTextures::concrete());
     floor->setTextureScale({0.5f, 0.5f});
@@ -61,11 +61,11 @@ void room(engine::GameObject& stage) {
 
     // Panels on an arc behind the turntable, each turned to face it, read as one curved wall.
     auto wallPaint = lit(Color::white(), 0.3f);
-    engine::GameObject& wall = stage.createChild("BackWall");
+    engine::Entity& wall = stage.createChild("BackWall");
     for (int i = 0; i < kWallPanels; ++i) {
         const float deg = -150.0f + static_cast<float>(i) * (300.0f / (kWallPanels - 1));
         const float a = deg * 3.14159265f / 180.0f;
-        engine::GameObject& panel = wall.createChild("Panel" + std::to_string(i));
+        engine::Entity& panel = wall.createChild("Panel" + std::to_string(i));
         panel.transform().setLocalPosition({std::sin(a) * kWallRadius, 0.0f, std::cos(a) * kWallRadius});
         panel.transform().setLocalRotation(engine::Quaternion::euler(0.0f, deg, 0.0f));
         engine::MeshBuilder board;
@@ -84,14 +84,14 @@ void room(engine::GameObject& stage) {
 }
 
 // The turntable: a dark disc with a glowing rim, turning with the holder it sits in.
-void turntable(engine::GameObject& holder) {
-    engine::GameObject& table = holder.createChild("Turntable");
+void turntable(engine::Entity& holder) {
+    engine::Entity& table = holder.createChild("Turntable");
     engine::MeshBuilder disc;
     disc.setColor(Color::fromRgba8(58, 60, 70))
         .cylinder({0.0f, kDiscHeight * 0.5f, 0.0f}, kDiscRadius, kDiscHeight, 64);
     mesh(table, "Disc", disc, lit(Color::white(), 0.9f));
     // The torus stands upright as built; laid flat it rings the disc's edge.
-    engine::GameObject& rimGo = table.createChild("Rim");
+    engine::Entity& rimGo = table.createChild("Rim");
     rimGo.transform().setLocalPosition({0.0f, kDiscHeight, 0.0f});
     rimGo.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 0.0f, 90.0f));
     engine::MeshBuilder rim;
@@ -99,7 +99,7 @@ void turntable(engine::GameObject& holder) {
     rimGo.addComponent<engine::MeshRenderer>(rim.build(), glow(Color::white()), true);
 
     // A warm pool of light on the disc, laid flat under the car.
-    engine::GameObject& pool = table.createChild("LightPool");
+    engine::Entity& pool = table.createChild("LightPool");
     pool.transform().setLocalPosition({0.0f, kDiscHeight + 0.01f, 0.0f});
     pool.transform().setLocalRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
     auto& light = pool.addComponent<engine::SpriteRenderer>();
@@ -110,8 +110,8 @@ void turntable(engine::GameObject& holder) {
     light.color = Color::fromRgba8(255, 214, 150, 110);
 }
 
-void camera(engine::Scene& scene, engine::GameObject& holder, GarageStageBuilder::Parts& parts) {
-    engine::GameObject& go = scene.createObject(GarageStageBuilder::kCameraName);
+void camera(engine::Scene& scene, engine::Entity& holder, GarageStageBuilder::Parts& parts) {
+    engine::Entity& go = scene.createObject(GarageStageBuilder::kCameraName);
     auto& cam = go.addComponent<engine::Camera>();
     cam.fieldOfView = 40.0f;
     cam.farClipPlane = 200.0f;
@@ -129,14 +129,14 @@ void camera(engine::Scene& scene, engine::GameObject& holder, GarageStageBuilder
 
 } // namespace
 
-engine::GameObject& GarageStageBuilder::displayCar(engine::GameObject& parent, int index) {
+engine::Entity& GarageStageBuilder::displayCar(engine::Entity& parent, int index) {
     const CarDesign& design = CarDesigns::get(index % CarDesigns::kCount);
-    engine::GameObject& model = parent.createChild(design.name);
+    engine::Entity& model = parent.createChild(design.name);
     model.transform().setLocalPosition({0.0f, kDiscHeight + CarAssembly::rideHeight(design), 0.0f});
     // Only the looks are taken from the assembled car; the rest of it (physics, sounds) is dropped.
     const auto car = CarAssembly::build(design, "Untagged");
     for (const char* part : {"Body/Intact", "Wheels"}) {
-        if (engine::GameObject* looks = car->findChild(part)) {
+        if (engine::Entity* looks = car->findChild(part)) {
             looks->setParent(&model, false);
         }
     }
@@ -145,15 +145,15 @@ engine::GameObject& GarageStageBuilder::displayCar(engine::GameObject& parent, i
 
 GarageStageBuilder::Parts GarageStageBuilder::build(engine::Scene& scene, const GameEconomy& economy) {
     Parts parts;
-    engine::GameObject& stage = scene.createObject("GarageStage");
+    engine::Entity& stage = scene.createObject("GarageStage");
     stage.transform().setPosition(kStageAt);
     room(stage);
 
-    engine::GameObject& sun = stage.createChild("GarageLight");
+    engine::Entity& sun = stage.createChild("GarageLight");
     sun.transform().setRotation(engine::Quaternion::euler(55.0f, -30.0f, 0.0f));
     sun.addComponent<engine::Light>();
 
-    engine::GameObject& holder = stage.createChild("CarHolder");
+    engine::Entity& holder = stage.createChild("CarHolder");
     for (std::size_t i = 0; i < economy.vehicles.size(); ++i) {
         displayCar(holder, static_cast<int>(i)).setActive(false);
     }
@@ -161,7 +161,7 @@ GarageStageBuilder::Parts GarageStageBuilder::build(engine::Scene& scene, const 
     holder.addComponent<Turntable>().degreesPerSecond = 18.0f;
     parts.holder = &holder;
 
-    engine::GameObject& lock = stage.createChild("UnlockSprite");
+    engine::Entity& lock = stage.createChild("UnlockSprite");
     lock.transform().setLocalPosition({0.0f, 2.75f, 0.0f});
     // Square to the camera's opening view; the sprite shows from both sides as the camera circles.
     lock.transform().setLocalRotation(engine::Quaternion::euler(0.0f, kOpeningYaw, 0.0f));

@@ -4,7 +4,7 @@
 
 namespace engine {
 class Camera;
-class GameObject;
+class Entity;
 class Scene;
 } // namespace engine
 
@@ -21,15 +21,15 @@ public:
 
     /// What the stage hands back for the screen to wire.
     struct Parts {
-        engine::GameObject* holder = nullptr;
-        engine::GameObject* unlockSprite = nullptr;
-        engine::GameObject* camera = nullptr;
+        engine::Entity* holder = nullptr;
+        engine::Entity* unlockSprite = nullptr;
+        engine::Entity* camera = nullptr;
     };
 
     /// Builds the showroom in `scene`, away from the menu's own background.
     static Parts build(engine::Scene& scene, const GameEconomy& economy);
     /// A display car of vehicle record `index`: the car's models without its physics or game parts.
-    static engine::GameObject& displayCar(engine::GameObject& parent, int index);
+    static engine::Entity& displayCar(engine::Entity& parent, int index);
 };
 
 } // namespace game

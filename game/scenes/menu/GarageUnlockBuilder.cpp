@@ -2,13 +2,13 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/menu/DollyviewHandler.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/ui/CarUnlockAnimation.h"
@@ -43,8 +43,8 @@ constexpr Banner kBanners[CarUnlockAnimation::kBanners] = {
     {"Subtitle", "", {1100, 64}, 264},
 };
 
-void cameras(engine::Scene& scene, engine::GameObject& holder, DollyviewHandler& view) {
-    engine::GameObject& brainGo = scene.createObject("Unlock Camera");
+void cameras(engine::Scene& scene, engine::Entity& holder, DollyviewHandler& view) {
+    engine::Entity& brainGo = scene.createObject("Unlock Camera");
     auto& camera = brainGo.addComponent<engine::Camera>();
     camera.depth = 10.0f;
     camera.fieldOfView = 38.0f;
@@ -59,7 +59,7 @@ void cameras(engine::Scene& scene, engine::GameObject& holder, DollyviewHandler&
     brainGo.setActive(false);
     view.cmBrain = &brainGo;
 
-    engine::GameObject& dollyGo = scene.createObject("DollyCamera");
+    engine::Entity& dollyGo = scene.createObject("DollyCamera");
     auto& dolly = dollyGo.addComponent<engine::VirtualCamera>();
     dolly.setFollowOffset({5.5f, 2.4f, 6.5f});
     dolly.setDamping({0.6f, 0.6f, 0.6f});
@@ -116,7 +116,7 @@ void banner(engine::Scene& scene, DollyviewHandler& view) {
 
 } // namespace
 
-DollyviewHandler& GarageUnlockBuilder::build(engine::Scene& scene, engine::GameObject& holder) {
+DollyviewHandler& GarageUnlockBuilder::build(engine::Scene& scene, engine::Entity& holder) {
     auto& view = scene.createObject("UnlockView").addComponent<DollyviewHandler>();
     cameras(scene, holder, view);
     banner(scene, view);

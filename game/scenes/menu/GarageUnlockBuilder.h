@@ -1,7 +1,7 @@
 #pragma once
 
 namespace engine {
-class GameObject;
+class Entity;
 class Scene;
 } // namespace engine
 
@@ -14,7 +14,7 @@ class DollyviewHandler;
 class GarageUnlockBuilder {
 public:
     /// Builds both in `scene`; the camera first frames `holder`.
-    static DollyviewHandler& build(engine::Scene& scene, engine::GameObject& holder);
+    static DollyviewHandler& build(engine::Scene& scene, engine::Entity& holder);
 };
 
 } // namespace game

@@ -4,7 +4,7 @@
 #include "engine/camera/DollyCart.h"
 #include "engine/camera/PathFollower.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiBuilder.h"
@@ -25,23 +25,23 @@ constexpr int kShotPriority = 30;
 // Fractions of the path per second: each shot drifts the whole way in about its own length.
 constexpr float kCartSpeed = 0.2f;
 
-IntroductoryVideo::Rig rig(engine::GameObject& parent, const std::string& name, const Vector3& lookAt,
+IntroductoryVideo::Rig rig(engine::Entity& parent, const std::string& name, const Vector3& lookAt,
                            std::vector<Vector3> path) {
-    engine::GameObject& root = parent.createChild(name);
-    engine::GameObject& target = root.createChild("LookAt");
+    engine::Entity& root = parent.createChild(name);
+    engine::Entity& target = root.createChild("LookAt");
     target.transform().setPosition(lookAt);
 
-    engine::GameObject& track = root.createChild("Path");
+    engine::Entity& track = root.createChild("Path");
     auto& dolly = track.addComponent<engine::CameraPath>();
     dolly.setWaypoints(std::move(path));
 
-    engine::GameObject& cartGo = root.createChild("Cart");
+    engine::Entity& cartGo = root.createChild("Cart");
     auto& cart = cartGo.addComponent<engine::DollyCart>();
     cart.setPath(&dolly);
     cart.setUnits(engine::DollyCart::Units::Normalized);
     cart.setSpeed(kCartSpeed);
 
-    engine::GameObject& cameraGo = root.createChild("Camera");
+    engine::Entity& cameraGo = root.createChild("Camera");
     auto& camera = cameraGo.addComponent<engine::VirtualCamera>();
     camera.setPriority(kShotPriority);
     camera.setLookAt(&target);
@@ -57,7 +57,7 @@ IntroductoryVideo::Rig rig(engine::GameObject& parent, const std::string& name, 
 } // namespace
 
 IntroductoryVideo& IntroductoryVideoBuilder::build(engine::Scene& scene, const Landmarks& at) {
-    engine::GameObject& root = scene.createObject("IntroductoryVideo");
+    engine::Entity& root = scene.createObject("IntroductoryVideo");
     auto& video = root.addComponent<IntroductoryVideo>();
 
     const Vector3 f = at.ferrisWheel;

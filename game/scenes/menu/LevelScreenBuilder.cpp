@@ -1,15 +1,15 @@
 #include "game/scenes/menu/LevelScreenBuilder.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/RotationTweener.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/LevelSetting.h"
 #include "game/menu/M_MenuController.h"
@@ -149,7 +149,7 @@ void modeCards(const UiBuilder& modes, LevelSetting& levels) {
 }
 
 // A notice over the mode cards saying how a locked mode opens.
-engine::GameObject& notice(const UiBuilder& panel, std::string name, std::string text) {
+engine::Entity& notice(const UiBuilder& panel, std::string name, std::string text) {
     UiBuilder box = HudWidgets::popup(panel, std::move(name), "cream", "LOCKED", {900, 520});
     UiBuilder line = box.child("Text");
     line.pos({0, 30})
@@ -157,8 +157,8 @@ engine::GameObject& notice(const UiBuilder& panel, std::string name, std::string
         .text(std::move(text), 42, engine::TextAnchor::MiddleCenter, HudWidgets::kInkText);
     UiBuilder ok = HudWidgets::wideButton(box, "OkBtn", "green", "icon_check", "OK", {360, 130});
     ok.anchor({0.5f, 0.0f}).pos({0, 40});
-    engine::GameObject& root = *box.go().parent();
-    const engine::Ref<engine::GameObject> shown = &root;
+    engine::Entity& root = *box.go().parent();
+    const engine::Ref<engine::Entity> shown = &root;
     ok.lastButton()->onClick.addListener([shown] { engine::setActive(shown, false); });
     root.setActive(false);
     return root;
@@ -172,7 +172,7 @@ void levelButton(const UiBuilder& row, int level, LevelSetting& levels) {
         .size(kLevelButtonSize)
         .sliced("button_blue")
         .button();
-    const engine::Ref<engine::GameObject> self = &b.go();
+    const engine::Ref<engine::Entity> self = &b.go();
     onClick(*b.lastButton(), &levels, [self](LevelSetting& l) {
         if (self) {
             l.OnSelectLevel(*self);
@@ -192,7 +192,7 @@ void levelButton(const UiBuilder& row, int level, LevelSetting& levels) {
     lockCover(b, 96);
     UiBuilder video = HudWidgets::wideButton(b, "Video", "green", "icon_video", "TRY", {190, 76});
     video.anchor({0.5f, 0.0f}).pos({0, -26});
-    const engine::Ref<engine::GameObject> videoBtn = &video.go();
+    const engine::Ref<engine::Entity> videoBtn = &video.go();
     onClick(*video.lastButton(), &levels, [videoBtn](LevelSetting& l) {
         if (videoBtn) {
             l.WatchVideoToPlayLevel(*videoBtn);
@@ -212,14 +212,14 @@ void levelRow(const UiBuilder& panel, LevelSetting& levels) {
     passThrough(plate);
     UiBuilder view = panel.child("Lvls");
     view.pos({0, -60}).size({1790, 450}).color(Color::fromHex(0x0B122600));
-    view.go().addComponent<engine::RectMask2D>();
+    view.go().addComponent<engine::ClipRect>();
     UiBuilder row = view.child("Content");
     row.anchor({0, 0.5f}).pivot({0, 0.5f}).size(
         {2 * kRowMargin + kLevelButtonSize.x + (LevelSetting::kLevelsPerMode - 1) * kLevelStep, 440});
     for (int level = 1; level <= LevelSetting::kLevelsPerMode; ++level) {
         levelButton(row, level, levels);
     }
-    auto& scroll = view.go().addComponent<engine::ScrollRect>();
+    auto& scroll = view.go().addComponent<engine::ScrollView>();
     scroll.content = &row.rect();
     scroll.vertical = false;
     levels._levelsHolder = &row.go();
@@ -231,7 +231,7 @@ void levelRow(const UiBuilder& panel, LevelSetting& levels) {
 
 } // namespace
 
-void LevelScreenBuilder::build(engine::Scene&, engine::GameObject& panel, LevelSetting& levels) {
+void LevelScreenBuilder::build(engine::Scene&, engine::Entity& panel, LevelSetting& levels) {
     const UiBuilder root(panel);
     levels._gameEconomy = &GameEconomy::shared();
 

@@ -1,12 +1,12 @@
 #include "game/scenes/menu/MenuPopupsBuilder.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/data/ReleaseAddresses.h"
 #include "game/menu/M_MenuController.h"
 #include "game/rewards/ProfileScript.h"
@@ -51,7 +51,7 @@ void closeButton(const UiBuilder& box, engine::Ref<Menu> menu, void (*op)(Menu&)
     MenuWidgets::onClick(*close.lastButton(), menu, op);
 }
 
-engine::RectTransform& hint(const UiBuilder& parent, std::string name, std::string words, Vector2 at) {
+engine::UiRect& hint(const UiBuilder& parent, std::string name, std::string words, Vector2 at) {
     UiBuilder b = parent.child(std::move(name));
     b.pos(at).size({760, 110});
     HudWidgets::label(b, std::move(words), 52, HudWidgets::kGoldText);
@@ -140,7 +140,7 @@ void MenuPopupsBuilder::settings(const UiBuilder& canvas, Menu& menu) {
     menu.PrivacyPolicyLink = std::string(ReleaseAddresses::kPrivacyPage);
 
     closeButton(box, m, [](Menu& c) { c.SettingPanelClose(); });
-    engine::GameObject& panel = *box.go().parent();
+    engine::Entity& panel = *box.go().parent();
     menu._obj_setting_panel = panel.getComponent<engine::UiImage>();
     panel.setActive(false);
 }
@@ -166,7 +166,7 @@ void MenuPopupsBuilder::videoOffers(const UiBuilder& canvas, Menu& menu) {
         const char* title;
         const char* icon;
         const char* words;
-        engine::Ref<engine::RectTransform> Menu::*box;
+        engine::Ref<engine::UiRect> Menu::*box;
         void (*watch)(Menu&);
         void (*close)(Menu&);
     };
@@ -264,7 +264,7 @@ void MenuPopupsBuilder::loading(const UiBuilder& canvas, Menu& menu) {
 
 ProfileScript& MenuPopupsBuilder::profile(const UiBuilder& canvas, Menu& menu) {
     UiBuilder box = HudWidgets::popup(canvas, "ProfilePanel", "blue", "YOUR PROFILE", {900, 700}, "green");
-    engine::GameObject& panel = *box.go().parent();
+    engine::Entity& panel = *box.go().parent();
     auto& profile = panel.addComponent<ProfileScript>();
 
     UiBuilder nameRow = box.child("PlayerNameParent");
@@ -276,7 +276,7 @@ ProfileScript& MenuPopupsBuilder::profile(const UiBuilder& canvas, Menu& menu) {
         .text("Type your name...", 50, engine::TextAnchor::MiddleLeft, Color::fromHex(0x3B2A5780), false);
     UiBuilder caret = nameRow.child("Caret");
     caret.anchor({0, 0.5f}).pos({34, 0}).size({5, 64}).color(HudWidgets::kInkText);
-    auto& field = nameRow.go().addComponent<engine::InputField>();
+    auto& field = nameRow.go().addComponent<engine::TextInput>();
     field.textComponent = typed.lastText();
     field.placeholder = placeholder.lastText();
     field.caret = caret.lastImage();

@@ -1,13 +1,13 @@
 #include "game/scenes/menu/MenuScene.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/level/FlowManager.h"
@@ -66,7 +66,7 @@ void bind(const UiBuilder& b, Menu& menu, void (*op)(Menu&)) {
     menu._MainMenuBtns.emplace_back(b.lastButton());
 }
 
-void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& characters) {
+void mainScreen(const UiBuilder& canvas, Menu& menu, engine::Entity& characters) {
     UiBuilder panel = screenPanel(canvas, "MainMenu", Color::fromHex(0x0A0F22FF), Anim::Screen::none);
     menu._MenuPanel = &panel.go();
     Anim& anim = animOf(panel);
@@ -138,7 +138,7 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
             bind(b, menu, w.op);
         } else {
             // The driver carousel has a panel of its own that no screen switch shows.
-            const engine::Ref<engine::GameObject> shown = &characters;
+            const engine::Ref<engine::Entity> shown = &characters;
             MenuWidgets::onClick(*b.lastButton(), &menu, [shown](Menu& m) {
                 m.MovetoCharacterSelection(m._MenuPanel.get());
                 engine::setActive(shown, true);
@@ -172,12 +172,12 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::GameObject& charact
 
 // A screen panel another builder fills, with the top bar the menu puts on it.
 UiBuilder subScreen(const UiBuilder& canvas, Menu& menu, std::string name, std::string title,
-                    Anim::Screen tag, void (*back)(Menu&, engine::GameObject*)) {
+                    Anim::Screen tag, void (*back)(Menu&, engine::Entity*)) {
     UiBuilder panel = screenPanel(canvas, std::move(name), Color::fromHex(0x101C3CFF), tag);
     UiBuilder backBtn = MenuWidgets::topBar(panel, std::move(title));
-    engine::GameObject* bar = backBtn.go().parent();
-    animOf(panel)._UpObjects.emplace_back(bar->getComponent<engine::RectTransform>());
-    const engine::Ref<engine::GameObject> self = &panel.go();
+    engine::Entity* bar = backBtn.go().parent();
+    animOf(panel)._UpObjects.emplace_back(bar->getComponent<engine::UiRect>());
+    const engine::Ref<engine::Entity> self = &panel.go();
     MenuWidgets::onClick(*backBtn.lastButton(), &menu, [self, back](Menu& m) { back(m, self.get()); });
     panel.go().setActive(false);
     return panel;
@@ -206,27 +206,27 @@ void MenuScene::build(engine::Scene& scene) {
     menu._lvlBgImg = &frame.rect();
 
     UiBuilder characters = subScreen(canvas, menu, "CharacterSelection", "DRIVERS", Anim::Screen::none,
-                                     [](Menu& m, engine::GameObject* p) {
+                                     [](Menu& m, engine::Entity* p) {
                                          engine::setActive(p, false);
                                          m.BackToMenuBtn(p);
                                      });
     mainScreen(canvas, menu, characters.go());
     UiBuilder vehicles = subScreen(canvas, menu, "VehicalSelection", "GARAGE", Anim::Screen::vehical,
-                                   [](Menu& m, engine::GameObject* p) { m.BackToMenuBtn(p); });
+                                   [](Menu& m, engine::Entity* p) { m.BackToMenuBtn(p); });
     menu._VehicalSelectionPanel = &vehicles.go();
     menu._vechialSelectionBackBtn = vehicles.go().findDescendant("BackBtn");
     menu._VehicalSelectionBtns.emplace_back(
         vehicles.go().findDescendant("BackBtn")->getComponent<engine::Button>());
     UiBuilder store = subScreen(canvas, menu, "Shop", "SHOP", Anim::Screen::none,
-                                [](Menu& m, engine::GameObject* p) { m.ShopScreen_backBtn(p); });
+                                [](Menu& m, engine::Entity* p) { m.ShopScreen_backBtn(p); });
     menu._ShopPanel = &store.go();
     menu._ShopScreenBtns.emplace_back(store.go().findDescendant("BackBtn")->getComponent<engine::Button>());
     // The level panel is named "Lvls": its slide component leaves it without a fading background.
     UiBuilder levelPanel = subScreen(canvas, menu, "Lvls", "SELECT LEVEL", Anim::Screen::level,
-                                     [](Menu& m, engine::GameObject* p) { m.BackBtn(p); });
+                                     [](Menu& m, engine::Entity* p) { m.BackBtn(p); });
     menu._lvlPanel = &levelPanel.go();
     menu._lvlBtns.emplace_back(levelPanel.go().findDescendant("BackBtn")->getComponent<engine::Button>());
-    for (engine::GameObject* panel :
+    for (engine::Entity* panel :
          {menu._MenuPanel.get(), &vehicles.go(), &store.go(), &levelPanel.go(), &characters.go()}) {
         panel->getComponent<Anim>()->_lvlBgImg = menu._lvlBgImg;
     }
@@ -239,7 +239,7 @@ void MenuScene::build(engine::Scene& scene) {
     MenuPopupsBuilder::build(canvas, menu);
     ProfileScript& profile = MenuPopupsBuilder::profile(canvas, menu);
 
-    engine::GameObject& flowGo = scene.createObject("FlowManager");
+    engine::Entity& flowGo = scene.createObject("FlowManager");
     flowGo.setActive(false);
     auto& flow = flowGo.addComponent<FlowManager>();
     flow.profileScript = &profile;

@@ -2,10 +2,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -53,7 +53,7 @@ void sky() {
 
 // A round stage: a wide dark floor, a two-step podium with glowing rims, and ramps behind it so the
 // scene says stunts before a word is read.
-void stage(engine::GameObject& root) {
+void stage(engine::Entity& root) {
     root.createChild("Floor").addComponent<engine::MeshRenderer>(
         engine::MeshBuilder().cylinder({0.0f, -0.05f, 0.0f}, 60.0f, 0.1f, 64).build(),
         lit(Color::fromRgba8(46, 40, 66), 0.2f), true);
@@ -65,13 +65,13 @@ void stage(engine::GameObject& root) {
         lit(Color::fromRgba8(70, 72, 88), 0.8f), true);
     auto glow =
         std::make_shared<engine::Material>(engine::Material::Shader::Unlit, Color::fromRgba8(255, 196, 60));
-    engine::GameObject& rim = root.createChild("Rim");
+    engine::Entity& rim = root.createChild("Rim");
     rim.addComponent<engine::MeshRenderer>(
         engine::MeshBuilder().torus({}, 4.42f, 0.06f, 0.0f, 360.0f, 96, 8).build(), glow, true);
     // The ring is made standing up; laid flat it trims the podium's lower step.
     rim.transform().setLocalPosition({0.0f, 0.2f, 0.0f});
     rim.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 0.0f, 90.0f));
-    engine::GameObject& inner = root.createChild("InnerRim");
+    engine::Entity& inner = root.createChild("InnerRim");
     inner.addComponent<engine::MeshRenderer>(
         engine::MeshBuilder().torus({}, 3.62f, 0.04f, 0.0f, 360.0f, 96, 8).build(), glow, true);
     inner.transform().setLocalPosition({0.0f, 0.2f + kDiscHeight, 0.0f});
@@ -84,17 +84,17 @@ void stage(engine::GameObject& root) {
 }
 
 // The equipped car held still on the podium, turning; its body is kinematic so it keeps its ride height.
-void car(engine::GameObject& root, int index) {
-    engine::GameObject& holder = root.createChild("StageCar");
+void car(engine::Entity& root, int index) {
+    engine::Entity& holder = root.createChild("StageCar");
     holder.addComponent<Turntable>().degreesPerSecond = 14.0f;
-    std::unique_ptr<engine::GameObject> model = CarTemplates::build(index);
+    std::unique_ptr<engine::Entity> model = CarTemplates::build(index);
     // Only the gameplay car answers to "Player"; this one is a picture of it.
     model->setTag("Untagged");
     const float ride = CarAssembly::rideHeight(CarDesigns::get(index));
     model->transform().setLocalPosition({0.0f, 0.2f + kDiscHeight + ride, 0.0f});
     model->transform().setLocalRotation(engine::Quaternion::euler(0.0f, 30.0f, 0.0f));
-    engine::GameObject* shown = engine::instantiate(std::move(model), &holder);
-    if (auto* body = shown->getComponent<engine::Rigidbody>()) {
+    engine::Entity* shown = engine::instantiate(std::move(model), &holder);
+    if (auto* body = shown->getComponent<engine::RigidBody>()) {
         body->setIsKinematic(true);
     }
     // A parked car: its idle engine loop would drone under the menu music.
@@ -104,7 +104,7 @@ void car(engine::GameObject& root, int index) {
 }
 
 engine::Camera& camera(engine::Scene& scene, const char* name, Vector3 eye, Vector3 target, float fov) {
-    engine::GameObject& go = scene.createObject(name);
+    engine::Entity& go = scene.createObject(name);
     go.transform().setPositionAndRotation(eye, engine::Quaternion::lookRotation(target - eye));
     auto& cam = go.addComponent<engine::Camera>();
     cam.fieldOfView = fov;
@@ -113,7 +113,7 @@ engine::Camera& camera(engine::Scene& scene, const char* name, Vector3 eye, Vect
 }
 
 void soundBoard(engine::Scene& scene, M_MenuController& menu) {
-    engine::GameObject& board = scene.createObject("SoundManager");
+    engine::Entity& board = scene.createObject("SoundManager");
     auto& sounds = board.addComponent<SoundManager>();
     struct Slot {
         SoundManager::Source SoundManager::*field;
@@ -146,7 +146,7 @@ int MenuStageBuilder::shownVehicle(const GameEconomy& economy) {
 
 void MenuStageBuilder::build(engine::Scene& scene, M_MenuController& menu, const GameEconomy& economy) {
     sky();
-    engine::GameObject& sun = scene.createObject("DirectionalLight");
+    engine::Entity& sun = scene.createObject("DirectionalLight");
     // From above the camera's right shoulder, so the car's face is lit and its shadow falls behind it.
     sun.transform().setRotation(engine::Quaternion::lookRotation({-0.45f, -0.75f, -0.5f}));
     auto& light = sun.addComponent<engine::Light>();
@@ -154,17 +154,17 @@ void MenuStageBuilder::build(engine::Scene& scene, M_MenuController& menu, const
     light.intensity = 1.3f;
     menu.DirectionalLight = &sun;
 
-    engine::GameObject& bg = scene.createObject("MainMenuBg");
+    engine::Entity& bg = scene.createObject("MainMenuBg");
     stage(bg);
     car(bg, shownVehicle(economy));
     menu._MainMenuBg = &bg;
 
     engine::Camera& view = camera(scene, "MenuBgCamera", {6.2f, 2.6f, 8.0f}, {0.6f, 0.9f, 0.0f}, 40.0f);
-    view.gameObject().setTag("MainCamera");
+    view.entity().setTag("MainCamera");
     menu._MenuBg_camera = &view;
     engine::Camera& garage = camera(scene, "GarageCamera", {0.0f, 2.2f, 8.5f}, {0.0f, 0.8f, 0.0f}, 42.0f);
-    garage.gameObject().setTag("MainCamera");
-    garage.gameObject().setActive(false);
+    garage.entity().setTag("MainCamera");
+    garage.entity().setActive(false);
     menu._mainCamera = &garage;
 
     soundBoard(scene, menu);

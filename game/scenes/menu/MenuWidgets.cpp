@@ -1,10 +1,10 @@
 #include "game/scenes/menu/MenuWidgets.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/menu/BalanceLabel.h"
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/gameplay/HudWidgets.h"

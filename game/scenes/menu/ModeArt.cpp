@@ -1,6 +1,6 @@
 #include "game/scenes/menu/ModeArt.h"
 
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/Bitmap.h"
 #include "engine/ui/art/Painter.h"
@@ -25,7 +25,7 @@ const Color kShadow = engine::withAlpha(Color::black(), 0.35f);
 
 // The shape turned by `degrees` about `centre` (clockwise on screen).
 Sdf turned(Sdf s, Vector2 centre, float degrees) {
-    const float a = degrees * engine::mathf::kDeg2Rad;
+    const float a = degrees * engine::math::kDeg2Rad;
     const float c = std::cos(a);
     const float sn = std::sin(a);
     return [s = std::move(s), centre, c, sn](Vector2 p) {

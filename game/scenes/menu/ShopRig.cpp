@@ -26,8 +26,8 @@ void ShopRig::build(engine::Scene& scene) {
     shop.DefaultDiamonds = 85;
     engine::UiBuilder canvas = engine::UiBuilder::canvas(scene, "Canvas");
     auto& rig = scene.createObject("ShopRig").addComponent<ShopRig>();
-    engine::GameObject& shopPanel = canvas.child("ShopPanel").go();
-    engine::GameObject& characterPanel = canvas.child("CharacterPanel").go();
+    engine::Entity& shopPanel = canvas.child("ShopPanel").go();
+    engine::Entity& characterPanel = canvas.child("CharacterPanel").go();
     characterPanel.setActive(false);
     ShopScreenBuilder::build(scene, shopPanel, shop);
     CharacterScreenBuilder::build(scene, characterPanel, shop);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -25,8 +25,8 @@ public:
     void Update() override;
 
 private:
-    engine::Ref<engine::GameObject> shopPanel_;
-    engine::Ref<engine::GameObject> characterPanel_;
+    engine::Ref<engine::Entity> shopPanel_;
+    engine::Ref<engine::Entity> characterPanel_;
     int slot_ = -1;
 };
 

@@ -1,12 +1,12 @@
 #include "game/scenes/menu/ShopScreenBuilder.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RotationTweener.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/art/CarThumbnail.h"
 #include "engine/util/Log.h"
 #include "engine/util/NumberText.h"
@@ -144,7 +144,7 @@ void offers(const UiBuilder& panel) {
 
 } // namespace
 
-void ShopScreenBuilder::build(engine::Scene&, engine::GameObject& panel, M_ShopManager& shop) {
+void ShopScreenBuilder::build(engine::Scene&, engine::Entity& panel, M_ShopManager& shop) {
     UiBuilder root(panel);
     root.stretch().color(kBackground);
 

@@ -1,8 +1,8 @@
 #include "game/scenes/menu/ShopWidgets.h"
 
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "game/menu/M_ShopManager.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 

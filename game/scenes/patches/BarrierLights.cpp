@@ -1,6 +1,6 @@
 #include "game/scenes/patches/BarrierLights.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/hazards/StopCar.h"
 
 namespace game {
@@ -11,7 +11,7 @@ void BarrierLights::Update() {
         return;
     }
     const bool open = gate->passable();
-    engine::GameObject* closed = closedLook.get();
+    engine::Entity* closed = closedLook.get();
     if (closed && closed->activeSelf() == open) {
         closed->setActive(!open);
         engine::setActive(openLook, open);

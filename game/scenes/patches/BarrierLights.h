@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
-class GameObject;
+class Entity;
 }
 
 namespace game {
@@ -18,8 +18,8 @@ public:
     /// The barrier watched.
     engine::Ref<StopCar> barrier;
     /// Shown while solid, and while passable.
-    engine::Ref<engine::GameObject> closedLook;
-    engine::Ref<engine::GameObject> openLook;
+    engine::Ref<engine::Entity> closedLook;
+    engine::Ref<engine::Entity> openLook;
 
     void Update() override;
 };

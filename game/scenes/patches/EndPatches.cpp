@@ -1,6 +1,6 @@
 #include "game/scenes/patches/EndPatches.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -14,7 +14,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector3;
 
@@ -24,7 +24,7 @@ constexpr float kFinishLength = 60.0f;
 // The finish line sits this far into the patch; the rest is run-off to stop in.
 constexpr float kLineAt = -20.0f;
 
-void gantry(GameObject& p, float d, float z, const char* title) {
+void gantry(Entity& p, float d, float z, const char* title) {
     const float span = PatchKit::kRoadWidth * 0.5f + 1.2f;
     MeshBuilder posts;
     for (const float side : {-1.0f, 1.0f}) {
@@ -33,7 +33,7 @@ void gantry(GameObject& p, float d, float z, const char* title) {
     PatchKit::visual(p, "GantryPosts", posts.build(), PatchKit::Paint::Steel);
     PatchKit::visual(p, "GantryBeam", MeshBuilder().box({}, {span * 2.0f + 0.4f, 1.5f, 0.3f}).build(),
                      PatchKit::Paint::Blue, {0.0f, d + 6.6f, z});
-    GameObject& text = p.createChild("GantryTitle");
+    Entity& text = p.createChild("GantryTitle");
     text.transform().setLocalPosition({0.0f, d + 6.6f, z - 0.2f});
     auto& t = text.addComponent<engine::TextMesh>();
     t.text = title;
@@ -42,8 +42,8 @@ void gantry(GameObject& p, float d, float z, const char* title) {
     t.color = Color::fromRgba8(255, 214, 40);
 }
 
-GameObject& fireworks(GameObject& p, Vector3 at) {
-    GameObject& go = p.createChild(EndPatches::kFireworks);
+Entity& fireworks(Entity& p, Vector3 at) {
+    Entity& go = p.createChild(EndPatches::kFireworks);
     go.transform().setLocalPosition(at);
     go.transform().setLocalRotation(engine::Quaternion::euler(-90.0f, 0.0f, 0.0f));
     auto& ps = go.addComponent<engine::ParticleSystem>();
@@ -74,7 +74,7 @@ GameObject& fireworks(GameObject& p, Vector3 at) {
 PatchInfo EndPatches::startPad() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kPadLength};
     return {"StartPad", size, [size] {
-                auto p = GameObject::create("StartPad");
+                auto p = Entity::create("StartPad");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
@@ -102,13 +102,13 @@ PatchInfo EndPatches::startPad() {
 PatchInfo EndPatches::finish() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kFinishLength};
     return {"Finish", size, [size] {
-                auto p = GameObject::create("Finish");
+                auto p = Entity::create("Finish");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
                 const float line = -e - kLineAt;
                 PatchKit::road(*p, {{-e, d}, {e, d}}, base);
-                GameObject& chequer = PatchKit::visual(
+                Entity& chequer = PatchKit::visual(
                     *p, "FinishLine", MeshBuilder().box({}, {PatchKit::kRoadWidth, 0.02f, 2.0f}).build(),
                     PatchKit::Paint::White, {0.0f, d + 0.01f, line});
                 auto checker = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
@@ -116,7 +116,7 @@ PatchInfo EndPatches::finish() {
                 checker->setTextureScale({0.25f, 0.25f});
                 chequer.getComponent<engine::MeshRenderer>()->setSharedMaterial(checker);
                 gantry(*p, d, line, "FINISH");
-                GameObject& trigger = p->createChild(kFinishTrigger);
+                Entity& trigger = p->createChild(kFinishTrigger);
                 trigger.setTag("CompleteTag");
                 trigger.transform().setLocalPosition({0.0f, d + 3.0f, line + 1.0f});
                 auto& box = trigger.addComponent<engine::BoxCollider>();
@@ -125,7 +125,7 @@ PatchInfo EndPatches::finish() {
                 // Decides a race: the opponent's copy has the same line.
                 trigger.addComponent<LevelEndTrigger>();
                 p->createChild(kEnd).transform().setLocalPosition({0.0f, d, line});
-                GameObject& cam = p->createChild(kCamera);
+                Entity& cam = p->createChild(kCamera);
                 cam.transform().setLocalPosition({14.0f, d + 6.0f, line - 14.0f});
                 cam.transform().setLocalRotation(engine::Quaternion::euler(15.0f, -45.0f, 0.0f));
                 fireworks(*p, {0.0f, d + 9.0f, line});

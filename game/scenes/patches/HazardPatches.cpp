@@ -3,11 +3,11 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/Color.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -40,7 +40,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector3;
 using Paint = PatchKit::Paint;
@@ -56,8 +56,8 @@ std::shared_ptr<engine::Material> glow(Color c) {
 }
 
 // A flat patch of road with its verges, the frame every machine stands on.
-std::unique_ptr<GameObject> flat(const std::string& name, Vector3 size, unsigned seed) {
-    auto p = GameObject::create(name);
+std::unique_ptr<Entity> flat(const std::string& name, Vector3 size, unsigned seed) {
+    auto p = Entity::create(name);
     const float d = PatchKit::deckY(size.y);
     const float e = size.z * 0.5f;
     PatchKit::road(*p, {{-e, d}, {e, d}}, -size.y * 0.5f);
@@ -66,7 +66,7 @@ std::unique_ptr<GameObject> flat(const std::string& name, Vector3 size, unsigned
 }
 
 // Steel pillars either side of the road and a striped beam across at `height` over the deck.
-void portal(GameObject& p, float d, float z, float height, const char* title) {
+void portal(Entity& p, float d, float z, float height, const char* title) {
     MeshBuilder posts;
     for (const float side : {-1.0f, 1.0f}) {
         posts.box({side * kPostX, d + height * 0.5f, z}, {0.8f, height, 0.8f});
@@ -76,7 +76,7 @@ void portal(GameObject& p, float d, float z, float height, const char* title) {
     PatchKit::visual(p, "Beam", MeshBuilder().box({}, {kPostX * 2.0f + 0.8f, 1.0f, 1.2f}).build(),
                      Paint::Stripes, {0.0f, d + height + 0.5f, z});
     if (title) {
-        GameObject& text = p.createChild("Sign");
+        Entity& text = p.createChild("Sign");
         text.transform().setLocalPosition({0.0f, d + height + 0.5f, z - 0.65f});
         auto& t = text.addComponent<engine::TextMesh>();
         t.text = title;
@@ -87,14 +87,14 @@ void portal(GameObject& p, float d, float z, float height, const char* title) {
 }
 
 // Black and yellow warning paint across the road.
-void warningStrip(GameObject& p, float d, float z, float length) {
+void warningStrip(Entity& p, float d, float z, float length) {
     PatchKit::visual(p, "WarningStrip", MeshBuilder().box({}, {PatchKit::kRoadWidth, 0.02f, length}).build(),
                      Paint::Stripes, {0.0f, d + 0.012f, z});
 }
 
 // A press head hung from a rod, its face striped; `name` and tag are the caller's.
-GameObject& pressHead(GameObject& p, Vector3 at, Vector3 size) {
-    GameObject& head =
+Entity& pressHead(Entity& p, Vector3 at, Vector3 size) {
+    Entity& head =
         PatchKit::visual(p, HazardPatches::kPressHead, MeshBuilder().box({}, size).build(), Paint::Steel, at);
     PatchKit::visual(head, "Face",
                      MeshBuilder().box({0.0f, -size.y * 0.5f - 0.02f, 0.0f}, {size.x, 0.04f, size.z}).build(),
@@ -106,14 +106,14 @@ GameObject& pressHead(GameObject& p, Vector3 at, Vector3 size) {
 }
 
 void crushPlayerCar() {
-    GameObject* car = GameManagerScript::Vehicle.get();
+    Entity* car = GameManagerScript::Vehicle.get();
     if (auto* pc = car ? car->getComponent<PlayerCar>() : nullptr) {
         pc->LevelComplete1();
     }
 }
 
-GameObject& explosion(GameObject& parent, Vector3 at) {
-    GameObject& go = parent.createChild("Explosion");
+Entity& explosion(Entity& parent, Vector3 at) {
+    Entity& go = parent.createChild("Explosion");
     go.transform().setLocalPosition(at);
     auto& ps = go.addComponent<engine::ParticleSystem>();
     ps.shape = engine::ParticleSystem::Shape::Sphere;
@@ -155,14 +155,14 @@ PatchInfo HazardPatches::press() {
                 portal(*p, d, kAt + head.z * 0.5f + 0.6f, 11.0f, nullptr);
                 warningStrip(*p, d, kAt, head.z + 2.0f);
                 // Resting on the road: the component lifts it at start.
-                GameObject& ram = pressHead(*p, {0.0f, d + head.y * 0.5f + 0.05f, kAt}, head);
+                Entity& ram = pressHead(*p, {0.0f, d + head.y * 0.5f + 0.05f, kAt}, head);
                 ram.setTag("Explosive");
                 auto& body = ram.addComponent<engine::BoxCollider>();
                 body.setSize(head);
                 body.setIsTrigger(true);
                 // Far enough ahead that a car arriving at speed can still stop before the press.
-                GameObject& start = PatchKit::trigger(*p, "PressTrigger", {0.0f, d + 2.0f, kAt - 34.0f},
-                                                      {PatchKit::kRoadWidth, 4.0f, 2.0f});
+                Entity& start = PatchKit::trigger(*p, "PressTrigger", {0.0f, d + 2.0f, kAt - 34.0f},
+                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
                 auto& crush = start.addComponent<CarHurdleGpCrush>();
                 crush.crusher = &ram;
                 crush.f_animationSpeed = 0.5f;
@@ -181,7 +181,7 @@ PatchInfo HazardPatches::crusherEnd() {
                 const float d = PatchKit::deckY(size.y);
                 constexpr float kLine = -10.0f;
                 constexpr float kAt = 6.0f;
-                GameObject& chequer = PatchKit::visual(
+                Entity& chequer = PatchKit::visual(
                     *p, "FinishLine", MeshBuilder().box({}, {PatchKit::kRoadWidth, 0.02f, 2.0f}).build(),
                     Paint::White, {0.0f, d + 0.01f, kLine});
                 auto checker = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
@@ -191,9 +191,8 @@ PatchInfo HazardPatches::crusherEnd() {
                 portal(*p, d, kLine, 7.0f, "FINISH");
                 // Both triggers leave the opponent's copy: it races on to the ordinary finish, and its
                 // arrival must not crush the player's car.
-                GameObject& line =
-                    PatchKit::trigger(*p, "CrusherFinishTrigger", {0.0f, d + 3.0f, kLine + 1.0f},
-                                      {PatchKit::kRoadWidth, 6.0f, 2.0f});
+                Entity& line = PatchKit::trigger(*p, "CrusherFinishTrigger", {0.0f, d + 3.0f, kLine + 1.0f},
+                                                 {PatchKit::kRoadWidth, 6.0f, 2.0f});
                 line.setTag("CompleteTag");
                 line.addComponent<LevelEndTrigger>();
                 line.addComponent<Enemy_Coins>();
@@ -201,9 +200,9 @@ PatchInfo HazardPatches::crusherEnd() {
                 portal(*p, d, kAt - head.z * 0.5f - 0.6f, 10.0f, "CRUSHER");
                 portal(*p, d, kAt + head.z * 0.5f + 0.6f, 10.0f, nullptr);
                 warningStrip(*p, d, kAt, head.z + 2.0f);
-                GameObject& ram = pressHead(*p, {0.0f, d + 6.5f, kAt}, head);
-                GameObject& jaws = PatchKit::trigger(*p, "CrusherTrigger", {0.0f, d + 2.0f, kAt},
-                                                     {PatchKit::kRoadWidth, 4.0f, 3.0f});
+                Entity& ram = pressHead(*p, {0.0f, d + 6.5f, kAt}, head);
+                Entity& jaws = PatchKit::trigger(*p, "CrusherTrigger", {0.0f, d + 2.0f, kAt},
+                                                 {PatchKit::kRoadWidth, 4.0f, 3.0f});
                 jaws.addComponent<Enemy_Coins>();
                 auto& detect = jaws.addComponent<HurdleDetect>();
                 detect.nextHurdle = &ram;
@@ -230,7 +229,7 @@ PatchInfo HazardPatches::pulseGate() {
             const float e = size.z * 0.5f;
             constexpr float kAt = 6.0f;
             portal(*p, d, kAt, 4.6f, nullptr);
-            GameObject& gate = p->createChild("Barrier");
+            Entity& gate = p->createChild("Barrier");
             gate.transform().setLocalPosition({0.0f, d + 2.2f, kAt});
             auto& wall = gate.addComponent<engine::BoxCollider>();
             wall.setSize({PatchKit::kRoadWidth + 0.6f, 4.4f, 0.6f});
@@ -239,14 +238,14 @@ PatchInfo HazardPatches::pulseGate() {
             for (int i = 0; i < 5; ++i) {
                 beams.box({0.0f, -1.8f + 0.9f * static_cast<float>(i), 0.0f}, {kPostX * 2.0f, 0.12f, 0.12f});
             }
-            GameObject& closed = gate.createChild("Beams");
+            Entity& closed = gate.createChild("Beams");
             closed.addComponent<engine::MeshRenderer>(beams.build(), glow(Color::fromRgba8(255, 40, 30)),
                                                       false);
             MeshBuilder lamps;
             for (const float side : {-1.0f, 1.0f}) {
                 lamps.sphere({side * kPostX, 2.6f, 0.0f}, 0.35f, 12, 8);
             }
-            GameObject& open = gate.createChild("GreenLamps");
+            Entity& open = gate.createChild("GreenLamps");
             open.addComponent<engine::MeshRenderer>(lamps.build(), glow(Color::fromRgba8(60, 255, 90)),
                                                     false);
             open.setActive(false);
@@ -283,7 +282,7 @@ PatchInfo HazardPatches::boxWall() {
                                               .box({}, {kPiece * 0.96f, kPiece * 0.96f, kPiece * 0.96f})
                                               .build();
                 for (const float x : {-2.6f, 0.0f, 2.6f}) {
-                    GameObject& go = p->createChild("Crate");
+                    Entity& go = p->createChild("Crate");
                     go.transform().setLocalPosition({x, d + kCrate * 0.5f, kAt});
                     auto& box = go.addComponent<engine::BoxCollider>();
                     // Reaches ahead of the crate, so it bursts before the car touches a piece.
@@ -292,11 +291,11 @@ PatchInfo HazardPatches::boxWall() {
                     box.setIsTrigger(true);
                     auto& breakable = go.addComponent<Box>();
                     PatchKit::visual(go, "Intact", crate, Paint::Kerb);
-                    GameObject& shell = PatchKit::visual(
-                        go, "Splinters", MeshBuilder().box({}, {kCrate, 0.15f, kCrate}).build(), Paint::Bark,
-                        {0.0f, -kCrate * 0.5f + 0.08f, 0.0f});
+                    Entity& shell = PatchKit::visual(go, "Splinters",
+                                                     MeshBuilder().box({}, {kCrate, 0.15f, kCrate}).build(),
+                                                     Paint::Bark, {0.0f, -kCrate * 0.5f + 0.08f, 0.0f});
                     shell.setActive(false);
-                    GameObject& label =
+                    Entity& label =
                         PatchKit::visual(go, "Label", MeshBuilder().box({}, {1.2f, 1.2f, 0.04f}).build(),
                                          Paint::Stripes, {0.0f, 0.0f, -kCrate * 0.5f - 0.04f});
                     breakable.rbMaincube = &shell;
@@ -304,10 +303,10 @@ PatchInfo HazardPatches::boxWall() {
                     for (int i = 0; i < 8; ++i) {
                         const Vector3 at{(i & 1 ? 0.5f : -0.5f) * kPiece, (i & 2 ? 0.5f : -0.5f) * kPiece,
                                          (i & 4 ? 0.5f : -0.5f) * kPiece};
-                        GameObject& bit = PatchKit::visual(go, "Piece", piece, Paint::Kerb, at);
+                        Entity& bit = PatchKit::visual(go, "Piece", piece, Paint::Kerb, at);
                         bit.addComponent<engine::BoxCollider>().setSize(
                             {kPiece * 0.96f, kPiece * 0.96f, kPiece * 0.96f});
-                        auto& rb = bit.addComponent<engine::Rigidbody>();
+                        auto& rb = bit.addComponent<engine::RigidBody>();
                         rb.setMass(20.0f);
                         rb.setIsKinematic(true);
                         rb.setUseGravity(false);
@@ -329,7 +328,7 @@ PatchInfo HazardPatches::blockGap() {
                 const float e = size.z * 0.5f;
                 // The lip of a gap patch: its run-in and take-off ramp from the near end.
                 const float lip = -e + 16.0f;
-                const float top = d + 12.0f * std::tan(20.0f * engine::mathf::kDeg2Rad);
+                const float top = d + 12.0f * std::tan(20.0f * engine::math::kDeg2Rad);
                 const float hang = top + 15.0f;
                 MeshBuilder crane;
                 for (const float side : {-1.0f, 1.0f}) {
@@ -341,14 +340,14 @@ PatchInfo HazardPatches::blockGap() {
                                  MeshBuilder().box({}, {(kPostX + 1.0f) * 2.0f + 1.0f, 1.0f, 20.0f}).build(),
                                  Paint::Stripes, {0.0f, hang + 4.0f, lip + 10.0f});
                 // The blocks drop only once the car has crossed the lip, so they fall in behind it.
-                GameObject& trip = PatchKit::trigger(*p, "DropTrigger", {0.0f, top + 4.0f, lip + 2.0f},
-                                                     {PatchKit::kRoadWidth, 8.0f, 1.0f});
+                Entity& trip = PatchKit::trigger(*p, "DropTrigger", {0.0f, top + 4.0f, lip + 2.0f},
+                                                 {PatchKit::kRoadWidth, 8.0f, 1.0f});
                 for (const float along : {5.0f, 10.0f, 15.0f}) {
-                    GameObject& block =
+                    Entity& block =
                         PatchKit::visual(*p, "Block", MeshBuilder().box({}, {3.0f, 2.0f, 3.0f}).build(),
                                          Paint::Concrete, {0.0f, hang, lip + along});
                     block.addComponent<engine::BoxCollider>().setSize({3.0f, 2.0f, 3.0f});
-                    auto& rb = block.addComponent<engine::Rigidbody>();
+                    auto& rb = block.addComponent<engine::RigidBody>();
                     rb.setMass(800.0f);
                     rb.setIsKinematic(true);
                     PatchKit::visual(*p, "Cable", MeshBuilder().cylinder({}, 0.08f, 3.0f, 6).build(),
@@ -372,22 +371,22 @@ PatchInfo HazardPatches::blockers() {
                 PatchKit::visual(*p, "Slots",
                                  MeshBuilder().box({}, {PatchKit::kRoadWidth, 0.03f, 1.6f}).build(),
                                  Paint::Steel, {0.0f, d + 0.015f, kAt});
-                GameObject& strip = p->createChild("RoadBlocker");
+                Entity& strip = p->createChild("RoadBlocker");
                 auto& blocker = strip.addComponent<RoadBlockerScript>();
                 for (const float x : {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f}) {
                     // Each slot's z points down into the road: closed blocks stand out of it, open ones
                     // sink flush.
-                    GameObject& slot = strip.createChild("BlockSlot");
+                    Entity& slot = strip.createChild("BlockSlot");
                     slot.transform().setLocalPosition({x, d, kAt});
                     slot.transform().setLocalRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
-                    GameObject& block = PatchKit::visual(slot, "Block", bollard, Paint::Stripes);
+                    Entity& block = PatchKit::visual(slot, "Block", bollard, Paint::Stripes);
                     auto& c = block.addComponent<engine::BoxCollider>();
                     c.setSize({1.1f, 1.1f, kTall});
                     c.setCenter({0.0f, 0.0f, kTall * 0.5f});
                     blocker._blocks.push_back(&block);
                 }
-                GameObject& ahead = PatchKit::trigger(*p, "BlockerSensor", {0.0f, d + 2.0f, kAt - 22.0f},
-                                                      {PatchKit::kRoadWidth, 4.0f, 2.0f});
+                Entity& ahead = PatchKit::trigger(*p, "BlockerSensor", {0.0f, d + 2.0f, kAt - 22.0f},
+                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
                 // A car sensor rather than a tag trigger: the opponent's copy must open for it too.
                 auto& sensed = ahead.addComponent<HurdleDetect>();
                 const engine::Ref<RoadBlockerScript> strip_ = &blocker;
@@ -420,21 +419,21 @@ PatchInfo HazardPatches::swingGates() {
                                          .box({0.0f, 0.0f, 0.0f}, {kHalf * 0.6f, 0.5f, 0.24f})
                                          .build();
             // A pair of wings hinged at the kerbs, each reaching to the middle of the road.
-            auto pair = [&](GameObject& gate) {
+            auto pair = [&](Entity& gate) {
                 for (const float side : {-1.0f, 1.0f}) {
-                    GameObject& hinge = gate.createChild(side < 0.0f ? "WingLeft" : "WingRight");
+                    Entity& hinge = gate.createChild(side < 0.0f ? "WingLeft" : "WingRight");
                     hinge.transform().setLocalPosition({side * kHalf, 1.2f, 0.0f});
                     PatchKit::visual(hinge, "Panel", wing, Paint::Kerb, {-side * kHalf * 0.5f, 0.0f, 0.0f});
                 }
             };
-            GameObject& first = p->createChild("EntranceGate");
+            Entity& first = p->createChild("EntranceGate");
             first.transform().setLocalPosition({0.0f, d, kFirst});
             pair(first);
             portal(*p, d, kFirst, 4.0f, nullptr);
             // The trigger runs from well ahead to just past the gate: the wings open as a car comes
             // and close behind it once it has left.
-            GameObject& zone = PatchKit::trigger(*p, "GateZone", {0.0f, d + 2.0f, kFirst - 14.0f},
-                                                 {PatchKit::kRoadWidth, 4.0f, 30.0f});
+            Entity& zone = PatchKit::trigger(*p, "GateZone", {0.0f, d + 2.0f, kFirst - 14.0f},
+                                             {PatchKit::kRoadWidth, 4.0f, 30.0f});
             auto& entrance = zone.addComponent<Enterance>();
             for (std::size_t i = 0; i < first.childCount(); ++i) {
                 auto& tw = first.child(i)->addComponent<engine::RotationTweener>();
@@ -443,7 +442,7 @@ PatchInfo HazardPatches::swingGates() {
                 tw.setEnabled(false);
                 entrance.enterancegate.push_back(&tw);
             }
-            GameObject& flag = PatchKit::visual(
+            Entity& flag = PatchKit::visual(
                 *p, "Banner", MeshBuilder().box({}, {kPostX * 2.0f - 1.0f, 0.9f, 0.08f}).build(), Paint::Red,
                 {0.0f, d + 3.4f, kFirst - 0.7f});
             auto& wave = flag.addComponent<engine::RotationTweener>();
@@ -454,15 +453,15 @@ PatchInfo HazardPatches::swingGates() {
             wave.setEnabled(false);
             zone.addComponent<activtween>().tp = &wave;
 
-            GameObject& second = p->createChild("OnceGate");
+            Entity& second = p->createChild("OnceGate");
             second.transform().setLocalPosition({0.0f, d, kSecond});
             pair(second);
             portal(*p, d, kSecond, 4.0f, nullptr);
-            GameObject& latch = PatchKit::trigger(*p, "GateLatch", {0.0f, d + 2.0f, kSecond - 26.0f},
-                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
+            Entity& latch = PatchKit::trigger(*p, "GateLatch", {0.0f, d + 2.0f, kSecond - 26.0f},
+                                              {PatchKit::kRoadWidth, 4.0f, 2.0f});
             auto& once = latch.addComponent<TriggerSystemLoc>();
             const engine::Ref<TriggerSystemLoc> self = &once;
-            const engine::Ref<GameObject> gate = &second;
+            const engine::Ref<Entity> gate = &second;
             once._triggerEnetrEvt.addListener([self, gate] {
                 if (self && gate) {
                     self->OpenGate(gate->transform());
@@ -483,34 +482,34 @@ PatchInfo HazardPatches::bomb() {
             const float e = size.z * 0.5f;
             constexpr float kAt = 4.0f;
             const float x = kPostX + 1.0f;
-            GameObject& site = p->createChild("BombSite");
+            Entity& site = p->createChild("BombSite");
             site.transform().setLocalPosition({x, -size.y * 0.5f, kAt});
             PatchKit::visual(site, "Crates",
                              MeshBuilder().box({0.0f, 0.7f, 0.0f}, {1.8f, 1.4f, 1.8f}).build(), Paint::Bark);
-            GameObject& device = site.createChild("BombModel");
+            Entity& device = site.createChild("BombModel");
             PatchKit::visual(device, "Shell", MeshBuilder().sphere({0.0f, 2.2f, 0.0f}, 0.8f, 16, 10).build(),
                              Paint::Steel);
             PatchKit::visual(device, "Fuse",
                              MeshBuilder().cylinder({0.0f, 3.2f, 0.0f}, 0.08f, 0.5f, 6).build(),
                              Paint::Yellow);
-            GameObject& light = device.createChild("Light");
+            Entity& light = device.createChild("Light");
             light.transform().setLocalPosition({0.0f, 3.5f, 0.0f});
             light.addComponent<engine::MeshRenderer>(MeshBuilder().sphere({}, 0.14f, 8, 6).build(),
                                                      glow(Color::fromRgba8(255, 60, 40)), false);
-            GameObject& blast = explosion(site, {0.0f, 2.2f, 0.0f});
+            Entity& blast = explosion(site, {0.0f, 2.2f, 0.0f});
             // The fuse is lit by a passing car: the timer starts when its object wakes.
-            GameObject& timer = site.createChild("Timer");
+            Entity& timer = site.createChild("Timer");
             auto& fuse = timer.addComponent<bombexplosionscript>();
             fuse.Target = &device;
             fuse.ExpParticle = &blast;
             fuse.TimeToInstantiateParticle = 1.0f;
             timer.setActive(false);
-            GameObject& ahead = PatchKit::trigger(*p, "FuseSensor", {0.0f, d + 2.0f, kAt - 14.0f},
-                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
+            Entity& ahead = PatchKit::trigger(*p, "FuseSensor", {0.0f, d + 2.0f, kAt - 14.0f},
+                                              {PatchKit::kRoadWidth, 4.0f, 2.0f});
             // Only the player's own run lights a fuse; the opponent's copy would tick in the player's ears.
             ahead.addComponent<Enemy_Coins>();
             auto& lit = ahead.addComponent<TriggerSystemLoc>();
-            const engine::Ref<GameObject> start = &timer;
+            const engine::Ref<Entity> start = &timer;
             lit._triggerEnetrEvt.addListener([start] {
                 if (start && !start->activeSelf()) {
                     start->setActive(true);
@@ -535,9 +534,9 @@ PatchInfo HazardPatches::crashMachine() {
             constexpr float kLow = 4.6f;
             portal(*p, d, kAt - 2.0f, 9.0f, "CRASH");
             portal(*p, d, kAt + 2.0f, 9.0f, nullptr);
-            GameObject& machine = p->createChild("Machine");
+            Entity& machine = p->createChild("Machine");
             machine.transform().setLocalPosition({0.0f, d, kAt});
-            GameObject& hammer =
+            Entity& hammer =
                 PatchKit::visual(machine, "Hammer", MeshBuilder().box({}, {6.8f, 1.0f, 3.0f}).build(),
                                  Paint::Steel, {0.0f, kHigh, 0.0f});
             PatchKit::visual(hammer, "Rod",
@@ -545,9 +544,8 @@ PatchInfo HazardPatches::crashMachine() {
                              Paint::White);
             // Jaws start out wide and close in to their places when the machine is called back.
             static const auto jaw = MeshBuilder().box({}, {0.6f, 2.4f, 3.6f}).build();
-            GameObject& left = PatchKit::visual(machine, "JawLeft", jaw, Paint::Stripes, {-6.5f, 1.2f, 0.0f});
-            GameObject& right =
-                PatchKit::visual(machine, "JawRight", jaw, Paint::Stripes, {6.5f, 1.2f, 0.0f});
+            Entity& left = PatchKit::visual(machine, "JawLeft", jaw, Paint::Stripes, {-6.5f, 1.2f, 0.0f});
+            Entity& right = PatchKit::visual(machine, "JawRight", jaw, Paint::Stripes, {6.5f, 1.2f, 0.0f});
             auto clip = std::make_shared<engine::AnimationClip>("Pump", 0.9f, true);
             clip->animate(
                 "Hammer", engine::AnimationClip::TransformProperty::LocalPosition,
@@ -561,8 +559,8 @@ PatchInfo HazardPatches::crashMachine() {
             auto& crash = machine.addComponent<CrashCarMachine>();
             crash._obj1 = &left;
             crash._obj2 = &right;
-            GameObject& ahead = PatchKit::trigger(*p, "MachineSensor", {0.0f, d + 2.0f, kAt - 16.0f},
-                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
+            Entity& ahead = PatchKit::trigger(*p, "MachineSensor", {0.0f, d + 2.0f, kAt - 16.0f},
+                                              {PatchKit::kRoadWidth, 4.0f, 2.0f});
             auto& detect = ahead.addComponent<HurdleDetect>();
             const engine::Ref<CrashCarMachine> self = &crash;
             detect._eventOnTriggerEnter.addListener([self] {

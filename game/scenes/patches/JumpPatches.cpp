@@ -1,7 +1,7 @@
 #include "game/scenes/patches/JumpPatches.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/Entity.h"
+#include "engine/math/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/patches/PatchKit.h"
 
@@ -9,7 +9,7 @@
 
 namespace game {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector3;
 
@@ -27,7 +27,7 @@ constexpr float kArcLength = 12.0f;
 constexpr float kHealthDrop = 5.0f;
 
 float rise(float degrees, float length) {
-    return length * std::tan(degrees * engine::mathf::kDeg2Rad);
+    return length * std::tan(degrees * engine::math::kDeg2Rad);
 }
 } // namespace
 
@@ -35,7 +35,7 @@ PatchInfo JumpPatches::ramp(std::string name, float degrees, float length) {
     const float h = rise(degrees, length);
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + h, kRunIn + length};
     return {name, size, [name, size, h, degrees] {
-                auto p = GameObject::create(name);
+                auto p = Entity::create(name);
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
@@ -53,7 +53,7 @@ PatchInfo JumpPatches::landing(std::string name, float drop, float length) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + drop, length + kRunOut};
     return {
         name, size, [name, size, drop] {
-            auto p = GameObject::create(name);
+            auto p = Entity::create(name);
             const float base = -size.y * 0.5f;
             const float d = PatchKit::deckY(size.y);
             const float e = size.z * 0.5f;
@@ -73,7 +73,7 @@ PatchInfo JumpPatches::gap(std::string name, float degrees, float gap) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + h,
                        kRunIn + kTakeOffLength + gap + kCatchLength + kRunOut};
     return {name, size, [name, size, h, gap, degrees] {
-                auto p = GameObject::create(name);
+                auto p = Entity::create(name);
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;

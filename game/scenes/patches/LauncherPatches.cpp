@@ -1,7 +1,7 @@
 #include "game/scenes/patches/LauncherPatches.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/Entity.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
@@ -37,7 +37,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::Material;
 using engine::MeshBuilder;
 using engine::Vector2;
@@ -85,37 +85,37 @@ std::shared_ptr<Material> glow(std::uint32_t rgb) {
     return m;
 }
 
-GameObject& lit(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                std::uint32_t c, Vector3 local = {}, bool moving = false) {
-    GameObject& go = parent.createChild(name);
+Entity& lit(Entity& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh, std::uint32_t c,
+            Vector3 local = {}, bool moving = false) {
+    Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(local);
     go.addComponent<engine::MeshRenderer>(std::move(mesh), glow(c), !moving);
     return go;
 }
 
 // A painted part that moves (static parts are batched and never move).
-GameObject& movingPart(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                       Paint paint, Vector3 local = {}) {
-    GameObject& go = parent.createChild(name);
+Entity& movingPart(Entity& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh, Paint paint,
+                   Vector3 local = {}) {
+    Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(local);
     go.addComponent<engine::MeshRenderer>(std::move(mesh), PatchKit::material(paint), false);
     return go;
 }
 
 // What only the player's own track needs: the opponent's copy drops it as it is spawned.
-GameObject& playerOnly(GameObject& patch) {
-    GameObject& holder = patch.createChild("PlayerOnly");
+Entity& playerOnly(Entity& patch) {
+    Entity& holder = patch.createChild("PlayerOnly");
     holder.addComponent<Enemy_Coins>();
     return holder;
 }
 
 PlayerCar* playerCar() {
-    GameObject* car = GameManagerScript::Vehicle.get();
+    Entity* car = GameManagerScript::Vehicle.get();
     return car ? car->getComponent<PlayerCar>() : nullptr;
 }
 
 // A trigger across the road that runs the moving-camera step `state` on the player's car.
-void viewSwitch(GameObject& holder, const std::string& name, Vector3 local, std::int32_t state) {
+void viewSwitch(Entity& holder, const std::string& name, Vector3 local, std::int32_t state) {
     auto& view = PatchKit::trigger(holder, name, local, {PatchKit::kRoadWidth, 4.0f, 2.0f})
                      .addComponent<cameraChangeState>();
     view.ontriggerEnter.addListener([state] {
@@ -126,7 +126,7 @@ void viewSwitch(GameObject& holder, const std::string& name, Vector3 local, std:
 }
 
 // Striped posts with a beacon on top either side of the road at local z.
-void beacons(GameObject& patch, float y, float z, std::uint32_t light) {
+void beacons(Entity& patch, float y, float z, std::uint32_t light) {
     MeshBuilder posts;
     MeshBuilder lamps;
     for (const float side : {-1.0f, 1.0f}) {
@@ -139,7 +139,7 @@ void beacons(GameObject& patch, float y, float z, std::uint32_t light) {
 }
 
 // A rumble hump on one side of the road: up, across and down again, with a collider on its top.
-void rumble(GameObject& patch, float side, float y, float z0) {
+void rumble(Entity& patch, float side, float y, float z0) {
     const float xIn = side * 0.4f;
     const float xOut = side * (PatchKit::kRoadWidth * 0.5f - 0.2f);
     const float zs[4] = {z0, z0 + 0.8f, z0 + 1.6f, z0 + 2.4f};
@@ -156,20 +156,20 @@ void rumble(GameObject& patch, float side, float y, float z0) {
         top.quad(v[i], v[i + 2], v[i + 3], v[i + 1]);
         top.quad(v[i + 1], v[i + 3], v[i + 2], v[i]);
     }
-    GameObject& hump = PatchKit::visual(patch, "Rumble", top.build(), Paint::Stripes);
+    Entity& hump = PatchKit::visual(patch, "Rumble", top.build(), Paint::Stripes);
     hump.addComponent<engine::MeshCollider>().setMesh(std::move(v), std::move(idx));
 }
 
 // A bonfire: crossed logs under a looping flame.
-std::unique_ptr<GameObject> bonfire() {
-    auto fire = GameObject::create("BonFire");
+std::unique_ptr<Entity> bonfire() {
+    auto fire = Entity::create("BonFire");
     MeshBuilder logs;
     logs.box({0.0f, 0.15f, 0.0f}, {1.6f, 0.3f, 0.3f});
     logs.box({0.0f, 0.3f, 0.0f}, {0.3f, 0.3f, 1.6f});
     // Placed and turned after it is spawned, so none of it is batched as static.
     movingPart(*fire, "Logs", logs.build(), Paint::Bark);
     lit(*fire, "Embers", MeshBuilder().sphere({0.0f, 0.35f, 0.0f}, 0.45f, 10, 6).build(), 0xff5a10, {}, true);
-    GameObject& flame = fire->createChild("Flame");
+    Entity& flame = fire->createChild("Flame");
     flame.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
     flame.transform().setLocalRotation(engine::Quaternion::euler(-90.0f, 0.0f, 0.0f));
     auto& ps = flame.addComponent<engine::ParticleSystem>();
@@ -187,8 +187,8 @@ std::unique_ptr<GameObject> bonfire() {
 }
 
 // One firework: a sphere of sparks that bursts at once and falls away.
-std::unique_ptr<GameObject> firework(Color colour) {
-    auto burst = GameObject::create("Firework");
+std::unique_ptr<Entity> firework(Color colour) {
+    auto burst = Entity::create("Firework");
     auto& ps = burst->addComponent<engine::ParticleSystem>();
     ps.looping = false;
     ps.duration = 2.0f;
@@ -212,7 +212,7 @@ PatchInfo LauncherPatches::launchGap() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck,
                        kPadRunIn + kPadToLip + kLaunchGapWidth + kLaunchLanding};
     return {"LaunchGap", size, [size] {
-                auto p = GameObject::create("LaunchGap");
+                auto p = Entity::create("LaunchGap");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
@@ -232,7 +232,7 @@ PatchInfo LauncherPatches::launchGap() {
 
                 // The pad hinges at its front edge, so it swings up behind the car it throws. Its trigger
                 // is as tall as it is long, the same box flat or flipped.
-                GameObject& pad = p->createChild("LaunchPad");
+                Entity& pad = p->createChild("LaunchPad");
                 pad.transform().setLocalPosition({0.0f, d, hinge});
                 auto& box = pad.addComponent<engine::BoxCollider>();
                 box.setIsTrigger(true);
@@ -247,14 +247,14 @@ PatchInfo LauncherPatches::launchGap() {
                 lit(pad, "Plate", plate.build(), 0xff9614, {}, true);
                 MeshBuilder hinges;
                 hinges.cylinder({0.0f, 0.1f, 0.0f}, 0.18f, PatchKit::kRoadWidth - 0.4f, 12);
-                GameObject& axle = movingPart(pad, "Hinge", hinges.build(), Paint::Steel);
+                Entity& axle = movingPart(pad, "Hinge", hinges.build(), Paint::Steel);
                 axle.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 0.0f, 90.0f));
                 beacons(*p, d, hinge, 0xff7814);
                 beacons(*p, d, lip, 0xff2828);
                 beacons(*p, d, catchAt, 0x3cff5a);
                 PatchKit::arrows(*p, {hinge - 8.0f, d}, {hinge - 4.5f, d});
 
-                GameObject& views = playerOnly(*p);
+                Entity& views = playerOnly(*p);
                 viewSwitch(views, "InAirView", {0.0f, d + 1.0f, hinge + 1.5f}, 1);
                 viewSwitch(views, "RoadView", {0.0f, d + 1.0f, catchAt + 28.0f}, 0);
 
@@ -281,7 +281,7 @@ PatchInfo LauncherPatches::launchGap() {
 PatchInfo LauncherPatches::booster() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kBoosterLength};
     return {"Booster", size, [size] {
-                auto p = GameObject::create("Booster");
+                auto p = Entity::create("Booster");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
@@ -317,12 +317,12 @@ PatchInfo LauncherPatches::liftGap() {
     constexpr float kGap = 12.0f;
     constexpr float kCatch = 20.0f;
     constexpr float kRunOut = 6.0f;
-    const float rise = kKicker * std::tan(15.0f * engine::mathf::kDeg2Rad);
+    const float rise = kKicker * std::tan(15.0f * engine::math::kDeg2Rad);
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + rise,
                        kRunIn + kKicker + kGap + kCatch + kRunOut};
     return {
         "LiftGap", size, [size, rise] {
-            auto p = GameObject::create("LiftGap");
+            auto p = Entity::create("LiftGap");
             const float base = -size.y * 0.5f;
             const float d = PatchKit::deckY(size.y);
             const float e = size.z * 0.5f;
@@ -351,12 +351,12 @@ PatchInfo LauncherPatches::liftGap() {
                 0x20e8ff);
             MeshBuilder blades;
             for (int k = 0; k < 4; ++k) {
-                const float a = static_cast<float>(k) * 45.0f * engine::mathf::kDeg2Rad;
+                const float a = static_cast<float>(k) * 45.0f * engine::math::kDeg2Rad;
                 blades.setTransform(engine::Matrix4x4::rotate(
-                    engine::Quaternion::euler(0.0f, a * engine::mathf::kRad2Deg, 8.0f)));
+                    engine::Quaternion::euler(0.0f, a * engine::math::kRad2Deg, 8.0f)));
                 blades.box({0.0f, 0.0f, 0.0f}, {7.6f, 0.08f, 0.7f});
             }
-            GameObject& rotor =
+            Entity& rotor =
                 movingPart(*p, "FanBlades", blades.build(), Paint::White, {0.0f, base + 1.0f, mid});
             rotor.addComponent<RotorSpin>().degreesPerSecond = 720.0f;
             MeshBuilder streaks;
@@ -378,7 +378,7 @@ PatchInfo LauncherPatches::liftGap() {
 PatchInfo LauncherPatches::shakeRoad() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + kRumbleHeight, kShakeLength};
     return {"ShakeRoad", size, [size] {
-                auto p = GameObject::create("ShakeRoad");
+                auto p = Entity::create("ShakeRoad");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
@@ -408,7 +408,7 @@ PatchInfo LauncherPatches::shakeRoad() {
 PatchInfo LauncherPatches::roundedPath() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kRoundedLength};
     return {"RoundedPath", size, [size] {
-                auto p = GameObject::create("RoundedPath");
+                auto p = Entity::create("RoundedPath");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
@@ -418,7 +418,7 @@ PatchInfo LauncherPatches::roundedPath() {
                 PatchKit::ground(*p, base, -e, e);
 
                 // The view of the rounded path watches its centre above the crest.
-                GameObject& centre = p->createChild("RoundedCentre");
+                Entity& centre = p->createChild("RoundedCentre");
                 centre.transform().setLocalPosition({0.0f, d + kRoundedRise + 1.5f, 0.0f});
                 for (const bool in : {true, false}) {
                     const float z = in ? -e + 1.5f : e - 1.5f;
@@ -429,14 +429,14 @@ PatchInfo LauncherPatches::roundedPath() {
                     lane._centerpointGm = &centre;
                 }
                 // An arena: an arch over the crest and a ring of lit pylons round the centre.
-                GameObject& arch =
+                Entity& arch =
                     lit(*p, "Arch", MeshBuilder().torus({}, 7.0f, 0.45f, -90.0f, 180.0f, 32, 10).build(),
                         0xff3cc8, {0.0f, d + kRoundedRise, 0.0f});
                 arch.transform().setLocalRotation(engine::Quaternion::euler(0.0f, 90.0f, 0.0f));
                 MeshBuilder pylons;
                 MeshBuilder lamps;
                 for (int k = 0; k < 12; ++k) {
-                    const float a = (static_cast<float>(k) + 0.5f) * 30.0f * engine::mathf::kDeg2Rad;
+                    const float a = (static_cast<float>(k) + 0.5f) * 30.0f * engine::math::kDeg2Rad;
                     const float x = 20.0f * std::sin(a);
                     const float z = 20.0f * std::cos(a);
                     pylons.cylinder({x, base + 3.0f, z}, 0.4f, 6.0f, 10);
@@ -471,7 +471,7 @@ PatchInfo LauncherPatches::fireRoad() {
     constexpr float kNozzleHeight = 4.0f;
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kLength};
     return {"FireRoad", size, [size] {
-                auto p = GameObject::create("FireRoad");
+                auto p = Entity::create("FireRoad");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
@@ -479,7 +479,7 @@ PatchInfo LauncherPatches::fireRoad() {
                 PatchKit::ground(*p, base, -e, e);
                 for (const float side : {-1.0f, 1.0f}) {
                     // Scorched ground either side takes the fires; the road never does.
-                    GameObject& burnt = p->createChild("Terrain");
+                    Entity& burnt = p->createChild("Terrain");
                     burnt.setTag("Terrain");
                     burnt.transform().setLocalPosition({side * 18.0f, base + 0.05f, 0.0f});
                     burnt.addComponent<engine::BoxCollider>().setSize({22.0f, 0.1f, size.z});
@@ -487,14 +487,14 @@ PatchInfo LauncherPatches::fireRoad() {
                                      MeshBuilder().plane({0.0f, 0.06f, 0.0f}, {22.0f, size.z}).build(),
                                      Paint::Steel);
                     for (const float z : {-e * 0.5f, e * 0.5f}) {
-                        GameObject& turret = p->createChild("FireThrower");
+                        Entity& turret = p->createChild("FireThrower");
                         turret.transform().setLocalPosition({side * kTurretX, base, z});
                         turret.transform().setLocalRotation(
                             engine::Quaternion::euler(0.0f, side * -90.0f, 0.0f));
                         MeshBuilder stand;
                         stand.cylinder({0.0f, kNozzleHeight * 0.5f, 0.0f}, 0.8f, kNozzleHeight, 16);
                         PatchKit::visual(turret, "Stand", stand.build(), Paint::Steel);
-                        GameObject& nozzle = turret.createChild("Nozzle");
+                        Entity& nozzle = turret.createChild("Nozzle");
                         nozzle.transform().setLocalPosition({0.0f, kNozzleHeight + 0.6f, 0.0f});
                         // Aimed down so the shot meets the ground between the turret and the road.
                         nozzle.transform().setLocalEulerAngles({16.0f, 0.0f, 0.0f});
@@ -503,7 +503,7 @@ PatchInfo LauncherPatches::fireRoad() {
                         movingPart(nozzle, "Head", head.build(), Paint::Red);
                         MeshBuilder barrel;
                         barrel.cylinder({}, 0.25f, 2.2f, 12);
-                        GameObject& gun =
+                        Entity& gun =
                             movingPart(nozzle, "Barrel", barrel.build(), Paint::Steel, {0.0f, 0.1f, 1.6f});
                         gun.transform().setLocalRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
                         lit(nozzle, "Pilot", MeshBuilder().sphere({0.0f, 0.1f, 2.8f}, 0.3f, 10, 6).build(),
@@ -527,7 +527,7 @@ PatchInfo LauncherPatches::fireworks() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kLength};
     return {
         "Fireworks", size, [size] {
-            auto p = GameObject::create("Fireworks");
+            auto p = Entity::create("Fireworks");
             const float base = -size.y * 0.5f;
             const float d = PatchKit::deckY(size.y);
             const float e = size.z * 0.5f;
@@ -549,13 +549,13 @@ PatchInfo LauncherPatches::fireworks() {
                     lattice.box({-1.0f, y, 0.0f}, {0.2f, 0.2f, 2.2f});
                     lattice.box({1.0f, y, 0.0f}, {0.2f, 0.2f, 2.2f});
                 }
-                GameObject& tower =
+                Entity& tower =
                     PatchKit::visual(*p, "Tower", lattice.build(), Paint::Steel, {side * kTowerX, 0.0f, z});
                 lit(tower, "Crown",
                     MeshBuilder().cylinder({0.0f, base + kTowerHeight + 0.2f, 0.0f}, 1.6f, 0.4f, 16).build(),
                     colours[k]);
                 // The launcher fires only for the player's own track; both tracks are in sight.
-                GameObject& launcher = playerOnly(tower).createChild("Launcher");
+                Entity& launcher = playerOnly(tower).createChild("Launcher");
                 launcher.transform().setLocalPosition(
                     {0.0f, base + kTowerHeight + 8.0f + 2.0f * static_cast<float>(k), 0.0f});
                 auto& spawner = launcher.addComponent<flash>();

@@ -6,7 +6,7 @@ namespace game {
 
 void LoopGate::OnTriggerEnter(engine::Collider& other) {
     // Only a car's body opens the gate, not another trigger brushing it.
-    if (other.isTrigger() || !other.attachedRigidbody()) {
+    if (other.isTrigger() || !other.attachedRigidBody()) {
         return;
     }
     if (entry) {

@@ -1,7 +1,7 @@
 #include "game/scenes/patches/LoopPatches.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/Entity.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshBuilder.h"
@@ -13,7 +13,7 @@
 
 namespace game {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector2;
 using engine::Vector3;
@@ -24,14 +24,14 @@ constexpr float kHalfWidth = 3.0f;
 constexpr int kSegmentsPerQuarter = 16;
 
 Vector3 onLoop(float degrees) {
-    const float a = degrees * engine::mathf::kDeg2Rad;
+    const float a = degrees * engine::math::kDeg2Rad;
     const float r = LoopPatches::kRadius;
     return {0.0f, r - r * std::cos(a), r * std::sin(a)};
 }
 
 // One arc of the driven surface as a triangle strip; the collider is double sided, so the winding
 // does not matter to the car.
-engine::MeshCollider& arc(GameObject& piece, const char* name, float fromDeg, float toDeg) {
+engine::MeshCollider& arc(Entity& piece, const char* name, float fromDeg, float toDeg) {
     std::vector<Vector3> v;
     std::vector<std::uint32_t> idx;
     for (int k = 0; k <= kSegmentsPerQuarter * 2; ++k) {
@@ -53,15 +53,15 @@ PatchInfo LoopPatches::placeholder() {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + 2.0f * kRadius + 0.5f,
                        2.0f * (kRunIn + kRadius)};
     return {"Loop", size, [size] {
-                auto p = GameObject::create("Loop");
+                auto p = Entity::create("Loop");
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float e = size.z * 0.5f;
                 PatchKit::road(*p, {{-e, d}, {e, d}}, base);
                 PatchKit::scenery(*p, base, -e, e, 31u);
-                GameObject& generated = p->createChild("Generated");
+                Entity& generated = p->createChild("Generated");
                 generated.addComponent<LevelRuntimeGenerator>();
-                GameObject& slot = generated.createChild("LoopSlot");
+                Entity& slot = generated.createChild("LoopSlot");
                 slot.transform().setLocalPosition({0.0f, d, 0.0f});
                 slot.createChild(kPieceName);
                 return p;
@@ -71,7 +71,7 @@ PatchInfo LoopPatches::placeholder() {
 PatchInfo LoopPatches::piece() {
     const Vector3 size{2.0f * kHalfWidth, 2.0f * kRadius, 2.0f * kRadius};
     return {kPieceName, size, [] {
-                auto p = GameObject::create(kPieceName);
+                auto p = Entity::create(kPieceName);
                 MeshBuilder deck;
                 const std::vector<Vector2> profile{
                     {kHalfWidth, -0.35f}, {kHalfWidth, 0.0f}, {-kHalfWidth, 0.0f}, {-kHalfWidth, -0.35f}};
@@ -102,7 +102,7 @@ PatchInfo LoopPatches::piece() {
                 arc(*p, "LoopTop", 90.0f, 270.0f);
                 auto& exit = arc(*p, "LoopExit", 270.0f, 360.0f);
                 exit.setEnabled(false);
-                GameObject& gate = p->createChild("LoopGate");
+                Entity& gate = p->createChild("LoopGate");
                 gate.transform().setLocalPosition({0.0f, 2.0f * kRadius - 1.5f, 0.0f});
                 auto& trigger = gate.addComponent<engine::BoxCollider>();
                 trigger.setSize({2.0f * kHalfWidth, 3.0f, 3.0f});

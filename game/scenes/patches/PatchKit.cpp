@@ -1,8 +1,8 @@
 #include "game/scenes/patches/PatchKit.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/Color.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
@@ -20,7 +20,7 @@
 namespace game {
 
 using engine::Color;
-using engine::GameObject;
+using engine::Entity;
 using engine::Material;
 using engine::MeshBuilder;
 using engine::Vector2;
@@ -39,8 +39,8 @@ constexpr float kArcSpacing = 3.0f;
 constexpr const char* kPickups = "Pickups";
 
 // Pickups share one holder per patch, which drops out of the opponent's copy of the track as a whole.
-void place(GameObject& patch, std::unique_ptr<GameObject> pickup, Vector3 local) {
-    GameObject* holder = patch.findChild(kPickups);
+void place(Entity& patch, std::unique_ptr<Entity> pickup, Vector3 local) {
+    Entity* holder = patch.findChild(kPickups);
     if (!holder) {
         holder = &patch.createChild(kPickups);
         holder->addComponent<Enemy_Coins>();
@@ -115,15 +115,15 @@ std::shared_ptr<Material> PatchKit::material(Paint paint) {
     return m;
 }
 
-GameObject& PatchKit::visual(GameObject& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
-                             Paint paint, Vector3 localPosition) {
-    GameObject& go = parent.createChild(name);
+Entity& PatchKit::visual(Entity& parent, const std::string& name, std::shared_ptr<engine::Mesh> mesh,
+                         Paint paint, Vector3 localPosition) {
+    Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(localPosition);
     go.addComponent<engine::MeshRenderer>(std::move(mesh), material(paint), true);
     return go;
 }
 
-GameObject& PatchKit::road(GameObject& patch, const std::vector<Vector2>& profile, float bottom, Paint top) {
+Entity& PatchKit::road(Entity& patch, const std::vector<Vector2>& profile, float bottom, Paint top) {
     const float w = kRoadWidth * 0.5f;
     const auto pts = finely(profile);
     MeshBuilder surface;
@@ -152,7 +152,7 @@ GameObject& PatchKit::road(GameObject& patch, const std::vector<Vector2>& profil
     sides.quad({-w, bottom, first.x}, {-w, first.y, first.x}, {w, first.y, first.x}, {w, bottom, first.x});
     sides.quad({w, bottom, last.x}, {w, last.y, last.x}, {-w, last.y, last.x}, {-w, bottom, last.x});
 
-    GameObject& go = visual(patch, "Road", surface.build(), top);
+    Entity& go = visual(patch, "Road", surface.build(), top);
     visual(go, "Sides", sides.build(), Paint::Concrete);
     visual(go, "Kerbs", kerbs.build(), Paint::Kerb);
 
@@ -178,12 +178,12 @@ GameObject& PatchKit::road(GameObject& patch, const std::vector<Vector2>& profil
     return go;
 }
 
-void PatchKit::ground(GameObject& patch, float y, float z0, float z1) {
+void PatchKit::ground(Entity& patch, float y, float z0, float z1) {
     visual(patch, "Ground", MeshBuilder().plane({}, {kGroundWidth, z1 - z0}).build(), Paint::Grass,
            {0.0f, y, 0.5f * (z0 + z1)});
 }
 
-void PatchKit::scenery(GameObject& patch, float y, float z0, float z1, unsigned seed) {
+void PatchKit::scenery(Entity& patch, float y, float z0, float z1, unsigned seed) {
     static const auto cone = MeshBuilder()
                                  .setColor(Color::fromRgba8(250, 110, 20))
                                  .cylinder({0.0f, 0.35f, 0.0f}, 0.22f, 0.7f, 10)
@@ -206,7 +206,7 @@ void PatchKit::scenery(GameObject& patch, float y, float z0, float z1, unsigned 
     }
 }
 
-void PatchKit::arrows(GameObject& patch, Vector2 from, Vector2 to) {
+void PatchKit::arrows(Entity& patch, Vector2 from, Vector2 to) {
     const Vector2 d{to.x - from.x, to.y - from.y};
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
     const Vector2 u{d.x / len, d.y / len};
@@ -225,11 +225,11 @@ void PatchKit::arrows(GameObject& patch, Vector2 from, Vector2 to) {
     visual(patch, "Arrows", b.build(), Paint::Kerb);
 }
 
-void PatchKit::checkpointSlot(GameObject& patch, Vector3 local) {
+void PatchKit::checkpointSlot(Entity& patch, Vector3 local) {
     patch.createChild("ATV_checkpoint").transform().setLocalPosition(local);
 }
 
-void PatchKit::coinLine(GameObject& patch, const std::vector<Vector2>& profile, float spacing) {
+void PatchKit::coinLine(Entity& patch, const std::vector<Vector2>& profile, float spacing) {
     // Walked by distance along the surface, so slopes get as many coins per metre driven as flats.
     float next = spacing * 0.5f;
     float walked = 0.0f;
@@ -247,30 +247,30 @@ void PatchKit::coinLine(GameObject& patch, const std::vector<Vector2>& profile, 
 }
 
 Vector2 PatchKit::flight(Vector2 lip, float degrees, float along) {
-    const float a = degrees * engine::mathf::kDeg2Rad;
+    const float a = degrees * engine::math::kDeg2Rad;
     const float vz = kTakeOffSpeed * std::cos(a);
     const float vy = kTakeOffSpeed * std::sin(a);
     const float t = along / vz;
     return {lip.x + along, lip.y + vy * t - 0.5f * kGravity * t * t};
 }
 
-void PatchKit::coinArc(GameObject& patch, Vector2 lip, float degrees, float length) {
+void PatchKit::coinArc(Entity& patch, Vector2 lip, float degrees, float length) {
     for (float s = kArcSpacing; s <= length; s += kArcSpacing) {
         const Vector2 p = flight(lip, degrees, s);
         place(patch, PickupModels::coin(), {0.0f, p.y + kPickupLift, p.x});
     }
 }
 
-void PatchKit::diamond(GameObject& patch, Vector3 local) {
+void PatchKit::diamond(Entity& patch, Vector3 local) {
     place(patch, PickupModels::diamond(), local);
 }
 
-void PatchKit::health(GameObject& patch, Vector3 local) {
+void PatchKit::health(Entity& patch, Vector3 local) {
     place(patch, PickupModels::health(), local + Vector3{0.0f, kPickupLift, 0.0f});
 }
 
-GameObject& PatchKit::trigger(GameObject& parent, const std::string& name, Vector3 local, Vector3 size) {
-    GameObject& go = parent.createChild(name);
+Entity& PatchKit::trigger(Entity& parent, const std::string& name, Vector3 local, Vector3 size) {
+    Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(local);
     auto& box = go.addComponent<engine::BoxCollider>();
     box.setSize(size);

@@ -1,7 +1,7 @@
 #include "game/scenes/patches/RoadPatches.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/math/Mathf.h"
+#include "engine/core/Entity.h"
+#include "engine/math/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/patches/PatchKit.h"
 
@@ -10,7 +10,7 @@
 
 namespace game {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::MeshBuilder;
 using engine::Vector2;
 using engine::Vector3;
@@ -28,7 +28,7 @@ PatchInfo RoadPatches::straight(float length) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, length};
     const std::string name = "Road" + metres(length);
     return {name, size, [name, size] {
-                auto p = GameObject::create(name);
+                auto p = Entity::create(name);
                 const float d = PatchKit::deckY(size.y);
                 const float h = size.z * 0.5f;
                 PatchKit::road(*p, {{-h, d}, {h, d}}, -size.y * 0.5f);
@@ -49,7 +49,7 @@ PatchInfo RoadPatches::bumps(int count, float height) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck + height, length};
     const std::string name = count == 1 ? "Bump" : "Bumps" + std::to_string(count);
     return {name, size, [name, size, count, height] {
-                auto p = GameObject::create(name);
+                auto p = Entity::create(name);
                 const float d = PatchKit::deckY(size.y);
                 const float h = size.z * 0.5f;
                 std::vector<Vector2> profile{{-h, d}};
@@ -59,7 +59,7 @@ PatchInfo RoadPatches::bumps(int count, float height) {
                     for (int k = 0; k <= kSteps; ++k) {
                         const float t = static_cast<float>(k) / kSteps;
                         // A raised cosine: flat where it meets the road, so the wheels roll on smoothly.
-                        const float y = 0.5f * height * (1.0f - std::cos(t * 2.0f * engine::mathf::kPi));
+                        const float y = 0.5f * height * (1.0f - std::cos(t * 2.0f * engine::math::kPi));
                         profile.push_back({z0 + t * kHumpLength, d + y});
                     }
                 }
@@ -78,7 +78,7 @@ PatchInfo RoadPatches::bridge(float length) {
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, length};
     const std::string name = "Bridge" + metres(length);
     return {name, size, [name, size] {
-                auto p = GameObject::create(name);
+                auto p = Entity::create(name);
                 const float base = -size.y * 0.5f;
                 const float d = PatchKit::deckY(size.y);
                 const float h = size.z * 0.5f;

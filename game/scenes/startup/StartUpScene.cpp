@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -76,7 +76,7 @@ void logo(const UiBuilder& parent, Vector2 at, float size) {
     root.go().addComponent<UiShashake>();
 }
 
-engine::GameObject& splashPanel(const UiBuilder& canvas) {
+engine::Entity& splashPanel(const UiBuilder& canvas) {
     UiBuilder panel = canvas.child("Splash");
     panel.stretch();
     logo(panel, {0, 90}, 150);
@@ -89,7 +89,7 @@ engine::GameObject& splashPanel(const UiBuilder& canvas) {
 }
 
 struct LoadingParts {
-    engine::GameObject* panel = nullptr;
+    engine::Entity* panel = nullptr;
     engine::UiImage* fill = nullptr;
 };
 
@@ -146,7 +146,7 @@ LoadingParts loadingPanel(const UiBuilder& canvas) {
     return {&panel.go(), &fillImage};
 }
 
-engine::GameObject& consentDialog(const UiBuilder& canvas, ConsentScript& consent) {
+engine::Entity& consentDialog(const UiBuilder& canvas, ConsentScript& consent) {
     UiBuilder box = HudWidgets::popup(canvas, "ConsentDialog", "navy", "YOUR PRIVACY", {1200, 720}, "blue");
     UiBuilder body = box.child("Message");
     body.pos({0, 90}).size({1040, 300});
@@ -183,7 +183,7 @@ engine::GameObject& consentDialog(const UiBuilder& canvas, ConsentScript& consen
          &ConsentScript::Decline);
 
     // The popup's dim backdrop is the dialog object; the box sits inside it.
-    engine::GameObject& dialog = *box.go().parent();
+    engine::Entity& dialog = *box.go().parent();
     dialog.setActive(false);
     return dialog;
 }
@@ -191,15 +191,15 @@ engine::GameObject& consentDialog(const UiBuilder& canvas, ConsentScript& consen
 void buildSplashAndLoading(engine::Scene& scene) {
     UiBuilder canvas = UiBuilder::canvas(scene, "StartUpCanvas");
     canvas.child("Sky").stretch().image("sky_gradient");
-    engine::GameObject& splashGo = splashPanel(canvas);
+    engine::Entity& splashGo = splashPanel(canvas);
     const LoadingParts loadingParts = loadingPanel(canvas);
 
     auto& consent = scene.createObject("Consent").addComponent<ConsentScript>();
     consent.PrivacyPolicy = std::string(ReleaseAddresses::kPrivacyPage);
-    engine::GameObject& dialog = consentDialog(canvas, consent);
+    engine::Entity& dialog = consentDialog(canvas, consent);
     consent.dialog = &dialog;
 
-    engine::GameObject& driver = scene.createObject("SplashScreen");
+    engine::Entity& driver = scene.createObject("SplashScreen");
     auto& splash = driver.addComponent<SplashScreen>();
     splash.Splash = &splashGo;
     splash.Loading = loadingParts.panel;
@@ -218,7 +218,7 @@ bool StartUpScene::goesStraightToALevel() {
 }
 
 void StartUpScene::build(engine::Scene& scene) {
-    engine::GameObject& economy = scene.createObject("EconomyManager");
+    engine::Entity& economy = scene.createObject("EconomyManager");
     economy.addComponent<EconomyManager>().Game_Eco = &GameEconomy::shared();
     AdsBuilder::build(scene);
     if (goesStraightToALevel()) {

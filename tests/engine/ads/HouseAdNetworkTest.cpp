@@ -1,5 +1,5 @@
 #include "engine/ads/HouseAdNetwork.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 
@@ -53,7 +53,7 @@ protected:
         paidAt.clear();
     }
     void tapClose() {
-        engine::GameObject* close = engine::GameObject::find(engine::HouseAdOverlay::kCloseButtonName);
+        engine::Entity* close = engine::Entity::find(engine::HouseAdOverlay::kCloseButtonName);
         ASSERT_NE(close, nullptr) << "the close button is not showing";
         close->getComponent<engine::Button>()->click();
     }
@@ -185,7 +185,7 @@ TEST_F(HouseAdNetworkTest, AnInterstitialClosesOnlyAfterItsCountdownAndPausesThe
     n.show(AdFormat::Interstitial, "level_end");
     EXPECT_FALSE(n.isReady(AdFormat::Interstitial, "p")) << "a shown ad is used up";
     EXPECT_TRUE(n.overlay().adShown());
-    EXPECT_EQ(engine::GameObject::find(engine::HouseAdOverlay::kCloseButtonName), nullptr);
+    EXPECT_EQ(engine::Entity::find(engine::HouseAdOverlay::kCloseButtonName), nullptr);
     n.close();
     step();
     EXPECT_TRUE(n.overlay().adShown()) << "no skipping before the countdown";
@@ -247,9 +247,9 @@ TEST_F(HouseAdNetworkTest, TheNoticeShowsForItsTime) {
     HouseAdNetwork& n = network(s);
     n.showToast("hello");
     EXPECT_EQ(n.lastToast(), "hello");
-    EXPECT_NE(engine::GameObject::find("HouseAdToast"), nullptr);
+    EXPECT_NE(engine::Entity::find("HouseAdToast"), nullptr);
     simulate(1.1);
-    EXPECT_EQ(engine::GameObject::find("HouseAdToast"), nullptr);
+    EXPECT_EQ(engine::Entity::find("HouseAdToast"), nullptr);
 }
 
 } // namespace

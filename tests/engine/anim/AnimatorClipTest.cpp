@@ -1,6 +1,6 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorFixture.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/MathPrinters.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 using engine::AnimationClip;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 using Property = engine::AnimationClip::TransformProperty;
 
@@ -49,15 +49,15 @@ TEST_F(AnimatorClipTest, ClipDrivesTransformAndFloatPropertiesOfNamedChildren) {
         .animate("Body", Property::LocalEulerAngles, {{0.0f, {0, 0, 0}}, {1.0f, {0, 90, 0}}})
         .animate("", Property::LocalScale, {{0.0f, {1, 1, 1}}, {1.0f, {3, 3, 3}}})
         .animateFloat(
-            "Body", "alpha", [&alpha](GameObject&, float v) { alpha = v; },
+            "Body", "alpha", [&alpha](Entity&, float v) { alpha = v; },
             engine::AnimationCurve::linear(0.0f, 0.0f, 1.0f, 1.0f))
         .animate("Missing", Property::LocalPosition, {{0.0f, {1, 1, 1}}});
     auto c = std::make_shared<Controller>();
     c->baseLayer().addState("Pop", clip);
 
-    GameObject& root = scene().createObject("Panel");
-    GameObject& body = root.createChild("Body");
-    GameObject& arm = body.createChild("Arm");
+    Entity& root = scene().createObject("Panel");
+    Entity& body = root.createChild("Body");
+    Entity& arm = body.createChild("Arm");
     root.addComponent<engine::Animator>().setController(c);
 
     simulate(0.5);
@@ -139,7 +139,7 @@ TEST_F(AnimatorClipTest, EventsFireOncePerPassOfTheirTime) {
     base.addState("Loop", loop);
     base.addState("Once", once);
     auto& a = animated(c);
-    auto& probe = a.gameObject().addComponent<EventProbe>();
+    auto& probe = a.entity().addComponent<EventProbe>();
     for (const char* name : {"start", "middle", "end"}) {
         a.bindEvent(name, probe, [&probe, name] { probe.seen.push_back(name); });
     }
@@ -161,7 +161,7 @@ TEST_F(AnimatorClipTest, HandlersDieWithTheirOwnerAndUnhandledEventsAreLoggedOnc
     auto c = std::make_shared<Controller>();
     c->baseLayer().addState("Loop", loop);
     auto& a = animated(c);
-    auto& probe = a.gameObject().addComponent<EventProbe>();
+    auto& probe = a.entity().addComponent<EventProbe>();
     int calls = 0;
     a.bindEvent("FlyPose_Active", probe, [&calls] { ++calls; });
 

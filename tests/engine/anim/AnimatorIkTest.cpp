@@ -1,5 +1,5 @@
 #include "engine/anim/AnimatorFixture.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/MathPrinters.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-using engine::GameObject;
+using engine::Entity;
 using engine::HumanBone;
 using engine::IkGoal;
 using engine::Quaternion;
@@ -44,11 +44,11 @@ protected:
             .setBone(HumanBone::Head, "Head")
             .setBone(HumanBone::Spine, "Spine");
 
-        GameObject& root = scene().createObject("Driver");
-        GameObject& hips = root.createChild("Hips");
+        Entity& root = scene().createObject("Driver");
+        Entity& hips = root.createChild("Hips");
         hips.transform().setLocalPosition({0, 1, 0});
-        GameObject& thigh = hips.createChild("Thigh");
-        GameObject& shin = thigh.createChild("Shin");
+        Entity& thigh = hips.createChild("Thigh");
+        Entity& shin = thigh.createChild("Shin");
         shin.transform().setLocalPosition({0, -0.45f, 0});
         shin.createChild("Foot").transform().setLocalPosition({0, -0.45f, 0});
         hips.createChild("Head").transform().setLocalPosition({0, 0.7f, 0});
@@ -103,7 +103,7 @@ TEST_F(AnimatorIkTest, TwoBoneSolveReachesTargetsKeepingBoneLengths) {
         EXPECT_TRUE(approximately(foot, c.expectedFoot, 1e-3f)) << foot;
         EXPECT_NEAR(Vector3::distance(hip, knee), 0.45f, 1e-4f);
         EXPECT_NEAR(Vector3::distance(knee, foot), 0.45f, 1e-4f);
-        a.gameObject().setActive(false);
+        a.entity().setActive(false);
     }
 }
 

@@ -131,8 +131,8 @@ TEST_F(AudioSourceTest, FadeRunsInRealTimeAndWinsOverSetVolume) {
 TEST_F(AudioSourceTest, DisablingOrDeactivatingStopsAndPlayOnAwakeRestarts) {
     AudioSource& s = source(constant(0.3f, 3.0));
     s.setPlayOnAwake(true);
-    s.gameObject().setActive(false);
-    s.gameObject().setActive(true);
+    s.entity().setActive(false);
+    s.entity().setActive(true);
     EXPECT_TRUE(s.isPlaying());
     s.setEnabled(false);
     EXPECT_FALSE(s.isPlaying());
@@ -141,7 +141,7 @@ TEST_F(AudioSourceTest, DisablingOrDeactivatingStopsAndPlayOnAwakeRestarts) {
     EXPECT_TRUE(logContains("cannot play while disabled"));
     s.setEnabled(true);
     EXPECT_TRUE(s.isPlaying());
-    s.gameObject().setActive(false);
+    s.entity().setActive(false);
     EXPECT_FALSE(s.isPlaying());
 }
 

@@ -36,7 +36,7 @@ TEST_F(CameraBrainTest, LiveCameraIsTheHighestPriorityActiveOneAndTheLastEnabled
     auto& high = camera("High", {1, 0, 0}, 20);
     auto& later = camera("Later", {2, 0, 0}, 20);
     auto& masked = camera("Masked", {3, 0, 0}, 99);
-    masked.gameObject().setLayer(8);
+    masked.entity().setLayer(8);
     b.setChannelMask(~(1u << 8));
 
     step();
@@ -47,14 +47,14 @@ TEST_F(CameraBrainTest, LiveCameraIsTheHighestPriorityActiveOneAndTheLastEnabled
     later.setEnabled(true);
     step();
     EXPECT_TRUE(b.isLive(later)) << "enabled again, it is the newest of the equals";
-    engine::destroy(&later.gameObject());
+    engine::destroy(&later.entity());
     step();
     EXPECT_TRUE(b.isLive(high)) << "a camera due to be destroyed this frame is passed over";
     auto& newest = camera("Newest", {2, 0, 0}, 20);
     step();
     EXPECT_TRUE(b.isLive(newest));
-    newest.gameObject().setActive(false);
-    high.gameObject().setActive(false);
+    newest.entity().setActive(false);
+    high.entity().setActive(false);
     step();
     EXPECT_TRUE(b.isLive(low));
     EXPECT_TRUE(approximately(b.transform().position(), Vector3{0, 0, 0}));

@@ -2,7 +2,7 @@
 
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "support/EngineFixture.h"
 
 #include <string>
@@ -14,8 +14,8 @@ class CameraFixture : public EngineFixture {
 protected:
     /// A virtual camera standing at `position` with a priority and lens.
     engine::VirtualCamera& camera(const std::string& name, engine::Vector3 position, int priority = 10,
-                                  float fieldOfView = 60.0f, engine::GameObject* parent = nullptr) {
-        engine::GameObject& go = parent ? parent->createChild(name) : scene().createObject(name);
+                                  float fieldOfView = 60.0f, engine::Entity* parent = nullptr) {
+        engine::Entity& go = parent ? parent->createChild(name) : scene().createObject(name);
         go.transform().setPosition(position);
         auto& cam = go.addComponent<engine::VirtualCamera>();
         cam.setPriority(priority);

@@ -8,7 +8,7 @@
 
 using engine::CameraPath;
 using engine::DollyCart;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class DollyCartTest : public testing_support::CameraFixture {
 protected:
     CameraPath& path(std::vector<Vector3> points, bool looped = false, Vector3 at = {}) {
-        GameObject& go = scene().createObject("Path");
+        Entity& go = scene().createObject("Path");
         go.transform().setPosition(at);
         auto& p = go.addComponent<CameraPath>();
         p.setWaypoints(std::move(points));
@@ -80,7 +80,7 @@ TEST_F(DollyCartTest, FollowerTracksTheCartOnlyWhileItMayMove) {
     DollyCart& c = cart(p, 10.0f);
     auto& follower = scene().createObject("Rig").addComponent<engine::PathFollower>();
     follower.setCart(&c);
-    auto& cam = camera("Dolly", {}, 10, 60.0f, &follower.gameObject());
+    auto& cam = camera("Dolly", {}, 10, 60.0f, &follower.entity());
     auto& b = brain();
 
     simulate(0.5);

@@ -25,7 +25,7 @@ protected:
     }
     Vector3 focus() const { return target->transform().position() + orbit->targetOffset; }
 
-    engine::GameObject* target = nullptr;
+    engine::Entity* target = nullptr;
     engine::OrbitCamera* orbit = nullptr;
 };
 

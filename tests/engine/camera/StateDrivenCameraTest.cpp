@@ -8,7 +8,7 @@
 #include <memory>
 
 using engine::AnimatorConditionMode;
-using engine::GameObject;
+using engine::Entity;
 using engine::StateDrivenCamera;
 using engine::Vector3;
 
@@ -29,7 +29,7 @@ protected:
         animator_ = &scene().createObject("Level").addComponent<engine::Animator>();
         animator_->setController(c);
 
-        GameObject& rig = scene().createObject("Cameras");
+        Entity& rig = scene().createObject("Cameras");
         sdc_ = &rig.addComponent<StateDrivenCamera>();
         road_ = &camera("Road", {0, 0, 0}, 10, 60.0f, &rig);
         side_ = &camera("Side", {10, 0, 0}, 10, 60.0f, &rig);
@@ -79,7 +79,7 @@ TEST_F(StateDrivenCameraTest, UnmappedStateOrSwitchedOffChildFallsBackToTheHighe
 
     animator_->setBool("sidepose", true);
     animator_->play("side");
-    side_->gameObject().setActive(false);
+    side_->entity().setActive(false);
     step();
     EXPECT_EQ(sdc_->liveChild(), finish_);
     finish_->setEnabled(false);
@@ -88,7 +88,7 @@ TEST_F(StateDrivenCameraTest, UnmappedStateOrSwitchedOffChildFallsBackToTheHighe
 }
 
 TEST_F(StateDrivenCameraTest, ChildrenUpdateThroughTheirParentOnly) {
-    GameObject& car = scene().createObject("Car");
+    Entity& car = scene().createObject("Car");
     car.transform().setPosition({3, 0, 0});
     road_->setTargets(&car, nullptr);
     step();

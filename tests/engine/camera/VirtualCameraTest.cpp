@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-using engine::GameObject;
+using engine::Entity;
 using engine::NoisePreset;
 using engine::Quaternion;
 using engine::Vector3;
@@ -18,8 +18,8 @@ namespace {
 
 class VirtualCameraTest : public testing_support::CameraFixture {
 protected:
-    GameObject& target(Vector3 position, Quaternion rotation = Quaternion::identity()) {
-        GameObject& go = scene().createObject("Car");
+    Entity& target(Vector3 position, Quaternion rotation = Quaternion::identity()) {
+        Entity& go = scene().createObject("Car");
         go.transform().setPositionAndRotation(position, rotation);
         return go;
     }
@@ -28,7 +28,7 @@ protected:
 TEST_F(VirtualCameraTest, FollowOffsetIsInWorldOrTargetAxes) {
     const Quaternion yaw = Quaternion::euler(0, 90, 0);
     const Vector3 offset{0, 2, -5};
-    GameObject& car = target({10, 0, 0}, yaw);
+    Entity& car = target({10, 0, 0}, yaw);
     struct Case {
         VirtualCamera::Binding binding;
         Vector3 expected;
@@ -46,7 +46,7 @@ TEST_F(VirtualCameraTest, FollowOffsetIsInWorldOrTargetAxes) {
 }
 
 TEST_F(VirtualCameraTest, DampingClosesNinetyNinePercentOfAJumpInItsTime) {
-    GameObject& car = target({0, 0, 0});
+    Entity& car = target({0, 0, 0});
     auto& damped = camera("Damped", {});
     damped.setDamping({1, 1, 1});
     auto& rigid = camera("Rigid", {});
@@ -69,7 +69,7 @@ TEST_F(VirtualCameraTest, DampingClosesNinetyNinePercentOfAJumpInItsTime) {
 }
 
 TEST_F(VirtualCameraTest, AimLooksAtTheTargetPlusItsOffset) {
-    GameObject& car = target({0, 0, 10});
+    Entity& car = target({0, 0, 10});
     auto& cam = camera("Aim", {0, 0, 0});
     cam.setLookAt(&car);
     cam.setAimOffset({0, 10, 0});

@@ -36,7 +36,7 @@ public:
     void OnDestroy() override { journal().push_back("scene switch"); }
 
 private:
-    engine::GameObject& victim() { return *engine::GameObject::find("Victim"); }
+    engine::Entity& victim() { return *engine::Entity::find("Victim"); }
     Routine fixed() {
         co_await engine::WaitForFixedUpdate();
         journal().push_back("routine:fixed");

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Quaternion;
 using engine::Vector3;
 
@@ -19,11 +19,11 @@ void expectNear(const Vector3& a, const Vector3& b) {
 }
 
 TEST_F(HierarchyTest, ReparentingKeepsOrResetsTheWorldPose) {
-    GameObject& parent = scene().createObject("Parent");
+    Entity& parent = scene().createObject("Parent");
     parent.transform().setPosition({10, 0, 0});
     parent.transform().setRotation(Quaternion::euler(0, 90, 0));
     parent.transform().setLocalScale({2, 2, 2});
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     a.transform().setPosition({10, 0, 5});
 
     a.setParent(&parent, true);
@@ -32,7 +32,7 @@ TEST_F(HierarchyTest, ReparentingKeepsOrResetsTheWorldPose) {
     expectNear(a.transform().localPosition(), {-2.5f, 0, 0});
     expectNear(a.transform().lossyScale(), {1, 1, 1});
 
-    GameObject& b = scene().createObject("B");
+    Entity& b = scene().createObject("B");
     b.transform().setLocalPosition({0, 0, 1});
     b.setParent(&parent, false);
     expectNear(b.transform().position(), {12, 0, 0});
@@ -44,7 +44,7 @@ TEST_F(HierarchyTest, ReparentingKeepsOrResetsTheWorldPose) {
 }
 
 TEST_F(HierarchyTest, ChildrenKeepTheirOrderAndCanMove) {
-    GameObject& p = scene().createObject("P");
+    Entity& p = scene().createObject("P");
     for (const char* n : {"a", "b", "c"}) {
         p.createChild(n);
     }
@@ -58,21 +58,21 @@ TEST_F(HierarchyTest, ChildrenKeepTheirOrderAndCanMove) {
 }
 
 TEST_F(HierarchyTest, LookupsByNamePathTagAndType) {
-    GameObject& car = scene().createObject("Car");
+    Entity& car = scene().createObject("Car");
     car.setTag("Player");
-    GameObject& body = car.createChild("Body");
-    GameObject& seat = body.createChild("Seat");
-    GameObject& hidden = car.createChild("Hidden");
+    Entity& body = car.createChild("Body");
+    Entity& seat = body.createChild("Seat");
+    Entity& hidden = car.createChild("Hidden");
     hidden.setActive(false);
 
-    EXPECT_EQ(GameObject::find("Seat"), &seat);
-    EXPECT_EQ(GameObject::find("Car/Body/Seat"), &seat);
-    EXPECT_EQ(GameObject::find("Hidden"), nullptr) << "inactive objects are not found by name";
+    EXPECT_EQ(Entity::find("Seat"), &seat);
+    EXPECT_EQ(Entity::find("Car/Body/Seat"), &seat);
+    EXPECT_EQ(Entity::find("Hidden"), nullptr) << "inactive objects are not found by name";
     EXPECT_EQ(car.findChild("Body/Seat"), &seat);
     EXPECT_EQ(car.findChild("Seat"), nullptr) << "only direct children without a path";
     EXPECT_EQ(car.findDescendant("Seat"), &seat);
-    EXPECT_EQ(GameObject::findWithTag("Player"), &car);
-    EXPECT_EQ(GameObject::findGameObjectsWithTag("Enemy").size(), 0u);
+    EXPECT_EQ(Entity::findWithTag("Player"), &car);
+    EXPECT_EQ(Entity::findEntitiesWithTag("Enemy").size(), 0u);
     EXPECT_EQ(&seat.root(), &car);
 }
 
@@ -80,12 +80,12 @@ class Marker : public engine::Component {};
 class Other : public engine::Component {};
 
 TEST_F(HierarchyTest, ComponentsOnSelfParentsAndChildren) {
-    GameObject& root = scene().createObject("Root");
+    Entity& root = scene().createObject("Root");
     Marker& top = root.addComponent<Marker>();
-    GameObject& mid = root.createChild("Mid");
-    GameObject& leaf = mid.createChild("Leaf");
+    Entity& mid = root.createChild("Mid");
+    Entity& leaf = mid.createChild("Leaf");
     Marker& low = leaf.addComponent<Marker>();
-    GameObject& off = mid.createChild("Off");
+    Entity& off = mid.createChild("Off");
     off.addComponent<Marker>();
     off.setActive(false);
 
@@ -104,7 +104,7 @@ class Controller : public engine::Singleton<Controller> {};
 
 TEST_F(HierarchyTest, SingletonFindsTheSceneInstanceAndReadsNullAfterIt) {
     EXPECT_EQ(Controller::Instance(), nullptr);
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     Controller& c = a.addComponent<Controller>();
     EXPECT_EQ(Controller::Instance(), &c);
     engine::destroy(&a);
@@ -113,7 +113,7 @@ TEST_F(HierarchyTest, SingletonFindsTheSceneInstanceAndReadsNullAfterIt) {
 }
 
 TEST_F(HierarchyTest, LayerMustBeInRange) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     a.setLayer(17);
     EXPECT_EQ(a.layer(), 17);
     EXPECT_DEATH(a.setLayer(32), "layers are 0..31");

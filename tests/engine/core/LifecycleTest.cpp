@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-using engine::GameObject;
+using engine::Entity;
 using testing::ElementsAre;
 using testing_support::journal;
 using testing_support::Recorder;
@@ -23,12 +23,12 @@ protected:
 class ParentProbe : public engine::Component {
 public:
     void Awake() override {
-        journal().push_back("probe:parent=" + (gameObject().parent() ? gameObject().parent()->name() : "-"));
+        journal().push_back("probe:parent=" + (entity().parent() ? entity().parent()->name() : "-"));
     }
 };
 
 TEST_F(LifecycleTest, SceneObjectsAwakeInTreeOrderThenStartBeforeFirstUpdate) {
-    auto root = GameObject::create("A");
+    auto root = Entity::create("A");
     root->addComponent<Recorder>("A", true);
     root->createChild("B").addComponent<Recorder>("B", true);
     scene().adopt(std::move(root));
@@ -45,21 +45,21 @@ TEST_F(LifecycleTest, SceneObjectsAwakeInTreeOrderThenStartBeforeFirstUpdate) {
 }
 
 TEST_F(LifecycleTest, SpawnUnderParentActivatesInsideTheCallWithParentSet) {
-    GameObject& holder = scene().createObject("Holder");
+    Entity& holder = scene().createObject("Holder");
     engine::Prefab prefab = [] {
-        auto o = GameObject::create("Spawned");
+        auto o = Entity::create("Spawned");
         o->addComponent<ParentProbe>();
         o->addComponent<Recorder>("S");
         return o;
     };
-    GameObject* spawned = engine::instantiate(prefab, &holder);
+    Entity* spawned = engine::instantiate(prefab, &holder);
     ASSERT_NE(spawned, nullptr);
     EXPECT_EQ(spawned->parent(), &holder);
     EXPECT_THAT(journal(), ElementsAre("probe:parent=Holder", "S:Awake", "S:OnEnable"));
 }
 
 TEST_F(LifecycleTest, DeactivateAndReactivateSendOnlyEnableMoments) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     a.addComponent<Recorder>("A");
     a.createChild("B").addComponent<Recorder>("B");
     step();
@@ -74,8 +74,8 @@ TEST_F(LifecycleTest, DeactivateAndReactivateSendOnlyEnableMoments) {
 }
 
 TEST_F(LifecycleTest, InactiveChildStaysAsleepUntilItIsActivated) {
-    auto root = GameObject::create("A");
-    GameObject& b = root->createChild("B");
+    auto root = Entity::create("A");
+    Entity& b = root->createChild("B");
     b.addComponent<Recorder>("B");
     b.setActive(false);
     scene().adopt(std::move(root));
@@ -87,7 +87,7 @@ TEST_F(LifecycleTest, InactiveChildStaysAsleepUntilItIsActivated) {
 }
 
 TEST_F(LifecycleTest, DisabledComponentAwakesButIsNotEnabled) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     auto& rec = a.addComponent<Recorder>("A");
     journal().clear();
     rec.setEnabled(false);
@@ -100,13 +100,13 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButIsNotEnabled) {
 }
 
 TEST_F(LifecycleTest, DestroyWithChildrenAtEndOfFrame) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     a.addComponent<Recorder>("A");
     a.createChild("B").addComponent<Recorder>("B");
     step();
     journal().clear();
-    engine::Ref<GameObject> ra(&a);
-    engine::Ref<GameObject> rb(a.child(0));
+    engine::Ref<Entity> ra(&a);
+    engine::Ref<Entity> rb(a.child(0));
 
     engine::destroy(&a);
     EXPECT_TRUE(journal().empty()) << "destruction waits for the end of the frame";
@@ -119,7 +119,7 @@ TEST_F(LifecycleTest, DestroyWithChildrenAtEndOfFrame) {
 }
 
 TEST_F(LifecycleTest, DestroyedBeforeFirstFrameNeverStarts) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     a.addComponent<Recorder>("A", true);
     engine::destroy(&a);
     step(3);
@@ -127,8 +127,8 @@ TEST_F(LifecycleTest, DestroyedBeforeFirstFrameNeverStarts) {
 }
 
 TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
-    GameObject& a = scene().createObject("A");
-    engine::Ref<GameObject> ra(&a);
+    Entity& a = scene().createObject("A");
+    engine::Ref<Entity> ra(&a);
     engine::destroy(&a, 0.5f);
     simulate(0.4);
     EXPECT_TRUE(ra);
@@ -137,7 +137,7 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsScaledTime) {
 }
 
 TEST_F(LifecycleTest, ComponentDestroyRemovesOnlyThatComponent) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     auto& rec = a.addComponent<Recorder>("A");
     engine::Ref<Recorder> r(&rec);
     step();
@@ -151,7 +151,7 @@ TEST_F(LifecycleTest, ComponentDestroyRemovesOnlyThatComponent) {
 }
 
 TEST_F(LifecycleTest, ComponentAddedToActiveObjectWakesAtOnce) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     a.addComponent<Recorder>("late");
     EXPECT_THAT(journal(), ElementsAre("late:Awake", "late:OnEnable"));
 }
@@ -159,7 +159,7 @@ TEST_F(LifecycleTest, ComponentAddedToActiveObjectWakesAtOnce) {
 /// Destroys a neighbour from inside a moment, which must be safe.
 class Destroyer : public engine::Component {
 public:
-    engine::Ref<GameObject> victim;
+    engine::Ref<Entity> victim;
     void Update() override { engine::destroy(victim.get()); }
 };
 
@@ -171,7 +171,7 @@ public:
 };
 
 TEST_F(LifecycleTest, ComponentDestroyedInUpdateGetsNoMoreMomentsThisFrame) {
-    GameObject& a = scene().createObject("A");
+    Entity& a = scene().createObject("A");
     auto& killer = a.addComponent<ComponentKiller>();
     auto& rec = a.addComponent<Recorder>("R", true);
     killer.victim = &rec;
@@ -182,12 +182,12 @@ TEST_F(LifecycleTest, ComponentDestroyedInUpdateGetsNoMoreMomentsThisFrame) {
 }
 
 TEST_F(LifecycleTest, DestroyingAnotherObjectInsideUpdateIsSafe) {
-    GameObject& v = scene().createObject("Victim");
+    Entity& v = scene().createObject("Victim");
     v.addComponent<Recorder>("V", true);
-    GameObject& d = scene().createObject("D");
+    Entity& d = scene().createObject("D");
     d.addComponent<Destroyer>().victim = &v;
     step(2);
-    EXPECT_EQ(GameObject::find("Victim"), nullptr);
+    EXPECT_EQ(Entity::find("Victim"), nullptr);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-using engine::GameObject;
+using engine::Entity;
 using testing::ElementsAre;
 using testing_support::journal;
 using testing_support::Recorder;
@@ -23,9 +23,9 @@ protected:
 };
 
 TEST_F(SceneManagerTest, LoadIsAppliedAtEndOfFrameAndLaterRequestWins) {
-    GameObject& old = scene().createObject("Old");
+    Entity& old = scene().createObject("Old");
     old.addComponent<Recorder>("old");
-    engine::Ref<GameObject> ref(&old);
+    engine::Ref<Entity> ref(&old);
     step();
     journal().clear();
 
@@ -40,21 +40,21 @@ TEST_F(SceneManagerTest, LoadIsAppliedAtEndOfFrameAndLaterRequestWins) {
 }
 
 TEST_F(SceneManagerTest, PersistentObjectsSurviveLoads) {
-    GameObject& keep = scene().createObject("Keep");
+    Entity& keep = scene().createObject("Keep");
     keep.createChild("Inner");
-    engine::dontDestroyOnLoad(keep.child(0));
-    engine::Ref<GameObject> ref(&keep);
+    engine::keepAcrossScenes(keep.child(0));
+    engine::Ref<Entity> ref(&keep);
     eng().scenes().loadScene(1);
     step();
     EXPECT_TRUE(ref);
     EXPECT_TRUE(ref->activeInHierarchy());
-    EXPECT_EQ(GameObject::find("Inner"), keep.child(0));
+    EXPECT_EQ(Entity::find("Inner"), keep.child(0));
 }
 
 // A root that keeps itself across loads from its own Awake must not make the scene skip the next root.
 class KeepSelf : public engine::Component {
 public:
-    void Awake() override { engine::dontDestroyOnLoad(&gameObject()); }
+    void Awake() override { engine::keepAcrossScenes(&entity()); }
 };
 
 TEST_F(SceneManagerTest, EveryRootWakesWhenAnEarlierOneMovesItselfToThePersistentScene) {

@@ -12,8 +12,8 @@ bool isUnit(Quaternion q) {
 }
 
 bool sameAngles(Vector3 a, Vector3 b, float eps) {
-    return std::fabs(mathf::deltaAngle(a.x, b.x)) <= eps && std::fabs(mathf::deltaAngle(a.y, b.y)) <= eps &&
-           std::fabs(mathf::deltaAngle(a.z, b.z)) <= eps;
+    return std::fabs(math::deltaAngle(a.x, b.x)) <= eps && std::fabs(math::deltaAngle(a.y, b.y)) <= eps &&
+           std::fabs(math::deltaAngle(a.z, b.z)) <= eps;
 }
 
 } // namespace

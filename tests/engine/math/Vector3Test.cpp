@@ -117,13 +117,13 @@ TEST(Vector3, SmoothDampSettlesWithoutOvershoot) {
     Vector3 position;
     Vector3 velocity{0.0f, 0.0f, -40.0f};
     for (int frame = 0; frame < 300; ++frame) {
-        position = Vector3::smoothDamp(position, goal, velocity, 0.2f, mathf::kInfinity, 1.0f / 60.0f);
+        position = Vector3::smoothDamp(position, goal, velocity, 0.2f, math::kInfinity, 1.0f / 60.0f);
     }
     EXPECT_TRUE(approximately(position, goal, 1e-3f)) << position;
 
     Vector3 rushing{0.0f, 0.0f, 100.0f};
     const Vector3 ahead{0.0f, 0.0f, 3.0f};
-    EXPECT_EQ(Vector3::smoothDamp(Vector3{0.0f, 0.0f, 2.9f}, ahead, rushing, 0.3f, mathf::kInfinity, 0.1f),
+    EXPECT_EQ(Vector3::smoothDamp(Vector3{0.0f, 0.0f, 2.9f}, ahead, rushing, 0.3f, math::kInfinity, 0.1f),
               ahead);
     EXPECT_EQ(rushing, Vector3::zero());
 }

@@ -18,9 +18,9 @@ public:
     explicit Removes(bool destroyIt) : destroyIt_(destroyIt) {}
     void OnTriggerEnter(Collider& other) override {
         if (destroyIt_) {
-            destroy(&other.gameObject());
+            destroy(&other.entity());
         } else {
-            other.gameObject().setActive(false);
+            other.entity().setActive(false);
         }
     }
 
@@ -43,15 +43,15 @@ std::vector<std::string> only(const std::vector<std::string>& lines, const std::
 TEST_F(PhysicsTest, TriggerEnterStayExitFollowTheGeometry) {
     // A 1-m gate at z 5 and a unit box sliding along z at 5 m/s: they overlap while the box's centre
     // is between z 4 and 6.
-    GameObject& gate = staticBox("Gate", {0, 0, 5}, {4, 4, 1});
+    Entity& gate = staticBox("Gate", {0, 0, 5}, {4, 4, 1});
     gate.getComponent<Collider>()->setIsTrigger(true);
     std::vector<std::string> gateLog;
     std::vector<std::string> boxLog;
     gate.addComponent<ContactLog>("Gate", gateLog);
-    Rigidbody& box = dynamicBox("Box", {0, 0, 0});
+    RigidBody& box = dynamicBox("Box", {0, 0, 0});
     box.setUseGravity(false);
     box.setVelocity({0, 0, 5});
-    box.gameObject().addComponent<ContactLog>("Box", boxLog);
+    box.entity().addComponent<ContactLog>("Box", boxLog);
     for (int i = 0; i < 80; ++i) {
         const std::size_t before = gateLog.size();
         physicsSteps(1);
@@ -67,9 +67,9 @@ TEST_F(PhysicsTest, TriggerEnterStayExitFollowTheGeometry) {
 }
 
 TEST_F(PhysicsTest, ChildCollidersReportToTheirObjectAndToTheBody) {
-    GameObject& gate = staticBox("Gate", {0, 0, 5}, {4, 4, 1});
+    Entity& gate = staticBox("Gate", {0, 0, 5}, {4, 4, 1});
     gate.getComponent<Collider>()->setIsTrigger(true);
-    GameObject& zone = staticBox("Zone", {0, 0, 12}, {4, 4, 1});
+    Entity& zone = staticBox("Zone", {0, 0, 12}, {4, 4, 1});
     zone.getComponent<Collider>()->setIsTrigger(true);
     std::vector<std::string> gateLog;
     std::vector<std::string> zoneLog;
@@ -80,17 +80,17 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheirObjectAndToTheBody) {
     zone.addComponent<ContactLog>("Zone", zoneLog);
 
     // A body with no collider of its own: a solid bumper below it and a trigger sensor above.
-    GameObject& car = scene().createObject("Car");
+    Entity& car = scene().createObject("Car");
     car.addComponent<ContactLog>("Car", bodyLog);
-    GameObject& bumper = car.createChild("Bumper");
+    Entity& bumper = car.createChild("Bumper");
     bumper.transform().setLocalPosition({0, -0.5f, 0});
     bumper.addComponent<BoxCollider>();
     bumper.addComponent<ContactLog>("Bumper", bumperLog);
-    GameObject& sensor = car.createChild("Sensor");
+    Entity& sensor = car.createChild("Sensor");
     sensor.transform().setLocalPosition({0, 1, 0});
     sensor.addComponent<SphereCollider>().setIsTrigger(true);
     sensor.addComponent<ContactLog>("Sensor", sensorLog);
-    Rigidbody& rb = car.addComponent<Rigidbody>();
+    RigidBody& rb = car.addComponent<RigidBody>();
     rb.setUseGravity(false);
     rb.setVelocity({0, 0, 10});
     physicsSteps(100);
@@ -112,10 +112,10 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheirObjectAndToTheBody) {
 }
 
 TEST_F(PhysicsTest, ToggledTriggerSwitchesFromCollisionToTriggerEvents) {
-    GameObject& platform = staticBox("Platform", {0, -0.5f, 0}, {4, 1, 4});
+    Entity& platform = staticBox("Platform", {0, -0.5f, 0}, {4, 1, 4});
     std::vector<std::string> log;
-    Rigidbody& box = dynamicBox("Box", {0, 0.6f, 0});
-    box.gameObject().addComponent<ContactLog>("Box", log);
+    RigidBody& box = dynamicBox("Box", {0, 0.6f, 0});
+    box.entity().addComponent<ContactLog>("Box", log);
     physicsSteps(20);
     platform.getComponent<Collider>()->setIsTrigger(true);
     physicsSteps(60);
@@ -125,17 +125,17 @@ TEST_F(PhysicsTest, ToggledTriggerSwitchesFromCollisionToTriggerEvents) {
 }
 
 TEST_F(PhysicsTest, CollisionsCarryTheOtherObjectPointsAndSpeed) {
-    GameObject& ground = staticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Entity& ground = staticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     ground.setTag("Terrain");
     std::vector<std::string> log;
-    Rigidbody& box = dynamicBox("Box", {0, 5, 0});
-    auto& contacts = box.gameObject().addComponent<ContactLog>("Box", log);
+    RigidBody& box = dynamicBox("Box", {0, 5, 0});
+    auto& contacts = box.entity().addComponent<ContactLog>("Box", log);
     physicsSteps(70);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front(), "Box:CollisionEnter:Ground");
     const Collision& hit = contacts.lastCollision;
-    EXPECT_EQ(hit.gameObject->tag(), "Terrain");
-    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(hit.entity->tag(), "Terrain");
+    EXPECT_EQ(hit.rigidBody, nullptr);
     ASSERT_FALSE(hit.contacts.empty());
     EXPECT_NEAR(hit.contacts[0].normal.y, 1.0f, 1e-3f) << "from the ground towards the box";
     EXPECT_NEAR(hit.contacts[0].point.y, 0.0f, 0.1f);
@@ -147,30 +147,30 @@ TEST_F(PhysicsTest, CollisionsCarryTheOtherObjectPointsAndSpeed) {
 }
 
 TEST_F(PhysicsTest, DeactivatingAnObjectMidContactSendsExitAndThenNothing) {
-    GameObject& ground = staticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
+    Entity& ground = staticBox("Ground", {0, -0.5f, 0}, {20, 1, 20});
     std::vector<std::string> log;
     ground.addComponent<ContactLog>("Ground", log);
-    Rigidbody& box = dynamicBox("Box", {0, 0.5f, 0});
+    RigidBody& box = dynamicBox("Box", {0, 0.5f, 0});
     physicsSteps(10);
-    box.gameObject().setActive(false);
+    box.entity().setActive(false);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back(), "Ground:CollisionExit:Box") << "at once, from the deactivation";
     const std::size_t count = log.size();
     physicsSteps(10);
     EXPECT_EQ(log.size(), count);
-    box.gameObject().setActive(true);
+    box.entity().setActive(true);
     physicsSteps(2);
     EXPECT_EQ(log[count], "Ground:CollisionEnter:Box");
 }
 
 TEST_F(PhysicsTest, CallbacksMayDeactivateOrDestroyWhatTheyTouch) {
     for (const bool destroyIt : {false, true}) {
-        GameObject& gate = staticBox("Gate", {0, 0, 3}, {4, 4, 1});
+        Entity& gate = staticBox("Gate", {0, 0, 3}, {4, 4, 1});
         gate.getComponent<Collider>()->setIsTrigger(true);
         gate.addComponent<Removes>(destroyIt);
         std::vector<std::string> log;
         gate.addComponent<ContactLog>("Gate", log);
-        Rigidbody& box = dynamicBox("Box", {0, 0, 0});
+        RigidBody& box = dynamicBox("Box", {0, 0, 0});
         box.setUseGravity(false);
         box.setVelocity({0, 0, 10});
         physicsSteps(40);
@@ -183,20 +183,20 @@ TEST_F(PhysicsTest, CallbacksMayDeactivateOrDestroyWhatTheyTouch) {
         }
         destroy(&gate);
         if (!destroyIt) {
-            destroy(&box.gameObject());
+            destroy(&box.entity());
         }
         step(1);
     }
 }
 
 TEST_F(PhysicsTest, KinematicBodiesFireTriggersButStaticPairsDoNot) {
-    GameObject& marker = staticBox("Marker", {0, 0, 0}, {2, 2, 2});
+    Entity& marker = staticBox("Marker", {0, 0, 0}, {2, 2, 2});
     marker.getComponent<Collider>()->setIsTrigger(true);
     std::vector<std::string> log;
     marker.addComponent<ContactLog>("Marker", log);
     staticBox("Rock", {0, 0, 0.5f}, {1, 1, 1});
-    GameObject& heli = staticBox("Heli", {0, 0, -10}, {1, 1, 1});
-    heli.addComponent<Rigidbody>().setIsKinematic(true);
+    Entity& heli = staticBox("Heli", {0, 0, -10}, {1, 1, 1});
+    heli.addComponent<RigidBody>().setIsKinematic(true);
     for (int i = 0; i < 20; ++i) {
         heli.transform().setPosition({0, 0, -10.0f + static_cast<float>(i)});
         physicsSteps(1);

@@ -20,10 +20,10 @@ TEST_F(PhysicsTest, TheLayerMatrixDecidesWhatCollides) {
     staticBox("OwnRoad", {0, -0.5f, 0}, {4, 1, 4}).setLayer(kOwnTrack);
     staticBox("OtherRoad", {10, -0.5f, 0}, {4, 1, 4}).setLayer(kOtherTrack);
     staticBox("Floor", {0, -20.5f, 0}, {100, 1, 100});
-    Rigidbody& onOwn = dynamicBox("OnOwn", {0, 1, 0});
-    Rigidbody& onOther = dynamicBox("OnOther", {10, 1, 0});
-    onOwn.gameObject().setLayer(kCars);
-    onOther.gameObject().setLayer(kCars);
+    RigidBody& onOwn = dynamicBox("OnOwn", {0, 1, 0});
+    RigidBody& onOther = dynamicBox("OnOther", {10, 1, 0});
+    onOwn.entity().setLayer(kCars);
+    onOther.entity().setLayer(kCars);
     physicsSteps(150);
     EXPECT_NEAR(onOwn.transform().position().y, 0.5f, 0.02f);
     EXPECT_NEAR(onOther.transform().position().y, -19.5f, 0.02f) << "fell through the other track";
@@ -32,12 +32,12 @@ TEST_F(PhysicsTest, TheLayerMatrixDecidesWhatCollides) {
 TEST_F(PhysicsTest, ChangingLayersAtRunTimeRefilters) {
     staticBox("Road", {0, -0.5f, 0}, {4, 1, 4});
     staticBox("Floor", {0, -20.5f, 0}, {100, 1, 100}).setLayer(5);
-    Rigidbody& wreck = dynamicBox("Wreck", {0, 0.5f, 0});
+    RigidBody& wreck = dynamicBox("Wreck", {0, 0.5f, 0});
     physicsSteps(20);
     Physics::ignoreLayerCollision(19, 0);
     physicsSteps(20);
     EXPECT_NEAR(wreck.transform().position().y, 0.5f, 0.02f) << "still on layer 0";
-    wreck.gameObject().setLayer(19);
+    wreck.entity().setLayer(19);
     physicsSteps(150);
     EXPECT_NEAR(wreck.transform().position().y, -19.5f, 0.02f);
     Physics::ignoreLayerCollision(19, 0, false);
@@ -73,7 +73,7 @@ TEST_F(PhysicsTest, RayCastsFilterByLayerDistanceAndTriggers) {
         const bool found = Physics::raycast({0, 0, 0}, {0, 0, 3}, hit, c.maxDistance, c.mask, c.triggers);
         ASSERT_EQ(found, c.expected != nullptr) << c.name;
         if (found) {
-            EXPECT_EQ(hit.collider->gameObject().name(), c.expected) << c.name;
+            EXPECT_EQ(hit.collider->entity().name(), c.expected) << c.name;
             EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.name;
             EXPECT_NEAR(hit.point.z, c.distance, 1e-3f) << c.name;
             EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f) << c.name;
@@ -81,36 +81,36 @@ TEST_F(PhysicsTest, RayCastsFilterByLayerDistanceAndTriggers) {
     }
     const auto all = Physics::raycastAll({0, 0, 0}, {0, 0, 1});
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0].collider->gameObject().name(), "Zone");
-    EXPECT_EQ(all[1].collider->gameObject().name(), "Glass");
-    EXPECT_EQ(all[2].collider->gameObject().name(), "Wall");
+    EXPECT_EQ(all[0].collider->entity().name(), "Zone");
+    EXPECT_EQ(all[1].collider->entity().name(), "Glass");
+    EXPECT_EQ(all[2].collider->entity().name(), "Wall");
 }
 
 TEST_F(PhysicsTest, RayCastsJudgeEachChildOfABodyByItsOwnLayer) {
-    Rigidbody& car = dynamicBox("Car", {0, 0, 10});
+    RigidBody& car = dynamicBox("Car", {0, 0, 10});
     car.setIsKinematic(true);
-    GameObject& shield = car.gameObject().createChild("Shield");
+    Entity& shield = car.entity().createChild("Shield");
     shield.transform().setLocalPosition({0, 0, -3});
     shield.addComponent<SphereCollider>();
     shield.setLayer(9);
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit));
-    EXPECT_EQ(hit.collider->gameObject().name(), "Shield");
-    EXPECT_EQ(hit.rigidbody, &car);
+    EXPECT_EQ(hit.collider->entity().name(), "Shield");
+    EXPECT_EQ(hit.rigidBody, &car);
     ASSERT_TRUE(Physics::raycast({0, 0, 0}, {0, 0, 1}, hit, 100, ~(1u << 9)));
-    EXPECT_EQ(hit.collider->gameObject().name(), "Car");
+    EXPECT_EQ(hit.collider->entity().name(), "Car");
     EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, FastBodiesDoNotTunnelThroughThinPlates) {
     staticBox("Plate", {0, 0, 10}, {10, 10, 0.05f});
-    Rigidbody& bullet = dynamicBox("Bullet", {0, 0, 0}, {1, 1, 1});
+    RigidBody& bullet = dynamicBox("Bullet", {0, 0, 0}, {1, 1, 1});
     bullet.setUseGravity(false);
     bullet.setVelocity({0, 0, 60});
-    Rigidbody& car = dynamicBox("Car", {0, 30, 0}, {1.8f, 0.8f, 4.2f}, 1200);
+    RigidBody& car = dynamicBox("Car", {0, 30, 0}, {1.8f, 0.8f, 4.2f}, 1200);
     car.setUseGravity(false);
     car.setVelocity({0, -60, 0});
-    GameObject& ramp = staticBox("Ramp", {0, 20, 0}, {100, 0.1f, 100});
+    Entity& ramp = staticBox("Ramp", {0, 20, 0}, {100, 0.1f, 100});
     ramp.transform().setRotation(Quaternion::euler(-20, 0, 0));
     physicsSteps(50);
     EXPECT_LT(bullet.transform().position().z, 10.0f);

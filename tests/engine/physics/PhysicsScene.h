@@ -2,12 +2,12 @@
 
 #include "support/EngineFixture.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 
 #include <string>
 #include <vector>
@@ -28,19 +28,19 @@ protected:
     }
 
     /// A static box collider.
-    engine::GameObject& staticBox(const std::string& name, engine::Vector3 position, engine::Vector3 size) {
-        engine::GameObject& go = scene().createObject(name);
+    engine::Entity& staticBox(const std::string& name, engine::Vector3 position, engine::Vector3 size) {
+        engine::Entity& go = scene().createObject(name);
         go.transform().setPosition(position);
         go.addComponent<engine::BoxCollider>().setSize(size);
         return go;
     }
     /// A dynamic box of edge `size` and mass `mass`.
-    engine::Rigidbody& dynamicBox(const std::string& name, engine::Vector3 position,
+    engine::RigidBody& dynamicBox(const std::string& name, engine::Vector3 position,
                                   engine::Vector3 size = engine::Vector3::one(), float mass = 1.0f) {
-        engine::GameObject& go = scene().createObject(name);
+        engine::Entity& go = scene().createObject(name);
         go.transform().setPosition(position);
         go.addComponent<engine::BoxCollider>().setSize(size);
-        auto& rb = go.addComponent<engine::Rigidbody>();
+        auto& rb = go.addComponent<engine::RigidBody>();
         rb.setMass(mass);
         return rb;
     }
@@ -66,7 +66,7 @@ public:
 
 private:
     void note(const char* moment, engine::Collider& other) {
-        lines_.push_back(label_ + ":" + moment + ":" + other.gameObject().name());
+        lines_.push_back(label_ + ":" + moment + ":" + other.entity().name());
     }
     std::string label_;
     std::vector<std::string>& lines_;

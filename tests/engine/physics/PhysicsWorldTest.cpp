@@ -12,31 +12,31 @@ namespace {
 
 // A scene with a box dropped at an angle onto a slab, so the run depends on every contact.
 void tumblingBox(Scene& s) {
-    GameObject& slab = s.createObject("Slab");
+    Entity& slab = s.createObject("Slab");
     slab.transform().setPosition({0, -0.5f, 0});
     slab.addComponent<BoxCollider>().setSize({20, 1, 20});
-    GameObject& box = s.createObject("Box");
+    Entity& box = s.createObject("Box");
     box.transform().setPosition({0, 3, 0});
     box.transform().setRotation(Quaternion::euler(30, 20, 10));
     box.addComponent<BoxCollider>().setSize({1, 0.5f, 2});
-    box.addComponent<Rigidbody>();
+    box.addComponent<RigidBody>();
 }
 
 } // namespace
 
 TEST_F(PhysicsTest, ASceneReloadRepeatsExactlyAndKeptObjectsCarryOn) {
     eng().scenes().registerScene(1, "Tumble", tumblingBox);
-    GameObject& keeper = staticBox("KeptFloor", {100, -0.5f, 0}, {10, 1, 10});
-    dontDestroyOnLoad(&keeper);
-    Rigidbody& kept = dynamicBox("KeptBox", {100, 0.5f, 0});
-    dontDestroyOnLoad(&kept.gameObject());
+    Entity& keeper = staticBox("KeptFloor", {100, -0.5f, 0}, {10, 1, 10});
+    keepAcrossScenes(&keeper);
+    RigidBody& kept = dynamicBox("KeptBox", {100, 0.5f, 0});
+    keepAcrossScenes(&kept.entity());
 
     std::vector<Vector3> ends;
     for (int run = 0; run < 2; ++run) {
         eng().scenes().loadScene(1);
         step(1);
         physicsSteps(150);
-        GameObject* box = GameObject::find("Box");
+        Entity* box = Entity::find("Box");
         ASSERT_NE(box, nullptr);
         ends.push_back(box->transform().position());
     }
@@ -44,5 +44,5 @@ TEST_F(PhysicsTest, ASceneReloadRepeatsExactlyAndKeptObjectsCarryOn) {
     EXPECT_NEAR(kept.transform().position().y, 0.5f, 0.02f) << "kept objects go on in the new world";
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({100, 5, 0}, {0, -1, 0}, hit));
-    EXPECT_EQ(hit.collider->gameObject().name(), "KeptBox");
+    EXPECT_EQ(hit.collider->entity().name(), "KeptBox");
 }

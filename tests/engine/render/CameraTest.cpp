@@ -1,5 +1,5 @@
 #include "engine/render/Camera.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/MathPrinters.h"
 #include "engine/render/RenderFixture.h"
 
@@ -18,7 +18,7 @@ using engine::Vector4;
 class CameraTest : public testing_support::RenderFixture {
 protected:
     Camera& makeCamera(Vector3 position, Quaternion rotation, const char* name = "Camera") {
-        engine::GameObject& go = scene().createObject(name);
+        engine::Entity& go = scene().createObject(name);
         go.transform().setPositionAndRotation(position, rotation);
         return go.addComponent<Camera>();
     }
@@ -96,10 +96,10 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraAndAllAreInDepthOrder) {
     Camera& side = makeCamera({}, Quaternion::identity(), "Side");
     side.depth = 5.0f;
     Camera& first = makeCamera({}, Quaternion::identity(), "First");
-    first.gameObject().setTag("MainCamera");
+    first.entity().setTag("MainCamera");
     first.depth = 1.0f;
     Camera& second = makeCamera({}, Quaternion::identity(), "Second");
-    second.gameObject().setTag("MainCamera");
+    second.entity().setTag("MainCamera");
     second.depth = -2.0f;
 
     EXPECT_EQ(Camera::main(), &first);
@@ -107,7 +107,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraAndAllAreInDepthOrder) {
 
     first.setEnabled(false);
     EXPECT_EQ(Camera::main(), &second);
-    second.gameObject().setActive(false);
+    second.entity().setActive(false);
     EXPECT_EQ(Camera::main(), nullptr);
     EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{&side}));
 }

@@ -1,5 +1,5 @@
 #include "engine/render/Material.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineFixture.h"

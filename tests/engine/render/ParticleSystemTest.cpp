@@ -1,5 +1,5 @@
 #include "engine/render/ParticleSystem.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/MathPrinters.h"
 #include "support/EngineFixture.h"
 
@@ -18,7 +18,7 @@ class ParticleSystemTest : public testing_support::EngineFixture {
 protected:
     // A system configured before its object goes live, as builders do.
     ParticleSystem& make(const std::function<void(ParticleSystem&)>& configure) {
-        auto go = engine::GameObject::create("Effect");
+        auto go = engine::Entity::create("Effect");
         auto& ps = go->addComponent<ParticleSystem>();
         configure(ps);
         scene().adopt(std::move(go));
@@ -122,7 +122,7 @@ TEST_F(ParticleSystemTest, ConeEmitsAlongForwardAndGravityAndLifeCurvesApply) {
         const float speed = p.velocity.magnitude();
         ASSERT_GE(speed, 4.0f - 1e-4f);
         ASSERT_LE(speed, 6.0f + 1e-4f);
-        ASSERT_GE(p.velocity.z / speed, std::cos(10.0f * engine::mathf::kDeg2Rad) - 1e-4f)
+        ASSERT_GE(p.velocity.z / speed, std::cos(10.0f * engine::math::kDeg2Rad) - 1e-4f)
             << "inside the cone";
     }
     simulate(1.0);

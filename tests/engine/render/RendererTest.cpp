@@ -1,5 +1,5 @@
 #include "engine/render/Renderer.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -61,7 +61,7 @@ protected:
         return eng().addModule<engine::Renderer>(std::move(backend));
     }
     Camera& camera(float depth, Vector3 at = {0.0f, 1.0f, -10.0f}) {
-        engine::GameObject& go = scene().createObject("Camera");
+        engine::Entity& go = scene().createObject("Camera");
         go.transform().setPosition(at);
         Camera& c = go.addComponent<Camera>();
         c.depth = depth;
@@ -69,7 +69,7 @@ protected:
     }
     MeshRenderer& box(Vector3 at, std::shared_ptr<Material> material, bool isStatic = false) {
         static const auto mesh = MeshBuilder().box({}, {1.0f, 1.0f, 1.0f}).build();
-        engine::GameObject& go = scene().createObject("Box");
+        engine::Entity& go = scene().createObject("Box");
         go.transform().setPosition(at);
         return go.addComponent<MeshRenderer>(mesh, std::move(material), isStatic);
     }
@@ -114,7 +114,7 @@ TEST_F(RendererTest, CullsByLayerMaskAndViewAndCastsShadowsOnlyWithASun) {
     Camera& cam = camera(0.0f);
     cam.cullingMask = ~(1u << 5);
     box({0, 0, 0}, lit());
-    box({2, 0, 0}, lit()).gameObject().setLayer(5);
+    box({2, 0, 0}, lit()).entity().setLayer(5);
     box({0, 0, -30}, lit()); // behind the camera
     auto glass = lit();
     glass->setBlend(Material::Blend::Alpha);
@@ -166,7 +166,7 @@ TEST_F(RendererTest, StaticPiecesSharingAMaterialMergeIntoFewDraws) {
     }
     EXPECT_EQ(vertices, 300u * 24u) << "every piece is in a batch once";
 
-    pieces[0]->gameObject().setActive(false);
+    pieces[0]->entity().setActive(false);
     pieces[1]->setEnabled(false);
     const DrawList& after = renderer.prepare(cam);
     vertices = 0;

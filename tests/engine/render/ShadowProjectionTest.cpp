@@ -28,7 +28,7 @@ TEST(ShadowProjection, CoversTheCameraSliceWithinTheShadowDistance) {
     for (const float depth : {0.3f, 10.0f, 59.0f}) {
         for (const float sx : {-1.0f, 1.0f}) {
             for (const float sy : {-1.0f, 1.0f}) {
-                const float h = depth * std::tan(30.0f * engine::mathf::kDeg2Rad);
+                const float h = depth * std::tan(30.0f * engine::math::kDeg2Rad);
                 const Vector3 p = cam.position + cam.forward * depth + cam.right * (sx * h * 16.0f / 9.0f) +
                                   cam.up * (sy * h);
                 const Vector3 clip = sun.viewProjection.multiplyPoint(p);

@@ -1,5 +1,5 @@
 #include "engine/render/TextMesh.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/DrawList.h"
 #include "support/EngineFixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Routine;
 using testing::ElementsAre;
 
@@ -44,7 +44,7 @@ public:
     }
     Routine deactivateSelf() {
         notes.push_back("before");
-        gameObject().setActive(false);
+        entity().setActive(false);
         notes.push_back("same segment");
         co_await engine::nextFrame();
         notes.push_back("never");
@@ -99,14 +99,14 @@ TEST_F(RoutineTest, DeactivationAndDestroyStopRoutinesButDisableDoesNot) {
     r.setEnabled(false);
     step(2);
     EXPECT_EQ(r.notes.size(), 5u) << "disabling the component keeps its routines";
-    r.gameObject().setActive(false);
+    r.entity().setActive(false);
     EXPECT_EQ(eng().routines().count(), 0u);
-    r.gameObject().setActive(true);
+    r.entity().setActive(true);
     step(2);
     EXPECT_EQ(r.notes.size(), 5u) << "reactivation does not revive stopped routines";
 
     r.startRoutine(r.ticker());
-    engine::destroy(&r.gameObject());
+    engine::destroy(&r.entity());
     step(2);
     EXPECT_EQ(eng().routines().count(), 0u);
 }
@@ -121,7 +121,7 @@ TEST_F(RoutineTest, RoutineThatDeactivatesItsObjectEndsAtItsNextWait) {
 
 TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
     Runner& r = runner();
-    r.gameObject().setActive(false);
+    r.entity().setActive(false);
     EXPECT_FALSE(r.startRoutine(r.ticker()).valid());
     EXPECT_TRUE(logContains("inactive"));
 }
@@ -172,7 +172,7 @@ TEST_F(RoutineTest, DelayedCallsRunInOrderAndSurviveDeactivation) {
     EXPECT_TRUE(r.isInvoking("cancelled"));
     r.cancelInvoke("cancelled");
     EXPECT_FALSE(r.isInvoking("cancelled"));
-    r.gameObject().setActive(false);
+    r.entity().setActive(false);
     simulate(0.5);
     EXPECT_THAT(r.notes, ElementsAre("first", "second", "same-time"));
     EXPECT_FALSE(r.isInvoking());
@@ -184,7 +184,7 @@ TEST_F(RoutineTest, RepeatingCallStopsWhenCancelledOrDestroyed) {
     r.invokeRepeating("tick", 0.0f, 0.25f, [&] { ++count; });
     simulate(1.01);
     EXPECT_EQ(count, 5);
-    engine::destroy(&r.gameObject());
+    engine::destroy(&r.entity());
     simulate(1.0);
     EXPECT_EQ(count, 5);
 }

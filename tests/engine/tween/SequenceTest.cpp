@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenFixture.h"
@@ -201,7 +201,7 @@ TEST_F(SequenceTest, SequencesNest) {
 }
 
 TEST_F(SequenceTest, ATweenWhoseTargetIsDestroyedDropsOutAndTheRestPlays) {
-    engine::GameObject& go = scene().createObject("Doomed");
+    engine::Entity& go = scene().createObject("Doomed");
     float x = 0.0f;
     int calls = 0;
     tweens::sequence()

@@ -1,5 +1,5 @@
 #include "engine/tween/TransformTweens.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/math/MathPrinters.h"
 #include "engine/tween/TweenFixture.h"
@@ -117,7 +117,7 @@ TEST_F(TransformTweensTest, SingleAxisMovesLeaveTheOtherAxesToOthers) {
 }
 
 TEST_F(TransformTweensTest, WorldAndLocalMovesUnderAParent) {
-    engine::GameObject& parent = scene().createObject("Parent");
+    engine::Entity& parent = scene().createObject("Parent");
     parent.transform().setPosition({10.0f, 0.0f, 0.0f});
     Transform& child = parent.createChild("Child").transform();
     tweens::move(child, {12.0f, 0.0f, 0.0f}, 1.0f);

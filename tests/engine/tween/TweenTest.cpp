@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -250,8 +250,8 @@ TEST_F(TweenTest, ScaledTweensFreezeAtTimeScaleZeroWhileUnscaledOnesRun) {
 }
 
 TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
-    engine::GameObject& a = scene().createObject("A");
-    engine::GameObject& b = scene().createObject("B");
+    engine::Entity& a = scene().createObject("A");
+    engine::Entity& b = scene().createObject("B");
     int killed = 0;
     int completed = 0;
     tweens::moveX(a.transform(), 5.0f, 1.0f).onKill([&] { ++killed; });
@@ -275,7 +275,7 @@ TEST_F(TweenTest, KillByTargetEndsOnlyThatTargetsTweens) {
 }
 
 TEST_F(TweenTest, DestroyedTargetEndsSilently) {
-    engine::GameObject& go = scene().createObject("Doomed");
+    engine::Entity& go = scene().createObject("Doomed");
     int calls = 0;
     TweenHandle h = tweens::move(go.transform(), {3.0f, 0.0f, 0.0f}, 1.0f)
                         .onUpdate([&] { ++calls; })
@@ -292,7 +292,7 @@ TEST_F(TweenTest, DestroyedTargetEndsSilently) {
 }
 
 TEST_F(TweenTest, TargetDestroyedWhilePausedStillEndsAtTheNextStep) {
-    engine::GameObject& go = scene().createObject("Doomed");
+    engine::Entity& go = scene().createObject("Doomed");
     TweenHandle h = tweens::scale(go.transform(), 3.0f, 1.0f);
     h.pause();
     eng().time().setTimeScale(0.0f);

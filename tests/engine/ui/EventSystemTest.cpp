@@ -1,8 +1,8 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
 
@@ -14,19 +14,19 @@
 namespace {
 
 using engine::Button;
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector2;
 
 class EventSystemTest : public testing_support::UiFixture {
 protected:
-    Button& makeButton(GameObject& parent, const std::string& name, Vector2 pos, Vector2 size) {
-        engine::RectTransform& rt = makeElement(parent, name, pos, size);
-        rt.gameObject().addComponent<engine::UiImage>();
-        auto& b = rt.gameObject().addComponent<Button>();
+    Button& makeButton(Entity& parent, const std::string& name, Vector2 pos, Vector2 size) {
+        engine::UiRect& rt = makeElement(parent, name, pos, size);
+        rt.entity().addComponent<engine::UiImage>();
+        auto& b = rt.entity().addComponent<Button>();
         b.onClick.addListener([this, name] { clicks.push_back(name); });
         return b;
     }
-    GameObject* targetAt(Vector2 at) { return ui().events().pressTargetAt(at); }
+    Entity* targetAt(Vector2 at) { return ui().events().pressTargetAt(at); }
 
     std::vector<std::string> clicks;
     static constexpr Vector2 kCentre{960, 540};
@@ -34,57 +34,57 @@ protected:
 
 TEST_F(EventSystemTest, PressGoesToTheTopMostAcceptingElement) {
     engine::Canvas& canvas = makeCanvas();
-    Button& below = makeButton(canvas.gameObject(), "below", {}, {400, 400});
-    Button& above = makeButton(canvas.gameObject(), "above", {}, {100, 100});
+    Button& below = makeButton(canvas.entity(), "below", {}, {400, 400});
+    Button& above = makeButton(canvas.entity(), "above", {}, {100, 100});
     engine::Canvas::forceUpdateCanvases();
-    EXPECT_EQ(targetAt(kCentre), &above.gameObject());
-    EXPECT_EQ(targetAt(kCentre + Vector2{150, 0}), &below.gameObject());
+    EXPECT_EQ(targetAt(kCentre), &above.entity());
+    EXPECT_EQ(targetAt(kCentre + Vector2{150, 0}), &below.entity());
     EXPECT_EQ(targetAt(kCentre + Vector2{300, 0}), nullptr);
 
     // A non-interactable button lets the pointer through; so does an inactive one.
     above.interactable = false;
-    EXPECT_EQ(targetAt(kCentre), &below.gameObject());
+    EXPECT_EQ(targetAt(kCentre), &below.entity());
     above.interactable = true;
-    above.gameObject().setActive(false);
-    EXPECT_EQ(targetAt(kCentre), &below.gameObject());
-    above.gameObject().setActive(true);
+    above.entity().setActive(false);
+    EXPECT_EQ(targetAt(kCentre), &below.entity());
+    above.entity().setActive(true);
 
     // A canvas group can lock a subtree or let pointers pass through it.
-    auto& group = above.gameObject().addComponent<engine::CanvasGroup>();
+    auto& group = above.entity().addComponent<engine::CanvasGroup>();
     group.interactable = false;
-    EXPECT_EQ(targetAt(kCentre), &below.gameObject());
+    EXPECT_EQ(targetAt(kCentre), &below.entity());
     group.interactable = true;
     group.blocksRaycasts = false;
-    EXPECT_EQ(targetAt(kCentre), &below.gameObject());
+    EXPECT_EQ(targetAt(kCentre), &below.entity());
 }
 
 TEST_F(EventSystemTest, PlainPanelsBlockWhatLiesBehindThemAndChildrenReachTheirButton) {
     engine::Canvas& canvas = makeCanvas();
-    Button& behind = makeButton(canvas.gameObject(), "behind", {}, {400, 400});
-    engine::RectTransform& panel = makeElement(canvas.gameObject(), "panel", {100, 0}, {200, 400});
-    panel.gameObject().addComponent<engine::UiImage>();
-    Button& front = makeButton(canvas.gameObject(), "front", {-150, 0}, {100, 100});
-    engine::RectTransform& label = makeElement(front.gameObject(), "label", {}, {80, 40});
-    label.gameObject().addComponent<engine::UiImage>();
+    Button& behind = makeButton(canvas.entity(), "behind", {}, {400, 400});
+    engine::UiRect& panel = makeElement(canvas.entity(), "panel", {100, 0}, {200, 400});
+    panel.entity().addComponent<engine::UiImage>();
+    Button& front = makeButton(canvas.entity(), "front", {-150, 0}, {100, 100});
+    engine::UiRect& label = makeElement(front.entity(), "label", {}, {80, 40});
+    label.entity().addComponent<engine::UiImage>();
     engine::Canvas::forceUpdateCanvases();
     EXPECT_EQ(targetAt(kCentre + Vector2{100, 0}), nullptr);
     EXPECT_TRUE(ui().events().isPointerOverUi(kCentre + Vector2{100, 0}));
     EXPECT_FALSE(ui().events().isPointerOverUi(kCentre + Vector2{400, 0}));
-    EXPECT_EQ(targetAt(kCentre + Vector2{-150, 0}), &front.gameObject());
-    EXPECT_EQ(targetAt(kCentre + Vector2{-50, 150}), &behind.gameObject());
+    EXPECT_EQ(targetAt(kCentre + Vector2{-150, 0}), &front.entity());
+    EXPECT_EQ(targetAt(kCentre + Vector2{-50, 150}), &behind.entity());
 
-    panel.gameObject().getComponent<engine::UiImage>()->raycastTarget = false;
-    EXPECT_EQ(targetAt(kCentre + Vector2{100, 0}), &behind.gameObject());
+    panel.entity().getComponent<engine::UiImage>()->raycastTarget = false;
+    EXPECT_EQ(targetAt(kCentre + Vector2{100, 0}), &behind.entity());
 }
 
 TEST_F(EventSystemTest, HigherSortingOrderCanvasIsHitFirstAndMasksClipHits) {
     engine::Canvas& top = makeCanvas("top", 5);
     engine::Canvas& bottom = makeCanvas("bottom", 0);
-    makeButton(top.gameObject(), "onTop", {}, {100, 100});
-    makeButton(bottom.gameObject(), "under", {}, {300, 300});
-    engine::RectTransform& window = makeElement(bottom.gameObject(), "window", {400, 0}, {100, 100});
-    window.gameObject().addComponent<engine::RectMask2D>();
-    makeButton(window.gameObject(), "clipped", {}, {300, 100});
+    makeButton(top.entity(), "onTop", {}, {100, 100});
+    makeButton(bottom.entity(), "under", {}, {300, 300});
+    engine::UiRect& window = makeElement(bottom.entity(), "window", {400, 0}, {100, 100});
+    window.entity().addComponent<engine::ClipRect>();
+    makeButton(window.entity(), "clipped", {}, {300, 100});
     engine::Canvas::forceUpdateCanvases();
     EXPECT_EQ(targetAt(kCentre)->name(), "onTop");
     top.sortingOrder = -1;
@@ -95,8 +95,8 @@ TEST_F(EventSystemTest, HigherSortingOrderCanvasIsHitFirstAndMasksClipHits) {
 
 TEST_F(EventSystemTest, ClickFiresOnceAndOnlyWhenReleasedOnTheSameButton) {
     engine::Canvas& canvas = makeCanvas();
-    Button& ok = makeButton(canvas.gameObject(), "ok", {}, {100, 100});
-    makeButton(canvas.gameObject(), "other", {300, 0}, {100, 100});
+    Button& ok = makeButton(canvas.entity(), "ok", {}, {100, 100});
+    makeButton(canvas.entity(), "other", {300, 0}, {100, 100});
     std::vector<std::string> edges;
     ok.onPointerDownEvent.addListener([&] { edges.push_back("down"); });
     ok.onPointerUpEvent.addListener([&] { edges.push_back("up"); });
@@ -118,26 +118,26 @@ TEST_F(EventSystemTest, ClickFiresOnceAndOnlyWhenReleasedOnTheSameButton) {
     ok.onClick.removeAllListeners();
     tapAt(kCentre);
     EXPECT_EQ(clicks.size(), 1u);
-    Button& other = *GameObject::find("Canvas/other")->getComponent<Button>();
+    Button& other = *Entity::find("Canvas/other")->getComponent<Button>();
     other.interactable = false;
     other.click();
     EXPECT_EQ(clicks.size(), 1u);
     other.interactable = true;
-    ui().events().tap(*other.gameObject().getComponent<engine::RectTransform>());
+    ui().events().tap(*other.entity().getComponent<engine::UiRect>());
     EXPECT_EQ(clicks, (std::vector<std::string>{"ok", "other"}));
 }
 
 TEST_F(EventSystemTest, DragsStartPastTheThresholdAndCancelTheClickUnderneath) {
     engine::Canvas& canvas = makeCanvas();
-    engine::RectTransform& area = makeElement(canvas.gameObject(), "area", {}, {600, 600});
-    area.gameObject().addComponent<engine::UiImage>();
-    auto& trigger = area.gameObject().addComponent<engine::EventTrigger>();
+    engine::UiRect& area = makeElement(canvas.entity(), "area", {}, {600, 600});
+    area.entity().addComponent<engine::UiImage>();
+    auto& trigger = area.entity().addComponent<engine::EventTrigger>();
     std::vector<std::string> seen;
-    trigger.beginDrag.addListener([&](const engine::PointerEventData&) { seen.push_back("begin"); });
+    trigger.beginDrag.addListener([&](const engine::PointerEvent&) { seen.push_back("begin"); });
     trigger.drag.addListener(
-        [&](const engine::PointerEventData& e) { seen.push_back("drag " + std::to_string(int(e.delta.x))); });
-    trigger.endDrag.addListener([&](const engine::PointerEventData&) { seen.push_back("end"); });
-    makeButton(area.gameObject(), "item", {}, {100, 100});
+        [&](const engine::PointerEvent& e) { seen.push_back("drag " + std::to_string(int(e.delta.x))); });
+    trigger.endDrag.addListener([&](const engine::PointerEvent&) { seen.push_back("end"); });
+    makeButton(area.entity(), "item", {}, {100, 100});
     engine::Canvas::forceUpdateCanvases();
 
     press(0, kCentre);
@@ -155,13 +155,13 @@ TEST_F(EventSystemTest, DragsStartPastTheThresholdAndCancelTheClickUnderneath) {
 
 TEST_F(EventSystemTest, ListenerThatDestroysItsButtonIsSafe) {
     engine::Canvas& canvas = makeCanvas();
-    Button& once = makeButton(canvas.gameObject(), "once", {}, {100, 100});
-    once.onClick.addListener([&] { once.gameObject().setActive(false); });
+    Button& once = makeButton(canvas.entity(), "once", {}, {100, 100});
+    once.onClick.addListener([&] { once.entity().setActive(false); });
     engine::Canvas::forceUpdateCanvases();
     tapAt(kCentre);
     tapAt(kCentre);
     EXPECT_EQ(clicks.size(), 1u);
-    engine::destroy(&once.gameObject());
+    engine::destroy(&once.entity());
     press(0, kCentre);
     step();
     release(0, kCentre);

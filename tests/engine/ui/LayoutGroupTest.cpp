@@ -1,5 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using engine::Vector2;
 class LayoutGroupTest : public testing_support::UiFixture {
 protected:
     // Upper-left corner of an element, from the upper-left corner of the canvas (x right, y down).
-    static Vector2 corner(const engine::RectTransform& rt) {
+    static Vector2 corner(const engine::UiRect& rt) {
         const auto c = rt.screenCorners();
         return {c[1].x, 1080.0f - c[1].y};
     }
@@ -20,19 +20,19 @@ protected:
 
 TEST_F(LayoutGroupTest, ColumnStacksChildrenWithSpacingAndFitsItsHeight) {
     engine::Canvas& canvas = makeCanvas();
-    engine::RectTransform& list = makeElement(canvas.gameObject(), "list", {}, {300, 10}, {0, 1});
+    engine::UiRect& list = makeElement(canvas.entity(), "list", {}, {300, 10}, {0, 1});
     list.setPivot({0, 1});
-    auto& group = list.gameObject().addComponent<LayoutGroup>();
+    auto& group = list.entity().addComponent<LayoutGroup>();
     group.kind = LayoutGroup::Kind::Vertical;
     group.paddingTop = 10;
     group.paddingLeft = 5;
     group.spacing = {0, 4};
     group.childAlignment = engine::TextAnchor::UpperCenter;
     group.fitToContent = true;
-    engine::RectTransform& a = makeElement(list.gameObject(), "a", {}, {100, 50});
-    engine::RectTransform& b = makeElement(list.gameObject(), "b", {}, {200, 20});
-    engine::RectTransform& hidden = makeElement(list.gameObject(), "hidden", {}, {100, 500});
-    hidden.gameObject().setActive(false);
+    engine::UiRect& a = makeElement(list.entity(), "a", {}, {100, 50});
+    engine::UiRect& b = makeElement(list.entity(), "b", {}, {200, 20});
+    engine::UiRect& hidden = makeElement(list.entity(), "hidden", {}, {100, 500});
+    hidden.entity().setActive(false);
     engine::Canvas::forceUpdateCanvases();
 
     EXPECT_NEAR(list.size().y, 10 + 50 + 4 + 20, 1e-3f);
@@ -45,16 +45,16 @@ TEST_F(LayoutGroupTest, ColumnStacksChildrenWithSpacingAndFitsItsHeight) {
 
 TEST_F(LayoutGroupTest, GridFillsRowsFromTheTopLeft) {
     engine::Canvas& canvas = makeCanvas();
-    engine::RectTransform& grid = makeElement(canvas.gameObject(), "grid", {}, {350, 100}, {0, 1});
+    engine::UiRect& grid = makeElement(canvas.entity(), "grid", {}, {350, 100}, {0, 1});
     grid.setPivot({0, 1});
-    auto& group = grid.gameObject().addComponent<LayoutGroup>();
+    auto& group = grid.entity().addComponent<LayoutGroup>();
     group.kind = LayoutGroup::Kind::Grid;
     group.cellSize = {100, 80};
     group.spacing = {10, 20};
     group.fitToContent = true;
-    engine::RectTransform* cells[5];
+    engine::UiRect* cells[5];
     for (int i = 0; i < 5; ++i) {
-        cells[i] = &makeElement(grid.gameObject(), "cell" + std::to_string(i), {}, {1, 1});
+        cells[i] = &makeElement(grid.entity(), "cell" + std::to_string(i), {}, {1, 1});
     }
     engine::Canvas::forceUpdateCanvases();
     // Three 100-wide cells with 10 between fit in 350.

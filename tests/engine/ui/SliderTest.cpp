@@ -1,5 +1,5 @@
 #include "engine/ui/Slider.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
 
@@ -17,14 +17,14 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         engine::Canvas& canvas = makeCanvas();
-        engine::RectTransform& root = makeElement(canvas.gameObject(), "slider", {}, {400, 40});
-        root.gameObject().addComponent<engine::UiImage>();
-        engine::RectTransform& fillArea = makeElement(root.gameObject(), "fillArea", {}, {});
+        engine::UiRect& root = makeElement(canvas.entity(), "slider", {}, {400, 40});
+        root.entity().addComponent<engine::UiImage>();
+        engine::UiRect& fillArea = makeElement(root.entity(), "fillArea", {}, {});
         fillArea.stretchToParent();
-        fill = &makeElement(fillArea.gameObject(), "fill", {}, {});
+        fill = &makeElement(fillArea.entity(), "fill", {}, {});
         fill->setSizeDelta({});
-        handle = &makeElement(fillArea.gameObject(), "handle", {}, {30, 0});
-        slider = &root.gameObject().addComponent<Slider>();
+        handle = &makeElement(fillArea.entity(), "handle", {}, {30, 0});
+        slider = &root.entity().addComponent<Slider>();
         slider->fillRect = fill;
         slider->handleRect = handle;
         slider->onValueChanged.addListener([this](float v) { changes.push_back(v); });
@@ -32,8 +32,8 @@ protected:
     }
 
     Slider* slider = nullptr;
-    engine::RectTransform* fill = nullptr;
-    engine::RectTransform* handle = nullptr;
+    engine::UiRect* fill = nullptr;
+    engine::UiRect* handle = nullptr;
     std::vector<float> changes;
 };
 

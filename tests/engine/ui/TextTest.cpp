@@ -1,5 +1,5 @@
 #include "engine/ui/Text.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiMesh.h"
 
@@ -11,8 +11,7 @@ class TextTest : public testing_support::UiFixture {};
 
 TEST_F(TextTest, ColourAndAlphaApplyWhenDrawnAndTagsKeepTheirHue) {
     engine::Canvas& canvas = makeCanvas();
-    auto& text =
-        makeElement(canvas.gameObject(), "t", {}, {400, 40}).gameObject().addComponent<engine::Text>();
+    auto& text = makeElement(canvas.entity(), "t", {}, {400, 40}).entity().addComponent<engine::Text>();
     text.setText("a<color=#00ff00>b</color>");
     text.color = {1, 0, 0, 0.5f};
     engine::UiMesh mesh;
@@ -34,8 +33,7 @@ TEST_F(TextTest, ColourAndAlphaApplyWhenDrawnAndTagsKeepTheirHue) {
 
 TEST_F(TextTest, PreferredSizeIgnoresTheRectangle) {
     engine::Canvas& canvas = makeCanvas();
-    auto& text =
-        makeElement(canvas.gameObject(), "t", {}, {10, 10}).gameObject().addComponent<engine::Text>();
+    auto& text = makeElement(canvas.entity(), "t", {}, {10, 10}).entity().addComponent<engine::Text>();
     text.fontSize = 20;
     text.setText("abcd\nab");
     EXPECT_EQ(text.preferredSize(), (engine::Vector2{48, 44}));

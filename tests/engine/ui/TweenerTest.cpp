@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PositionTweener.h"
 #include "engine/ui/RotationTweener.h"
@@ -15,7 +15,7 @@ using engine::Vector3;
 
 class TweenerTest : public testing_support::UiFixture {
 protected:
-    engine::GameObject& object() { return scene().createObject("o"); }
+    engine::Entity& object() { return scene().createObject("o"); }
 };
 
 void expectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -25,7 +25,7 @@ void expectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
 }
 
 TEST_F(TweenerTest, PlayedForwardThenBackwardReturnsToItsStart) {
-    engine::GameObject& go = object();
+    engine::Entity& go = object();
     auto& t = go.addComponent<engine::PositionTweener>();
     t.from = {0, 0, 0};
     t.to = {10, 0, 0};
@@ -53,7 +53,7 @@ TEST_F(TweenerTest, PlayedForwardThenBackwardReturnsToItsStart) {
 }
 
 TEST_F(TweenerTest, DisablingPausesReplayStartsOverAndCurvesShapeTheMove) {
-    engine::GameObject& go = object();
+    engine::Entity& go = object();
     auto& t = go.addComponent<engine::RotationTweener>();
     t.to = {0, 0, 90};
     t.curve = engine::AnimationCurve::linear(0, 0, 1, 2);
@@ -71,7 +71,7 @@ TEST_F(TweenerTest, DisablingPausesReplayStartsOverAndCurvesShapeTheMove) {
 }
 
 TEST_F(TweenerTest, AddedAtRunTimeItPingPongsUntilDisabled) {
-    engine::GameObject& go = object();
+    engine::Entity& go = object();
     auto& t = engine::ScaleTweener::begin(go, 0.5f, {1.05f, 1.05f, 1.05f});
     t.from = {0.95f, 0.95f, 0.95f};
     t.style = Tweener::Style::PingPong;
@@ -92,7 +92,7 @@ TEST_F(TweenerTest, AddedAtRunTimeItPingPongsUntilDisabled) {
 }
 
 TEST_F(TweenerTest, ToggleAnimationOpensAndClosesThePanel) {
-    engine::GameObject& panel = object();
+    engine::Entity& panel = object();
     panel.transform().setLocalScale({2, 2, 2});
     auto& group = panel.addComponent<engine::CanvasGroup>();
     auto& anim = panel.addComponent<engine::ToggleAnimation>();

@@ -1,6 +1,6 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
@@ -17,22 +17,21 @@ using engine::Vector2;
 
 class UiDrawListTest : public testing_support::UiFixture {
 protected:
-    UiImage& image(engine::GameObject& parent, const std::string& name, Vector2 pos) {
-        return makeElement(parent, name, pos, {100, 100}).gameObject().addComponent<UiImage>();
+    UiImage& image(engine::Entity& parent, const std::string& name, Vector2 pos) {
+        return makeElement(parent, name, pos, {100, 100}).entity().addComponent<UiImage>();
     }
 };
 
 TEST_F(UiDrawListTest, CanvasesDrawInSortingOrderAndNeighboursSharingATextureMerge) {
     engine::Canvas& front = makeCanvas("front", 3);
     engine::Canvas& back = makeCanvas("back", 1);
-    image(front.gameObject(), "a", {});
-    image(front.gameObject(), "b", {200, 0});
-    image(back.gameObject(), "c", {}).gameObject().setActive(false);
-    image(back.gameObject(), "d", {});
-    auto& label =
-        makeElement(back.gameObject(), "label", {}, {100, 40}).gameObject().addComponent<engine::Text>();
+    image(front.entity(), "a", {});
+    image(front.entity(), "b", {200, 0});
+    image(back.entity(), "c", {}).entity().setActive(false);
+    image(back.entity(), "d", {});
+    auto& label = makeElement(back.entity(), "label", {}, {100, 40}).entity().addComponent<engine::Text>();
     label.setText("hi");
-    image(back.gameObject(), "e", {});
+    image(back.entity(), "e", {});
 
     const UiDrawList& list = ui().drawList();
     ASSERT_EQ(list.layers().size(), 2u);
@@ -49,13 +48,13 @@ TEST_F(UiDrawListTest, CanvasesDrawInSortingOrderAndNeighboursSharingATextureMer
 
 TEST_F(UiDrawListTest, MasksClipAndGroupsFadeWhatTheyHold) {
     engine::Canvas& canvas = makeCanvas();
-    engine::RectTransform& window = makeElement(canvas.gameObject(), "window", {}, {200, 100});
-    window.gameObject().addComponent<engine::RectMask2D>();
-    auto& group = window.gameObject().addComponent<engine::CanvasGroup>();
+    engine::UiRect& window = makeElement(canvas.entity(), "window", {}, {200, 100});
+    window.entity().addComponent<engine::ClipRect>();
+    auto& group = window.entity().addComponent<engine::CanvasGroup>();
     group.alpha = 0.5f;
-    UiImage& inside = image(window.gameObject(), "inside", {});
+    UiImage& inside = image(window.entity(), "inside", {});
     inside.color = {1, 0, 0, 0.8f};
-    image(canvas.gameObject(), "outside", {});
+    image(canvas.entity(), "outside", {});
 
     const UiDrawList& list = ui().drawList();
     ASSERT_EQ(list.batches().size(), 2u);
@@ -71,7 +70,7 @@ TEST_F(UiDrawListTest, MasksClipAndGroupsFadeWhatTheyHold) {
 
 TEST_F(UiDrawListTest, PixelPerfectCanvasSnapsToWholePixels) {
     engine::Canvas& canvas = makeCanvas();
-    image(canvas.gameObject(), "a", {0.3f, 0.6f});
+    image(canvas.entity(), "a", {0.3f, 0.6f});
     canvas.pixelPerfect = true;
     const UiDrawList& list = ui().drawList();
     EXPECT_EQ(list.vertices()[0].position, (Vector2{910, 491}));

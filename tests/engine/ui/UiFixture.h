@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasScale.h"
 #include "engine/ui/UiFont.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "support/EngineFixture.h"
 
@@ -45,18 +45,17 @@ protected:
 
     /// An overlay canvas whose units are screen pixels.
     engine::Canvas& makeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
-        engine::GameObject& go = scene().createObject(name);
-        go.addComponent<engine::RectTransform>();
+        engine::Entity& go = scene().createObject(name);
+        go.addComponent<engine::UiRect>();
         auto& c = go.addComponent<engine::Canvas>();
         c.sortingOrder = sortingOrder;
         return c;
     }
     /// A child element with point anchors at `anchor`, centred pivot, placed at `pos` with `size`.
-    engine::RectTransform& makeElement(engine::GameObject& parent, const std::string& name,
-                                       engine::Vector2 pos, engine::Vector2 size,
-                                       engine::Vector2 anchor = {0.5f, 0.5f}) {
-        engine::GameObject& go = parent.createChild(name);
-        auto& rt = go.addComponent<engine::RectTransform>();
+    engine::UiRect& makeElement(engine::Entity& parent, const std::string& name, engine::Vector2 pos,
+                                engine::Vector2 size, engine::Vector2 anchor = {0.5f, 0.5f}) {
+        engine::Entity& go = parent.createChild(name);
+        auto& rt = go.addComponent<engine::UiRect>();
         rt.setAnchors(anchor, anchor);
         rt.setSizeDelta(size);
         rt.setAnchoredPosition(pos);

@@ -1,5 +1,5 @@
 #include "engine/ui/UiImage.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiFixture.h"
@@ -54,8 +54,8 @@ protected:
 
     UiImage& makeImage(Vector2 size) {
         engine::Canvas& canvas = makeCanvas();
-        engine::RectTransform& rt = makeElement(canvas.gameObject(), "img", {}, size);
-        return rt.gameObject().addComponent<UiImage>();
+        engine::UiRect& rt = makeElement(canvas.entity(), "img", {}, size);
+        return rt.entity().addComponent<UiImage>();
     }
 };
 
@@ -130,7 +130,7 @@ TEST_F(UiImageTest, SlicedSpritesKeepTheirBorderAndShrinkItWhenTooSmall) {
     img.populateMesh(mesh);
     EXPECT_EQ(mesh.indices().size(), 8u * 6u);
 
-    img.rectTransform().setSizeDelta({20, 20});
+    img.uiRect().setSizeDelta({20, 20});
     mesh.clear();
     img.populateMesh(mesh);
     EXPECT_EQ(mesh.vertices()[2].position, (Vector2{0, 0}));
@@ -145,7 +145,7 @@ TEST_F(UiImageTest, NativeSizeAndPreservedAspectFollowTheSprite) {
     img.populateMesh(mesh);
     EXPECT_EQ(mesh.vertices()[0].position, (Vector2{-50, -25}));
     img.setNativeSize();
-    EXPECT_EQ(img.rectTransform().size(), (Vector2{200, 100}));
+    EXPECT_EQ(img.uiRect().size(), (Vector2{200, 100}));
 }
 
 } // namespace

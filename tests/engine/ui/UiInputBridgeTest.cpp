@@ -1,8 +1,8 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
 
@@ -22,10 +22,10 @@ protected:
 TEST_F(UiInputBridgeTest, TouchesFromTheInputModuleClickButtons) {
     engine::Canvas& canvas = makeCanvas();
     // Near the top of the screen; input and the UI both count y up from the bottom.
-    engine::RectTransform& rt = makeElement(canvas.gameObject(), "b", {100, -50}, {100, 60}, {0, 1});
-    rt.gameObject().addComponent<engine::UiImage>();
+    engine::UiRect& rt = makeElement(canvas.entity(), "b", {100, -50}, {100, 60}, {0, 1});
+    rt.entity().addComponent<engine::UiImage>();
     int clicks = 0;
-    rt.gameObject().addComponent<engine::Button>().onClick.addListener([&] { ++clicks; });
+    rt.entity().addComponent<engine::Button>().onClick.addListener([&] { ++clicks; });
     step();
     input->script().tap({100, 1030});
     step(3);
@@ -37,9 +37,9 @@ TEST_F(UiInputBridgeTest, TouchesFromTheInputModuleClickButtons) {
 
 TEST_F(UiInputBridgeTest, KeysTypeIntoTheFocusedField) {
     engine::Canvas& canvas = makeCanvas();
-    engine::RectTransform& rt = makeElement(canvas.gameObject(), "field", {}, {300, 60});
-    rt.gameObject().addComponent<engine::UiImage>();
-    auto& field = rt.gameObject().addComponent<engine::InputField>();
+    engine::UiRect& rt = makeElement(canvas.entity(), "field", {}, {300, 60});
+    rt.entity().addComponent<engine::UiImage>();
+    auto& field = rt.entity().addComponent<engine::TextInput>();
     step();
     input->script().pressKey(engine::Key::A);
     step(2);

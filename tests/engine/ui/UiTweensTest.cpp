@@ -1,5 +1,5 @@
 #include "engine/ui/UiTweens.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -21,10 +21,10 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         canvas = &makeCanvas();
-        rt = &makeElement(canvas->gameObject(), "e", {100, 50}, {200, 100});
+        rt = &makeElement(canvas->entity(), "e", {100, 50}, {200, 100});
     }
     engine::Canvas* canvas = nullptr;
-    engine::RectTransform* rt = nullptr;
+    engine::UiRect* rt = nullptr;
 };
 
 TEST_F(UiTweensTest, AnchoredPositionsMoveAbsoluteRelativeAndFrom) {
@@ -51,9 +51,8 @@ TEST_F(UiTweensTest, AnchoredPositionsMoveAbsoluteRelativeAndFrom) {
 }
 
 TEST_F(UiTweensTest, AlphaFillAndSliderTweensReachTheirEnds) {
-    auto& image = rt->gameObject().addComponent<engine::UiImage>();
-    auto& label =
-        makeElement(canvas->gameObject(), "t", {}, {100, 40}).gameObject().addComponent<engine::Text>();
+    auto& image = rt->entity().addComponent<engine::UiImage>();
+    auto& label = makeElement(canvas->entity(), "t", {}, {100, 40}).entity().addComponent<engine::Text>();
     image.type = engine::UiImage::Type::Filled;
     image.fillAmount = 0.0f;
     tweens::fade(image, 0.0f, 1.0f).ease(Ease::Linear);
@@ -68,8 +67,7 @@ TEST_F(UiTweensTest, AlphaFillAndSliderTweensReachTheirEnds) {
     EXPECT_EQ(label.alpha(), 1.0f);
     EXPECT_EQ(image.fillAmount, 1.0f);
 
-    auto& slider =
-        makeElement(canvas->gameObject(), "s", {}, {300, 20}).gameObject().addComponent<engine::Slider>();
+    auto& slider = makeElement(canvas->entity(), "s", {}, {300, 20}).entity().addComponent<engine::Slider>();
     int heard = 0;
     slider.onValueChanged.addListener([&](float) { ++heard; });
     tweens::sliderValue(slider, 2.0f, 0.5f);
@@ -79,7 +77,7 @@ TEST_F(UiTweensTest, AlphaFillAndSliderTweensReachTheirEnds) {
 }
 
 TEST_F(UiTweensTest, TypedAndNumberTextsShowTheExpectedStringsAtSetTimes) {
-    auto& label = rt->gameObject().addComponent<engine::Text>();
+    auto& label = rt->entity().addComponent<engine::Text>();
     tweens::typeText(label, "Hello", 1.0f);
     simulate(0.5);
     EXPECT_EQ(label.text(), "He");
@@ -105,7 +103,7 @@ TEST_F(UiTweensTest, TypedAndNumberTextsShowTheExpectedStringsAtSetTimes) {
 TEST_F(UiTweensTest, DestroyingTheElementEndsItsTweensSilently) {
     bool completed = false;
     tweens::anchorPos(*rt, {1, 1}, 1.0f).onComplete([&] { completed = true; });
-    engine::destroy(&rt->gameObject());
+    engine::destroy(&rt->entity());
     simulate(1.5);
     EXPECT_FALSE(completed);
     EXPECT_EQ(engine::TweenManager::current().count(), 0u);

@@ -10,13 +10,13 @@ using namespace engine;
 class VehicleCameraTest : public testing_support::EngineFixture {};
 
 TEST_F(VehicleCameraTest, ChasesFromBehindLevelAndSwingsOutWhenCinematic) {
-    GameObject& rig = scene().createObject("Camera");
+    Entity& rig = scene().createObject("Camera");
     auto& cam = rig.addComponent<VehicleCamera>();
     Vector3 position;
     Quaternion rotation;
     EXPECT_FALSE(cam.pose(position, rotation)) << "nothing to follow";
 
-    GameObject& target = scene().createObject("Target");
+    Entity& target = scene().createObject("Target");
     target.transform().setPosition({10, 1, 50});
     cam.target = &target;
     struct Case {

@@ -27,8 +27,8 @@ protected:
 
     /// The default car at `position` (on the road at ride height by default), in its vertical plane.
     VehicleController& car(Vector3 position = {0, DefaultCar::kRideHeight, 0}) {
-        GameObject& go = DefaultCar::build(scene(), position);
-        go.getComponent<Rigidbody>()->setConstraints(RigidbodyConstraints(98));
+        Entity& go = DefaultCar::build(scene(), position);
+        go.getComponent<RigidBody>()->setConstraints(RigidBodyConstraints(98));
         return *go.getComponent<VehicleController>();
     }
 
@@ -69,7 +69,7 @@ TEST_F(VehicleTest, WheelRaysSkipTriggerPadsOnTheRoad) {
     // Pads covering the road, like pickups and checkpoints: the wheels must read the road under them.
     std::vector<std::string> log;
     for (int i = 0; i < 5; ++i) {
-        GameObject& pad = staticBox("Pad", {0, 0.5f, 30.0f + 12.0f * static_cast<float>(i)}, {12, 2, 6});
+        Entity& pad = staticBox("Pad", {0, 0.5f, 30.0f + 12.0f * static_cast<float>(i)}, {12, 2, 6});
         pad.getComponent<Collider>()->setIsTrigger(true);
         if (i == 0) {
             pad.addComponent<ContactLog>("Pad", log);
@@ -84,7 +84,7 @@ TEST_F(VehicleTest, WheelRaysSkipTriggerPadsOnTheRoad) {
     }
     WheelHit hit;
     ASSERT_TRUE(c.wheel(Wheel::RearLeft)->getGroundHit(hit));
-    EXPECT_EQ(hit.collider->gameObject().name(), "Road");
+    EXPECT_EQ(hit.collider->entity().name(), "Road");
     EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
     EXPECT_GT(hit.force, 0.0f);
     EXPECT_EQ(folded(log).front(), "Pad:TriggerEnter:Body") << "the pads still see the car";
@@ -162,7 +162,7 @@ TEST_F(VehicleTest, BoostPushesHarderWhileFuelLastsThenRefills) {
 }
 
 TEST_F(VehicleTest, LandsATenMetreDropOntoASlopeUprightOnAllWheels) {
-    GameObject& slope = staticBox("Slope", {0, -0.5f, 0}, {12, 1, 120});
+    Entity& slope = staticBox("Slope", {0, -0.5f, 0}, {12, 1, 120});
     slope.transform().setRotation(Quaternion::euler(20, 0, 0));
     VehicleController& c = car({0, 10 + DefaultCar::kRideHeight, 0});
     c.transform().setRotation(Quaternion::euler(20, 0, 0));
@@ -173,7 +173,7 @@ TEST_F(VehicleTest, LandsATenMetreDropOntoASlopeUprightOnAllWheels) {
     for (int i = 0; i < 100; ++i) {
         physicsSteps(1);
         settled = grounded(c) == 4 ? settled + 1 : 0;
-        ASSERT_GT(c.transform().up().y, std::cos(25.0f * mathf::kDeg2Rad)) << "step " << i;
+        ASSERT_GT(c.transform().up().y, std::cos(25.0f * math::kDeg2Rad)) << "step " << i;
     }
     EXPECT_GE(settled, 50) << "on all four wheels for the last second";
 }
@@ -182,8 +182,8 @@ TEST_F(VehicleTest, ClimbsAThirtyDegreeRampFromAStandingStart) {
     staticBox("Flat", {0, -0.5f, 0}, {12, 1, 40});
     // A 24-m ramp rising 30 degrees from z 20, and a plateau at its top.
     const float rise = 12.0f;
-    const float run = 24.0f * std::cos(30.0f * mathf::kDeg2Rad);
-    GameObject& ramp = scene().createObject("Ramp");
+    const float run = 24.0f * std::cos(30.0f * math::kDeg2Rad);
+    Entity& ramp = scene().createObject("Ramp");
     ramp.addComponent<MeshCollider>().setMesh(
         {{-6, 0, 20}, {6, 0, 20}, {6, rise, 20 + run}, {-6, rise, 20 + run}}, {0, 3, 2, 0, 2, 1});
     staticBox("Plateau", {0, rise - 0.5f, 20 + run + 200}, {12, 1, 400});
@@ -209,10 +209,10 @@ TEST_F(VehicleTest, ACarAtSixtyMetresASecondDoesNotPassThroughAThinRamp) {
     };
     for (const Case& k : cases) {
         flatRoad();
-        GameObject& ramp = staticBox("Ramp", {0, 2, 40}, {12, 0.1f, 12});
+        Entity& ramp = staticBox("Ramp", {0, 2, 40}, {12, 0.1f, 12});
         ramp.transform().setRotation(Quaternion::euler(-k.rampDegrees, 0, 0));
         VehicleController& c = car(k.start);
-        c.gameObject().getComponent<Rigidbody>()->setVelocity(k.velocity);
+        c.entity().getComponent<RigidBody>()->setVelocity(k.velocity);
         bool met = false;
         for (int i = 0; i < 60; ++i) {
             physicsSteps(1);
@@ -235,7 +235,7 @@ TEST_F(VehicleTest, WheelModelsSitOnTheGroundAndRoll) {
     flatRoad();
     VehicleController& c = car();
     physicsSteps(20);
-    GameObject& model = *c.wheelModels[static_cast<std::size_t>(Wheel::RearRight)];
+    Entity& model = *c.wheelModels[static_cast<std::size_t>(Wheel::RearRight)];
     EXPECT_NEAR(model.transform().position().y, c.wheel(Wheel::RearRight)->radius, 0.02f);
     EXPECT_NEAR(model.transform().position().x, 0.8f, 1e-4f);
     c.setThrottle(1.0f);
@@ -251,17 +251,17 @@ TEST_F(VehicleTest, WheelModelsSitOnTheGroundAndRoll) {
 TEST_F(VehicleTest, CarsNeverSleep) {
     flatRoad();
     VehicleController& c = car();
-    Rigidbody& box = dynamicBox("Crate", {5, 0.5f, 0});
+    RigidBody& box = dynamicBox("Crate", {5, 0.5f, 0});
     physicsSteps(300);
     EXPECT_TRUE(box.isSleeping());
-    EXPECT_FALSE(c.gameObject().getComponent<Rigidbody>()->isSleeping());
+    EXPECT_FALSE(c.entity().getComponent<RigidBody>()->isSleeping());
 }
 
 TEST_F(VehicleTest, ActivePlayerVehicleIsAWeakSceneWideReference) {
     VehicleController& c = car();
     VehicleController::setActivePlayer(&c);
     EXPECT_EQ(VehicleController::activePlayer(), &c);
-    destroy(&c.gameObject());
+    destroy(&c.entity());
     step(1);
     EXPECT_EQ(VehicleController::activePlayer(), nullptr);
     VehicleController& next = car();
@@ -278,7 +278,7 @@ TEST_F(VehicleTest, SoundSettingScalesEveryCarSound) {
     const std::array<Ref<AudioSource>*, 4> slots{&c.highEngineSound, &c.highEngineOffSound,
                                                  &c.idleEngineSound, &c.windSound};
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        sources[i] = &c.gameObject().createChild("Sound").addComponent<AudioSource>();
+        sources[i] = &c.entity().createChild("Sound").addComponent<AudioSource>();
         *slots[i] = sources[i];
     }
     c.M_soundSetting(0.3f);

@@ -1,5 +1,5 @@
 #include "engine/vehicle/VehicleTouchInput.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -29,17 +29,17 @@ protected:
         left = &control(canvas, "LeftButton", {400, -400});
         right = &control(canvas, "RightButton", {600, -400});
         // The boost is a plain image with an event trigger, not a button.
-        boostObject = &makeElement(canvas.gameObject(), "NosBtn", {0, -400}, {120, 120}).gameObject();
+        boostObject = &makeElement(canvas.entity(), "NosBtn", {0, -400}, {120, 120}).entity();
         boostObject->addComponent<engine::UiImage>();
         boostTrigger = &boostObject->addComponent<engine::EventTrigger>();
 
         auto& touch = scene().createObject("TouchInput").addComponent<engine::VehicleTouchInput>();
         touch.setEnabled(false);
-        touch.accelerator = &gas->gameObject();
-        touch.brake = &brake->gameObject();
+        touch.accelerator = &gas->entity();
+        touch.brake = &brake->entity();
         touch.boost = boostObject;
-        touch.left = &left->gameObject();
-        touch.right = &right->gameObject();
+        touch.left = &left->entity();
+        touch.right = &right->entity();
         touch.onDriftCombo = [this] { ++driftFrames; };
         touch.setEnabled(true);
         touchInput = &touch;
@@ -47,7 +47,7 @@ protected:
     }
 
     engine::Button& control(engine::Canvas& canvas, const std::string& name, engine::Vector2 pos) {
-        engine::GameObject& go = makeElement(canvas.gameObject(), name, pos, {120, 120}).gameObject();
+        engine::Entity& go = makeElement(canvas.entity(), name, pos, {120, 120}).entity();
         go.addComponent<engine::UiImage>();
         return go.addComponent<engine::Button>();
     }
@@ -58,7 +58,7 @@ protected:
     engine::Button* brake = nullptr;
     engine::Button* left = nullptr;
     engine::Button* right = nullptr;
-    engine::GameObject* boostObject = nullptr;
+    engine::Entity* boostObject = nullptr;
     engine::EventTrigger* boostTrigger = nullptr;
     engine::VehicleTouchInput* touchInput = nullptr;
     int driftFrames = 0;
@@ -111,11 +111,11 @@ TEST_F(VehicleTouchInputTest, EachKeyDrivesItsOwnPedal) {
 TEST_F(VehicleTouchInputTest, EventTriggerControlHearsTheKeyAsAPointer) {
     int downs = 0;
     int ups = 0;
-    boostTrigger->pointerDown.addListener([&](const engine::PointerEventData& e) {
+    boostTrigger->pointerDown.addListener([&](const engine::PointerEvent& e) {
         EXPECT_EQ(e.pointerId, engine::VehicleTouchInput::kKeyboardPointerId);
         ++downs;
     });
-    boostTrigger->pointerUp.addListener([&](const engine::PointerEventData&) { ++ups; });
+    boostTrigger->pointerUp.addListener([&](const engine::PointerEvent&) { ++ups; });
     input->script().holdKey(Key::LeftShift).wait(2).releaseKey(Key::LeftShift);
     step(4);
     EXPECT_EQ(downs, 1);
@@ -139,16 +139,16 @@ TEST_F(VehicleTouchInputTest, HiddenControlLetsGoAndIgnoresKeys) {
     input->script().holdKey(Key::Up);
     step(2);
     ASSERT_FLOAT_EQ(car->throttle(), 1.0f);
-    gas->gameObject().setActive(false);
+    gas->entity().setActive(false);
     step();
     EXPECT_FLOAT_EQ(car->throttle(), 0.0f);
-    gas->gameObject().setActive(true);
+    gas->entity().setActive(true);
     step();
     EXPECT_FLOAT_EQ(touchInput->value(Control::Accelerator), 0.0f) << "no stale hold after showing again";
 
     input->script().releaseKey(Key::Up);
     step(2);
-    brake->gameObject().setActive(false);
+    brake->entity().setActive(false);
     int downs = 0;
     brake->onPointerDownEvent.addListener([&] { ++downs; });
     input->script().holdKey(Key::Down);

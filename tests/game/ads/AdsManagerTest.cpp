@@ -1,7 +1,7 @@
 #include "game/ads/AdsManager.h"
 
 #include "engine/ads/HouseAdNetwork.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineFixture.h"
 
@@ -31,7 +31,7 @@ protected:
         s.videoSeconds = 1.0f;
         s.skipSeconds = 0.5f;
         network_ = &eng().addModule<HouseAdNetwork>(s);
-        engine::GameObject& holder = scene().createObject("AdsManager");
+        engine::Entity& holder = scene().createObject("AdsManager");
         ads_ = &holder.addComponent<AdsManager>();
         ads_->config.placementIds[static_cast<std::size_t>(AdPlacement::Gameplay)] = "in_level";
         ads_->config.placementIds[static_cast<std::size_t>(AdPlacement::Pause)] = "paused";
@@ -63,12 +63,12 @@ TEST_F(AdsManagerTest, OneFacadeLivesAcrossLoadsAndLoadsOneOfEachKind) {
     for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen}) {
         EXPECT_TRUE(network().isReady(f, "Default")) << engine::adFormatName(f);
     }
-    engine::GameObject& copy = scene().createObject("AdsManager (2)");
+    engine::Entity& copy = scene().createObject("AdsManager (2)");
     copy.addComponent<AdsManager>();
     eng().scenes().loadNow(0);
     step();
     EXPECT_EQ(AdsManager::Instance.get(), &ads()) << "the facade survives the load, the copy is gone";
-    EXPECT_EQ(engine::GameObject::find("AdsManager (2)"), nullptr);
+    EXPECT_EQ(engine::Entity::find("AdsManager (2)"), nullptr);
 }
 
 TEST_F(AdsManagerTest, TheNetworkStartsWithTheRecordedConsent) {
@@ -156,7 +156,7 @@ TEST_F(AdsManagerTest, NoVideoReadyShowsTheNoticeAndGrantsNothing) {
 TEST_F(AdsManagerTest, AScreenGoneBeforeTheVideoEndsIsToldNothing) {
     Screen& s = screen();
     ASSERT_TRUE(ads().CallRewardedAd(s));
-    engine::destroy(&s.gameObject());
+    engine::destroy(&s.entity());
     step();
     watchAndClose();
     EXPECT_EQ(AdsManager::RewardedcallbackObj.get(), nullptr);

@@ -1,6 +1,6 @@
 #include "game/ads/ConsentScript.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "support/DataFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ protected:
         step();
         return consent;
     }
-    engine::GameObject* dialog_ = nullptr;
+    engine::Entity* dialog_ = nullptr;
 };
 
 TEST_F(ConsentScriptTest, YesAndNoEndTheQuestionForGoodWhileDeclineAsksAgainNextTime) {

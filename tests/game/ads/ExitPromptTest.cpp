@@ -17,8 +17,8 @@ protected:
         step(2);
     }
     float timeScale() { return eng().time().timeScale(); }
-    engine::GameObject& panel(const char* name) {
-        engine::GameObject& p = scene().createObject(name);
+    engine::Entity& panel(const char* name) {
+        engine::Entity& p = scene().createObject(name);
         p.setActive(false);
         return p;
     }
@@ -28,7 +28,7 @@ private:
 };
 
 TEST_F(ExitPromptTest, TheBackKeyOpensTheQuitPromptAndNoResumesAFrameLater) {
-    engine::GameObject& bg = panel("PanelBg");
+    engine::Entity& bg = panel("PanelBg");
     auto& prompt = scene().createObject("AppExit").addComponent<game::AppExitScript>();
     prompt.PanelBg = &bg;
     back();
@@ -54,12 +54,12 @@ TEST_F(ExitPromptTest, TheFirstPromptOfEachKindSurvivesLoadsAndCopiesGo) {
     step();
     EXPECT_EQ(game::AppExitScript::_instance.get(), &first);
     EXPECT_EQ(game::exit::_instance.get(), &animated);
-    EXPECT_EQ(engine::GameObject::find("AppExit2"), nullptr);
-    EXPECT_EQ(engine::GameObject::find("Exit2"), nullptr);
+    EXPECT_EQ(engine::Entity::find("AppExit2"), nullptr);
+    EXPECT_EQ(engine::Entity::find("Exit2"), nullptr);
 }
 
 TEST_F(ExitPromptTest, TheAnimatedPromptClosesOnceAndCanOpenAgain) {
-    engine::GameObject& p = panel("ExitPanel");
+    engine::Entity& p = panel("ExitPanel");
     auto& prompt = scene().createObject("Exit").addComponent<game::exit>();
     prompt.ExitPanel = &p;
     back();

@@ -1,7 +1,7 @@
 #include "game/autopilot/HazardTiming.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/hazards/StopCar.h"
 #include "support/EngineFixture.h"
 
@@ -15,13 +15,13 @@ class HazardTimingTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::GameObject& gate = scene().createObject("Barrier");
+        engine::Entity& gate = scene().createObject("Barrier");
         gate.transform().setPosition({0.0f, 1.5f, 30.0f});
         wall_ = &gate.addComponent<engine::BoxCollider>();
         wall_->setSize({8.0f, 3.0f, 0.6f});
         gate.addComponent<game::StopCar>();
         car_ = &scene().createObject("Car");
-        body_ = &car_->addComponent<engine::Rigidbody>();
+        body_ = &car_->addComponent<engine::RigidBody>();
         body_->setUseGravity(false);
         step();
     }
@@ -35,8 +35,8 @@ protected:
 
     game::HazardTiming timing_;
     engine::BoxCollider* wall_ = nullptr;
-    engine::GameObject* car_ = nullptr;
-    engine::Rigidbody* body_ = nullptr;
+    engine::Entity* car_ = nullptr;
+    engine::RigidBody* body_ = nullptr;
 };
 
 // Fast at a closed barrier it brakes in time, slow it drives on to the wait point and holds there; an

@@ -22,8 +22,8 @@ protected:
         engine::UiBuilder menu = engine::UiBuilder::canvas(scene(), "MainMenu", 1);
         engine::UiBuilder open = menu.child("LevelsBtn");
         open.anchor({0.5f, 0.0f}).pos({0, 120}).size({400, 140}).color(engine::Color::white()).button();
-        const engine::Ref<engine::GameObject> screen = panel_;
-        const engine::Ref<engine::GameObject> self = &menu.go();
+        const engine::Ref<engine::Entity> screen = panel_;
+        const engine::Ref<engine::Entity> self = &menu.go();
         open.lastButton()->onClick.addListener([screen, self] {
             engine::setActive(screen, true);
             engine::setActive(self, false);

@@ -90,7 +90,7 @@ protected:
     /// Drops the manager and starts over with fresh authored values, as a new process would.
     EconomyManager& restart() {
         if (EconomyManager* m = EconomyManager::instance.get()) {
-            engine::destroy(&m->gameObject());
+            engine::destroy(&m->entity());
         }
         step();
         economy = smallEconomy();

@@ -50,8 +50,8 @@ protected:
                     run.screens.push_back(menu->currentScreen());
                 }
             }
-            run.consentShown = run.consentShown || engine::GameObject::find("ConsentDialog");
-            run.profileShown = run.profileShown || engine::GameObject::find("ProfilePanel");
+            run.consentShown = run.consentShown || engine::Entity::find("ConsentDialog");
+            run.profileShown = run.profileShown || engine::Entity::find("ProfilePanel");
         }
         return run;
     }

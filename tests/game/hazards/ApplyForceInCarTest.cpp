@@ -1,14 +1,14 @@
 #include "game/hazards/ApplyForceInCar.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 class ApplyForceInCarTest : public testing_support::CarComponentFixture,
                             public ::testing::WithParamInterface<bool> {
@@ -24,10 +24,10 @@ protected:
 // at half of it; every collider of the car enters, the speed is still set once, not added up.
 TEST_P(ApplyForceInCarTest, SetsTheSpeedHalvedForTheOpponent) {
     const bool opponent = GetParam();
-    GameObject& car = this->car(0, 0.0f, opponent);
-    auto* body = car.getComponent<engine::Rigidbody>();
+    Entity& car = this->car(0, 0.0f, opponent);
+    auto* body = car.getComponent<engine::RigidBody>();
     body->setVelocity({0.0f, 0.0f, -5.0f});
-    GameObject& strip = scene().createObject("Booster");
+    Entity& strip = scene().createObject("Booster");
     auto& box = strip.addComponent<engine::BoxCollider>();
     box.setIsTrigger(true);
     box.setSize({10.0f, 6.0f, 10.0f});

@@ -2,14 +2,14 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 class ApplyForceInYAxisTest : public testing_support::CarComponentFixture {};
 
@@ -18,10 +18,10 @@ class ApplyForceInYAxisTest : public testing_support::CarComponentFixture {};
 TEST_F(ApplyForceInYAxisTest, LiftsAndPushesOnlyInside) {
     level();
     ground();
-    GameObject& car = this->car();
-    auto* body = car.getComponent<engine::Rigidbody>();
+    Entity& car = this->car();
+    auto* body = car.getComponent<engine::RigidBody>();
     const float weight = body->mass() * -engine::Physics::gravity().y;
-    GameObject& zone = scene().createObject("LiftZone");
+    Entity& zone = scene().createObject("LiftZone");
     auto& box = zone.addComponent<engine::BoxCollider>();
     box.setIsTrigger(true);
     box.setSize({10.0f, 8.0f, 400.0f});

@@ -4,7 +4,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/vehicle/AiController.h"
 #include "support/CarComponentFixture.h"
 
@@ -12,8 +12,8 @@
 
 namespace {
 
-using engine::GameObject;
-using engine::RigidbodyConstraints;
+using engine::Entity;
+using engine::RigidBodyConstraints;
 
 class CarPosition_PropTest : public testing_support::CarComponentFixture {
 protected:
@@ -24,35 +24,35 @@ protected:
         centre_ = &scene().createObject("Centre");
     }
     game::CarPosition_Prop& marker(bool rounded, float x) {
-        GameObject& go = scene().createObject(rounded ? "LaneIn" : "LaneOut");
+        Entity& go = scene().createObject(rounded ? "LaneIn" : "LaneOut");
         go.transform().setPosition({x, 0.0f, 5.0f});
         auto& m = go.addComponent<game::CarPosition_Prop>();
         m.InRoundedPath = rounded;
         m._centerpointGm = centre_;
         return m;
     }
-    static engine::Collider& playerCollider(GameObject& car) {
+    static engine::Collider& playerCollider(Entity& car) {
         for (engine::Collider* c : car.getComponentsInChildren<engine::Collider>()) {
-            if (c->gameObject().compareTag("Player")) {
+            if (c->entity().compareTag("Player")) {
                 return *c;
             }
         }
         return *car.getComponentsInChildren<engine::Collider>().front();
     }
 
-    GameObject* centre_ = nullptr;
+    Entity* centre_ = nullptr;
 };
 
 // Onto the rounded path: the lane is the marker's x, x and roll come free, the view watches the centre
 // and the flip label stays off. Off it: back to the road view and onto the exit marker's x at once.
 TEST_F(CarPosition_PropTest, PlayerTakesTheLaneAndTheRoundedView) {
-    GameObject& car = this->car();
+    Entity& car = this->car();
     auto* pc = car.getComponent<game::PlayerCar>();
-    auto* body = car.getComponent<engine::Rigidbody>();
+    auto* body = car.getComponent<engine::RigidBody>();
     marker(true, 2.0f).OnTriggerEnter(playerCollider(car));
     step(1);
     EXPECT_EQ(pc->positionX, 2.0f);
-    EXPECT_EQ(body->constraints(), RigidbodyConstraints::FreezeRotationY);
+    EXPECT_EQ(body->constraints(), RigidBodyConstraints::FreezeRotationY);
     EXPECT_EQ(level().cameraStateAnimator->currentStateName(), "RoundedProbNew");
     EXPECT_EQ(level().RoundedProb2->lookAt(), centre_);
     EXPECT_TRUE(hud()._inRoundedPath);
@@ -75,7 +75,7 @@ TEST_F(CarPosition_PropTest, PlayerTakesTheLaneAndTheRoundedView) {
 
 // The opponent only takes the lane: no view change, the HUD's flag untouched.
 TEST_F(CarPosition_PropTest, OpponentOnlyTakesTheLane) {
-    GameObject& car = this->car(0, 0.0f, true);
+    Entity& car = this->car(0, 0.0f, true);
     auto* ai = car.getComponent<game::AiController>();
     marker(true, 3.0f).OnTriggerEnter(playerCollider(car));
     EXPECT_TRUE(ai->lerp);

@@ -2,7 +2,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,15 +15,15 @@ class CarShakingHurdlesTest : public testing_support::CarComponentFixture {};
 // it came in with; a collider without the "Player" tag changes nothing.
 TEST_F(CarShakingHurdlesTest, FreesRollAndPitchAndStoresTheRotation) {
     level();
-    engine::GameObject& car = this->car();
+    engine::Entity& car = this->car();
     car.transform().setEulerAngles({-12.0f, 0.0f, 0.0f});
-    auto* body = car.getComponent<engine::Rigidbody>();
+    auto* body = car.getComponent<engine::RigidBody>();
     auto& hurdle = scene().createObject("Shake").addComponent<game::CarShakingHurdles>();
     auto& stone = scene().createObject("Stone").addComponent<engine::BoxCollider>();
     hurdle.OnTriggerEnter(stone);
     EXPECT_EQ(static_cast<unsigned>(body->constraints()), 98u);
     for (engine::Collider* c : car.getComponentsInChildren<engine::Collider>()) {
-        if (c->gameObject().compareTag("Player")) {
+        if (c->entity().compareTag("Player")) {
             hurdle.OnTriggerEnter(*c);
             break;
         }

@@ -9,7 +9,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 class ChangingCameraAngleTest : public testing_support::CarComponentFixture {
 protected:
@@ -23,7 +23,7 @@ protected:
     void enter() { trigger_->OnTriggerEnter(*car_->getComponentsInChildren<engine::Collider>().front()); }
     const std::string& view() { return level().cameraStateAnimator->currentStateName(); }
 
-    GameObject* car_ = nullptr;
+    Entity* car_ = nullptr;
     game::ChangingCameraAngle* trigger_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "game/hazards/EnemyRadar.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Layers.h"
 #include "support/EngineFixture.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 class EnemyRadarTest : public testing_support::EngineFixture {
@@ -21,11 +21,11 @@ protected:
         engine::Layers::setName(kRadar, "Radar");
         engine::Layers::setName(kInvisible, "Invisible");
         tracked_ = &scene().createObject("Rival");
-        GameObject& centre = scene().createObject("Radar");
+        Entity& centre = scene().createObject("Radar");
         radar_ = &centre.addComponent<game::EnemyRadar>();
         radar_->trackedObjects.emplace_back(tracked_);
         radar_->radarMarker = [] {
-            auto go = GameObject::create("Marker");
+            auto go = Entity::create("Marker");
             go->createChild("Dot");
             return go;
         };
@@ -33,7 +33,7 @@ protected:
         radar_->helpTransform = &centre.createChild("Help");
     }
 
-    GameObject* tracked_ = nullptr;
+    Entity* tracked_ = nullptr;
     game::EnemyRadar* radar_ = nullptr;
 };
 
@@ -41,8 +41,8 @@ protected:
 TEST_F(EnemyRadarTest, RimMarkerStandsInBeyondTheSwitchDistance) {
     tracked_->transform().setPosition({0.0f, 0.0f, 30.0f});
     step(1);
-    GameObject* marker = radar_->marker(0);
-    GameObject* rim = radar_->borderMarker(0);
+    Entity* marker = radar_->marker(0);
+    Entity* rim = radar_->borderMarker(0);
     ASSERT_TRUE(marker && rim);
     EXPECT_EQ(marker->parent(), tracked_);
     EXPECT_NEAR(marker->transform().eulerAngles().x, 270.0f, 0.1f) << "markers lie flat";

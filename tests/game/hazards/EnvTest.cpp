@@ -1,7 +1,7 @@
 #include "game/hazards/Env.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "support/EngineFixture.h"
 

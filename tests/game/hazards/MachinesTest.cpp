@@ -1,7 +1,7 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/hazards/Box.h"
 #include "game/hazards/CarHurdleGpCrush.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 class MachinesTest : public testing_support::CarComponentFixture {
@@ -24,8 +24,8 @@ protected:
         ground();
     }
 
-    GameObject& trigger(const char* name, Vector3 at, Vector3 size) {
-        GameObject& go = scene().createObject(name);
+    Entity& trigger(const char* name, Vector3 at, Vector3 size) {
+        Entity& go = scene().createObject(name);
         go.transform().setPosition(at);
         auto& box = go.addComponent<engine::BoxCollider>();
         box.setSize(size);
@@ -35,7 +35,7 @@ protected:
 
     // A press whose trigger covers the road at z 0 and whose head rests on the road at z 40.
     game::CarHurdleGpCrush& press() {
-        GameObject& head = scene().createObject("Head");
+        Entity& head = scene().createObject("Head");
         head.transform().setPosition({0.0f, 1.0f, 40.0f});
         auto& crush = trigger("PressTrigger", {0.0f, 2.0f, 0.0f}, {40.0f, 4.0f, 6.0f})
                           .addComponent<game::CarHurdleGpCrush>();
@@ -57,7 +57,7 @@ TEST_F(MachinesTest, APressRestsRaisedThenCyclesOnceACarArrives) {
     step(2);
     EXPECT_FLOAT_EQ(p.crusher->transform().position().y, p.downY() + game::CarHurdleGpCrush::kLift);
     EXPECT_FALSE(p.cycling());
-    GameObject& car = this->car(0, 0.0f);
+    Entity& car = this->car(0, 0.0f);
     simulate(0.3);
     EXPECT_TRUE(p.cycling());
     EXPECT_FALSE(down(p)) << "the drop waits half a second";
@@ -78,12 +78,12 @@ TEST_F(MachinesTest, APressRestsRaisedThenCyclesOnceACarArrives) {
 TEST_F(MachinesTest, ASecondCarAddsAnOverlappingCycle) {
     for (const bool opponentComes : {false, true}) {
         game::CarHurdleGpCrush& p = press();
-        GameObject* player = &car(0, 0.0f);
+        Entity* player = &car(0, 0.0f);
         simulate(0.3);
         engine::destroy(player);
         simulate(2.5);
         EXPECT_FALSE(down(p)) << "lifted at 2.5 s";
-        GameObject* opponent = opponentComes ? &car(0, 0.0f, true) : nullptr;
+        Entity* opponent = opponentComes ? &car(0, 0.0f, true) : nullptr;
         simulate(1.0);
         EXPECT_EQ(down(p), opponentComes) << "the opponent's drop 0.5 s after it came";
         if (opponent) {
@@ -92,12 +92,12 @@ TEST_F(MachinesTest, ASecondCarAddsAnOverlappingCycle) {
             ai->_canMove = false;
             simulate(2.0);
             EXPECT_TRUE(ai->_canMove);
-            EXPECT_EQ(opponent->getComponent<engine::Rigidbody>()->constraints(),
-                      engine::RigidbodyConstraints::FreezeRotationY |
-                          engine::RigidbodyConstraints::FreezeRotationZ);
+            EXPECT_EQ(opponent->getComponent<engine::RigidBody>()->constraints(),
+                      engine::RigidBodyConstraints::FreezeRotationY |
+                          engine::RigidBodyConstraints::FreezeRotationZ);
             engine::destroy(opponent);
         }
-        engine::destroy(&p.gameObject());
+        engine::destroy(&p.entity());
         engine::destroy(p.crusher.get());
         step();
     }
@@ -105,7 +105,7 @@ TEST_F(MachinesTest, ASecondCarAddsAnOverlappingCycle) {
 
 // Solid for the first 9 s, then passable for 3 s out of every 13 s.
 TEST_F(MachinesTest, APulsingBarrierOpensForThreeSecondsInThirteen) {
-    GameObject& gate = scene().createObject("Barrier");
+    Entity& gate = scene().createObject("Barrier");
     gate.addComponent<engine::BoxCollider>().setSize({8.0f, 3.0f, 0.5f});
     const auto& barrier = gate.addComponent<game::StopCar>();
     // (seconds since start, passable)
@@ -122,16 +122,16 @@ TEST_F(MachinesTest, APulsingBarrierOpensForThreeSecondsInThirteen) {
 
 // The block does not test what entered: an untagged loose body drops it too, 0.3 s later.
 TEST_F(MachinesTest, AFallingBlockDropsForAnyBodyThatEnters) {
-    GameObject& block = scene().createObject("Block");
+    Entity& block = scene().createObject("Block");
     block.transform().setPosition({0.0f, 20.0f, 0.0f});
     block.addComponent<engine::BoxCollider>().setSize({3.0f, 2.0f, 3.0f});
-    auto& rb = block.addComponent<engine::Rigidbody>();
+    auto& rb = block.addComponent<engine::RigidBody>();
     rb.setIsKinematic(true);
     trigger("DropTrigger", {0.0f, 3.0f, 10.0f}, {8.0f, 6.0f, 2.0f}).addComponent<game::fall>().box = &block;
-    GameObject& stone = scene().createObject("Stone");
+    Entity& stone = scene().createObject("Stone");
     stone.transform().setPosition({0.0f, 3.0f, 10.0f});
     stone.addComponent<engine::SphereCollider>().setRadius(0.3f);
-    stone.addComponent<engine::Rigidbody>().setUseGravity(false);
+    stone.addComponent<engine::RigidBody>().setUseGravity(false);
     simulate(0.25);
     EXPECT_TRUE(rb.isKinematic());
     simulate(0.1);
@@ -145,20 +145,20 @@ class BoxTest : public MachinesTest {
 protected:
     // A crate of four pieces with its shell and label, its trigger reaching ahead of it.
     game::Box& crate(float z) {
-        GameObject& go = trigger("Crate", {0.0f, 1.2f, z}, {2.4f, 2.4f, 6.0f});
+        Entity& go = trigger("Crate", {0.0f, 1.2f, z}, {2.4f, 2.4f, 6.0f});
         go.setActive(false);
         auto& box = go.addComponent<game::Box>();
         go.createChild("Intact");
-        GameObject& shell = go.createChild("Shell");
+        Entity& shell = go.createChild("Shell");
         shell.setActive(false);
         box.rbMaincube = &shell;
         box.part = &go.createChild("Label");
         for (int i = 0; i < 4; ++i) {
-            GameObject& piece = go.createChild("Piece");
+            Entity& piece = go.createChild("Piece");
             piece.transform().setLocalPosition({i < 2 ? -0.6f : 0.6f, 0.0f, i % 2 ? -0.6f : 0.6f});
             piece.setLayer(5);
             piece.addComponent<engine::BoxCollider>().setSize({1.1f, 1.1f, 1.1f});
-            auto& rb = piece.addComponent<engine::Rigidbody>();
+            auto& rb = piece.addComponent<engine::RigidBody>();
             rb.setMass(20.0f);
             rb.setIsKinematic(true);
             rb.setUseGravity(false);
@@ -175,16 +175,16 @@ TEST_F(BoxTest, BreaksOnceWithoutAnyCarBody) {
     game::Box& box = crate(0.0f);
     step(2);
     for (const auto& piece : box.rb_objects) {
-        EXPECT_EQ(piece->gameObject().layer(), 0) << "pieces go on the default layer when it wakes";
+        EXPECT_EQ(piece->entity().layer(), 0) << "pieces go on the default layer when it wakes";
     }
-    GameObject& sign = scene().createObject("Sign");
+    Entity& sign = scene().createObject("Sign");
     sign.setTag("Player");
     auto& touch = sign.addComponent<engine::BoxCollider>();
     box.OnTriggerEnter(touch);
     box.OnTriggerEnter(touch);
     EXPECT_TRUE(box.broken());
     EXPECT_FLOAT_EQ(box.force, 100.0f) << "no body, no speed to take";
-    EXPECT_FALSE(box.gameObject().child(0)->activeSelf());
+    EXPECT_FALSE(box.entity().child(0)->activeSelf());
     EXPECT_TRUE(box.rbMaincube->activeSelf());
     EXPECT_FALSE(box.part->activeSelf());
     const Vector3 start = box.rb_objects.front()->transform().position();
@@ -200,10 +200,10 @@ TEST_F(BoxTest, BreaksOnceWithoutAnyCarBody) {
 // A car driving into the crate sends its pieces flying on ahead of it, faster than it goes.
 TEST_F(BoxTest, ACarBurstsThePiecesAheadOfIt) {
     game::Box& box = crate(12.0f);
-    GameObject& car = this->car(0, 0.0f);
+    Entity& car = this->car(0, 0.0f);
     game::GameManagerScript::Vehicle = &car;
     step(2);
-    car.getComponent<engine::Rigidbody>()->setVelocity({0.0f, 0.0f, 15.0f});
+    car.getComponent<engine::RigidBody>()->setVelocity({0.0f, 0.0f, 15.0f});
     for (int i = 0; i < 60 && !box.broken(); ++i) {
         step();
     }

@@ -34,7 +34,7 @@ TEST_F(PickupsPlayTest, ACollectedCoinFliesOutThroughTheTopOfTheView) {
         flying = c->collected() ? c : flying;
     }
     ASSERT_NE(flying, nullptr) << "the autopilot drives through a coin";
-    const engine::Ref<engine::GameObject> coin = &flying->gameObject();
+    const engine::Ref<engine::Entity> coin = &flying->entity();
     bool leftThroughTheTop = false;
     while (coin && !leftThroughTheTop) {
         const engine::Vector3 v = engine::Camera::main()->worldToViewportPoint(coin->transform().position());

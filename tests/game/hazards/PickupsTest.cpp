@@ -1,8 +1,8 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Preferences.h"
 #include "game/data/M_StaticPrefStrings.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 using game::M_StaticPrefStrings;
 using game::PickupModels;
@@ -44,7 +44,7 @@ protected:
     }
 
     // A pickup spawned where it wholly covers a car standing at z.
-    GameObject& spawn(std::unique_ptr<GameObject> model, float z, GameObject* parent = nullptr) {
+    Entity& spawn(std::unique_ptr<Entity> model, float z, Entity* parent = nullptr) {
         model->transform().setLocalScale({4.0f, 4.0f, 4.0f});
         model->transform().setLocalPosition({0.0f, 1.0f, z});
         return *engine::instantiate(std::move(model), parent);
@@ -57,15 +57,15 @@ protected:
 // The pickup box covers every collider of the car at once; the coin still counts one, banked the same
 // frame, and flies up and forward to the coin counter at the top of the screen, shrinking, then goes.
 TEST_F(PickupsTest, ACoinBanksOnceAndFliesOffToTheHud) {
-    GameObject& car = this->car();
+    Entity& car = this->car();
     int playerColliders = 0;
     for (const auto* c : car.getComponentsInChildren<engine::Collider>()) {
-        playerColliders += c->gameObject().compareTag("Player") && !c->isTrigger() ? 1 : 0;
+        playerColliders += c->entity().compareTag("Player") && !c->isTrigger() ? 1 : 0;
     }
     ASSERT_GE(playerColliders, 2) << "the car must touch the coin with several colliders";
-    GameObject& holder = scene().createObject("Patch");
-    GameObject& coin = spawn(PickupModels::coin(), 0.0f, &holder);
-    const engine::Ref<GameObject> ref = &coin;
+    Entity& holder = scene().createObject("Patch");
+    Entity& coin = spawn(PickupModels::coin(), 0.0f, &holder);
+    const engine::Ref<Entity> ref = &coin;
     const Vector3 start = coin.transform().position();
     step(2);
     EXPECT_EQ(hud()._LvlCoins, 1);
@@ -94,8 +94,8 @@ TEST_F(PickupsTest, TwoCoinsInOneFrameCountTwo) {
 // A diamond counts for the level's end screen only: the balance is not touched while driving.
 TEST_F(PickupsTest, ADiamondCountsForTheLevelOnly) {
     car();
-    GameObject& diamond = spawn(PickupModels::diamond(), 0.0f);
-    const engine::Ref<GameObject> ref = &diamond;
+    Entity& diamond = spawn(PickupModels::diamond(), 0.0f);
+    const engine::Ref<Entity> ref = &diamond;
     step(2);
     EXPECT_EQ(hud()._Lvldaiamonds, 1);
     EXPECT_EQ(hud()._LvlCoins, 0);
@@ -106,9 +106,9 @@ TEST_F(PickupsTest, ADiamondCountsForTheLevelOnly) {
 
 TEST_F(PickupsTest, TheOpponentPassesThroughPickups) {
     car(0, 0.0f, true);
-    GameObject& coin = spawn(PickupModels::coin(), 0.0f);
-    GameObject& diamond = spawn(PickupModels::diamond(), 0.0f);
-    const engine::Ref<GameObject> refs[] = {&coin, &diamond};
+    Entity& coin = spawn(PickupModels::coin(), 0.0f);
+    Entity& diamond = spawn(PickupModels::diamond(), 0.0f);
+    const engine::Ref<Entity> refs[] = {&coin, &diamond};
     step(3);
     EXPECT_EQ(hud()._LvlCoins, 0);
     EXPECT_EQ(hud()._Lvldaiamonds, 0);
@@ -124,11 +124,11 @@ TEST_F(PickupsTest, ADroppedPickupSettlesAsATrigger) {
     auto model = PickupModels::coin();
     model->transform().setPosition({0.0f, 6.0f, 30.0f});
     model->getComponent<engine::BoxCollider>()->setIsTrigger(false);
-    auto& body = model->addComponent<engine::Rigidbody>();
+    auto& body = model->addComponent<engine::RigidBody>();
     model->getComponent<game::coins>()->_RB = &body;
-    GameObject& coin = *engine::instantiate(std::move(model));
+    Entity& coin = *engine::instantiate(std::move(model));
     simulate(3.0);
-    EXPECT_EQ(coin.getComponent<engine::Rigidbody>(), nullptr);
+    EXPECT_EQ(coin.getComponent<engine::RigidBody>(), nullptr);
     EXPECT_TRUE(coin.getComponent<engine::BoxCollider>()->isTrigger());
     const float y = coin.transform().position().y;
     const float half = PickupModels::kPickupBox * 0.5f;
@@ -146,13 +146,13 @@ TEST_F(PickupsTest, PickupsUnderTheOpponentsAnchorAreRemoved) {
     };
     for (const Case c : {Case{1, true}, Case{20, true}, Case{21, false}}) {
         SCOPED_TRACE(c.depth);
-        GameObject* parent = &scene().createObject(game::Enemy_Coins::kEnemyAnchor);
+        Entity* parent = &scene().createObject(game::Enemy_Coins::kEnemyAnchor);
         for (int i = 1; i < c.depth; ++i) {
             parent = &parent->createChild("Level" + std::to_string(i));
         }
-        GameObject& pickups = parent->createChild("Pickups");
+        Entity& pickups = parent->createChild("Pickups");
         pickups.addComponent<game::Enemy_Coins>();
-        const engine::Ref<GameObject> coin = &spawn(PickupModels::coin(), 100.0f, &pickups);
+        const engine::Ref<Entity> coin = &spawn(PickupModels::coin(), 100.0f, &pickups);
         step();
         EXPECT_EQ(!coin, c.removed);
     }
@@ -165,16 +165,16 @@ TEST_F(PickupsTest, OnlyThePlayersTrackCarriesPickups) {
     auto& handler = scene().createObject("TracksHandler").addComponent<game::TracksHandler>();
     handler.Tracks.push_back(game::TrackBuilder::prefab("0", "Level_0"));
     handler.Tracks.push_back(game::TrackBuilder::prefab("3 9 11 13 16 18", "Level_1"));
-    GameObject& anchor = scene().createObject(game::Enemy_Coins::kEnemyAnchor).createChild("EnemyTrack_1");
+    Entity& anchor = scene().createObject(game::Enemy_Coins::kEnemyAnchor).createChild("EnemyTrack_1");
     anchor.transform().setPosition({300.0f, 0.0f, 0.0f});
     handler.EnemyytracksPositions.emplace_back(&anchor);
     game::InstantiateLevel::SelectedLevel = 1;
-    GameObject* mine = handler.GeneratePlayerTrack();
-    GameObject* theirs = handler.GenerateEnemyTrack();
+    Entity* mine = handler.GeneratePlayerTrack();
+    Entity* theirs = handler.GenerateEnemyTrack();
     game::InstantiateLevel::SelectedLevel = 0;
     ASSERT_TRUE(mine && theirs);
     step();
-    const auto pickups = [](const GameObject& track, int type) {
+    const auto pickups = [](const Entity& track, int type) {
         int n = 0;
         for (const auto* c : track.getComponentsInChildren<game::coins>()) {
             n += c->_type == type ? 1 : 0;
@@ -183,9 +183,9 @@ TEST_F(PickupsTest, OnlyThePlayersTrackCarriesPickups) {
     };
     EXPECT_GT(pickups(*mine, 0), 30);
     EXPECT_GE(pickups(*mine, 1), 2);
-    EXPECT_FALSE(GameObject::findGameObjectsWithTag("Health").empty());
+    EXPECT_FALSE(Entity::findEntitiesWithTag("Health").empty());
     EXPECT_EQ(pickups(*theirs, 0) + pickups(*theirs, 1), 0);
-    for (GameObject* h : GameObject::findGameObjectsWithTag("Health")) {
+    for (Entity* h : Entity::findEntitiesWithTag("Health")) {
         EXPECT_EQ(&h->root(), mine);
     }
 }
@@ -193,9 +193,9 @@ TEST_F(PickupsTest, OnlyThePlayersTrackCarriesPickups) {
 TEST_F(PickupsTest, RootParentRemovesPickupsOfTheOldOpponentTrackOnly) {
     for (const char* root : {"LEVEL_21_07_2020_Enemy", "Level_5"}) {
         SCOPED_TRACE(root);
-        GameObject& top = scene().createObject(root);
-        GameObject& coin = spawn(PickupModels::coin(), 100.0f, &top.createChild("Patch"));
-        const engine::Ref<GameObject> ref = &coin;
+        Entity& top = scene().createObject(root);
+        Entity& coin = spawn(PickupModels::coin(), 100.0f, &top.createChild("Patch"));
+        const engine::Ref<Entity> ref = &coin;
         coin.getComponent<game::coins>()->RootParent();
         step();
         EXPECT_TRUE(logContains(std::string("RootPArent : ") + root));
@@ -204,14 +204,14 @@ TEST_F(PickupsTest, RootParentRemovesPickupsOfTheOldOpponentTrackOnly) {
 }
 
 TEST_F(PickupsTest, GiveRunsItsOperationsForThePlayerOnly) {
-    GameObject& car = this->car();
+    Entity& car = this->car();
     for (const char* tag : {"Enemy", "Player"}) {
         SCOPED_TRACE(tag);
         car.setTag(tag);
         for (engine::Collider* c : car.getComponentsInChildren<engine::Collider>()) {
-            c->gameObject().setTag(tag);
+            c->entity().setTag(tag);
         }
-        GameObject& zone = scene().createObject("Give");
+        Entity& zone = scene().createObject("Give");
         auto& box = zone.addComponent<engine::BoxCollider>();
         box.setSize({8.0f, 4.0f, 8.0f});
         box.setIsTrigger(true);
@@ -225,9 +225,9 @@ TEST_F(PickupsTest, GiveRunsItsOperationsForThePlayerOnly) {
 }
 
 TEST_F(PickupsTest, FollowTargetCopiesOnlyTheFlaggedAxes) {
-    GameObject& target = scene().createObject("Target");
+    Entity& target = scene().createObject("Target");
     target.transform().setPosition({10.0f, 20.0f, 30.0f});
-    GameObject& follower = scene().createObject("Follower");
+    Entity& follower = scene().createObject("Follower");
     follower.transform().setPosition({1.0f, 2.0f, 3.0f});
     follower.transform().setEulerAngles({0.0f, 45.0f, 0.0f});
     auto& f = follower.addComponent<game::FollowTarget>();

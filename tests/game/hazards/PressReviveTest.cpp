@@ -1,5 +1,5 @@
+#include "engine/core/Entity.h"
 #include "engine/core/FindObject.h"
-#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "game/hazards/CarHurdleGpCrush.h"
@@ -63,7 +63,7 @@ TEST_F(PressReviveTest, ACrashIntoAPressRevivesAtTheCheckpointWithItsClock) {
         step();
     }
     ASSERT_TRUE(revived->gameStart);
-    const engine::GameObject* car = GameManagerScript::Vehicle.get();
+    const engine::Entity* car = GameManagerScript::Vehicle.get();
     ASSERT_NE(car, nullptr);
     EXPECT_LT(std::abs(car->transform().position().z - at.z), 10.0f) << "set down at the checkpoint";
 
@@ -91,14 +91,14 @@ TEST_F(PressReviveTest, ASecondCrashOffersTheReviveUntilItsRingIsFull) {
     EXPECT_EQ(GameManagerScript::Instance(), revived);
     ASSERT_TRUE(hud->revivebtn);
     EXPECT_TRUE(hud->revivebtn->interactable);
-    EXPECT_TRUE(hud->revivebtn->gameObject().activeInHierarchy());
+    EXPECT_TRUE(hud->revivebtn->entity().activeInHierarchy());
     EXPECT_FALSE(hud->_reloadAndmenubtn->activeSelf());
     const auto* ring = hud->LevelFailedP->findDescendant("ReviveTimer")->getComponent<engine::UiImage>();
     simulate(1.0);
     EXPECT_GT(ring->fillAmount, 0.0f);
     EXPECT_LT(ring->fillAmount, 1.0f);
     simulate(5.0);
-    EXPECT_FALSE(hud->revivebtn->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud->revivebtn->entity().activeInHierarchy());
     EXPECT_TRUE(hud->_reloadAndmenubtn->activeSelf());
 }
 

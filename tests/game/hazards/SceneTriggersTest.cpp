@@ -1,6 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/RotationTweener.h"
 #include "game/hazards/CrashCarMachine.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 class SceneTriggersTest : public testing_support::CarComponentFixture {
@@ -28,8 +28,8 @@ protected:
         ground();
     }
 
-    GameObject& zone(const char* name, float z) {
-        GameObject& go = scene().createObject(name);
+    Entity& zone(const char* name, float z) {
+        Entity& go = scene().createObject(name);
         go.transform().setPosition({0.0f, 2.0f, z});
         auto& box = go.addComponent<engine::BoxCollider>();
         box.setSize({8.0f, 4.0f, 10.0f});
@@ -38,14 +38,14 @@ protected:
     }
 
     // Local position x, y, z (0..2) or local Euler angle x, y, z (3..5).
-    static float axisValue(const GameObject& o, int axis) {
+    static float axisValue(const Entity& o, int axis) {
         const Vector3 v = axis < 3 ? o.transform().localPosition() : o.transform().localEulerAngles();
         const int i = axis % 3;
         return i == 0 ? v.x : i == 1 ? v.y : v.z;
     }
 
     // The direction the object's local x points, in its parent's frame.
-    static Vector3 side(const GameObject& o) { return o.transform().localRotation() * Vector3::right(); }
+    static Vector3 side(const Entity& o) { return o.transform().localRotation() * Vector3::right(); }
 };
 
 // Every move and turn of the table lasts 0.35 s, acts on its own axis and leaves the others; the Z turn
@@ -70,7 +70,7 @@ TEST_F(SceneTriggersTest, HurdleOperationsMoveAndTurnTheirOwnAxis) {
         {"MoveHurldleZ", [](game::HurdleDetect& h, engine::Transform& t) { h.MoveHurldleZ(t); }, 2, 6.0f},
     };
     for (const Case& c : cases) {
-        GameObject& target = scene().createObject("Target");
+        Entity& target = scene().createObject("Target");
         auto& h = scene().createObject("Detect").addComponent<game::HurdleDetect>();
         h.nextHurdle = &target;
         // Degrees for the turns: tens, so a small wrong turn cannot pass for a right one.
@@ -89,7 +89,7 @@ TEST_F(SceneTriggersTest, HurdleOperationsMoveAndTurnTheirOwnAxis) {
             EXPECT_NEAR(axisValue(target, a), a == c.axis ? wanted : 0.0f, 0.01f) << c.name << " axis " << a;
         }
         engine::destroy(&target);
-        engine::destroy(&h.gameObject());
+        engine::destroy(&h.entity());
         step();
     }
 }
@@ -102,7 +102,7 @@ TEST_F(SceneTriggersTest, HurdleListsRunOncePerCar) {
     int left = 0;
     h._eventOnTriggerEnter.addListener([&] { ++entered; });
     h._eventOnTriggerExit.addListener([&] { ++left; });
-    GameObject& car = this->car(0, 0.0f);
+    Entity& car = this->car(0, 0.0f);
     step(5);
     EXPECT_EQ(entered, 1);
     EXPECT_EQ(left, 0);
@@ -130,9 +130,9 @@ TEST_F(SceneTriggersTest, TheGenericTriggerListensToItsTagOnly) {
 
 // OpenGate swings the wings out in real time, even with the world stopped; a second call does nothing.
 TEST_F(SceneTriggersTest, AGateOpensOnceOnly) {
-    GameObject& gate = scene().createObject("Gate");
-    GameObject& left = gate.createChild("Left");
-    GameObject& right = gate.createChild("Right");
+    Entity& gate = scene().createObject("Gate");
+    Entity& left = gate.createChild("Left");
+    Entity& right = gate.createChild("Right");
     auto& t = scene().createObject("Trigger").addComponent<game::TriggerSystemLoc>();
     eng().time().setTimeScale(0.0f);
     t.OpenGate(gate.transform());
@@ -149,9 +149,9 @@ TEST_F(SceneTriggersTest, AGateOpensOnceOnly) {
 
 // Blocks stand closed once awake and open to local z 0 in `BlocksSpeed`.
 TEST_F(SceneTriggersTest, RoadBlocksStandClosedUntilOpened) {
-    GameObject& strip = scene().createObject("Strip");
+    Entity& strip = scene().createObject("Strip");
     strip.setActive(false);
-    GameObject& block = strip.createChild("Block");
+    Entity& block = strip.createChild("Block");
     auto& blocker = strip.addComponent<game::RoadBlockerScript>();
     blocker._blocks = {&block, nullptr};
     strip.setActive(true);
@@ -164,7 +164,7 @@ TEST_F(SceneTriggersTest, RoadBlocksStandClosedUntilOpened) {
 // The swing gates open as the car comes and close only once the whole car has left the trigger; the
 // flag tween starts with the car.
 TEST_F(SceneTriggersTest, SwingGatesOpenForACarAndCloseBehindIt) {
-    GameObject& gateZone = zone("GateZone", 0.0f);
+    Entity& gateZone = zone("GateZone", 0.0f);
     auto& entrance = gateZone.addComponent<game::Enterance>();
     auto& wing = scene().createObject("Wing").addComponent<engine::RotationTweener>();
     wing.to = {0.0f, 90.0f, 0.0f};
@@ -174,7 +174,7 @@ TEST_F(SceneTriggersTest, SwingGatesOpenForACarAndCloseBehindIt) {
     auto& flag = scene().createObject("Flag").addComponent<engine::RotationTweener>();
     flag.setEnabled(false);
     gateZone.addComponent<game::activtween>().tp = &flag;
-    GameObject& car = this->car(0, 0.0f);
+    Entity& car = this->car(0, 0.0f);
     simulate(0.5);
     EXPECT_FLOAT_EQ(wing.progress(), 1.0f);
     EXPECT_TRUE(flag.enabled());
@@ -185,10 +185,10 @@ TEST_F(SceneTriggersTest, SwingGatesOpenForACarAndCloseBehindIt) {
 
 // The bomb goes off at its time, not before.
 TEST_F(SceneTriggersTest, ATimedBombSwapsForItsExplosion) {
-    GameObject& site = scene().createObject("Site");
+    Entity& site = scene().createObject("Site");
     site.setActive(false);
-    GameObject& bomb = site.createChild("Bomb");
-    GameObject& blast = site.createChild("Blast");
+    Entity& bomb = site.createChild("Bomb");
+    Entity& blast = site.createChild("Blast");
     blast.setActive(false);
     auto& fuse = site.addComponent<game::bombexplosionscript>();
     fuse.Target = &bomb;
@@ -205,13 +205,13 @@ TEST_F(SceneTriggersTest, ATimedBombSwapsForItsExplosion) {
 
 // The crash machine's animation waits until switched on; its jaws return to x -2 and 2 in 1 s.
 TEST_F(SceneTriggersTest, TheCrashMachineStartsAndReturnsItsJaws) {
-    GameObject& machine = scene().createObject("Machine");
+    Entity& machine = scene().createObject("Machine");
     machine.setActive(false);
     auto& anim = machine.addComponent<engine::Animator>();
     anim.setEnabled(false);
     auto& crash = machine.addComponent<game::CrashCarMachine>();
-    GameObject& left = machine.createChild("Left");
-    GameObject& right = machine.createChild("Right");
+    Entity& left = machine.createChild("Left");
+    Entity& right = machine.createChild("Right");
     left.transform().setLocalPosition({-6.0f, 0.0f, 0.0f});
     right.transform().setLocalPosition({6.0f, 0.0f, 0.0f});
     crash._obj1 = &left;

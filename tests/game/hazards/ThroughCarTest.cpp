@@ -1,14 +1,14 @@
 #include "game/hazards/ThroughCar.h"
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 class ThroughCarTest : public testing_support::CarComponentFixture {
 protected:
@@ -20,7 +20,7 @@ protected:
 
     // A pad whose trigger covers a whole car standing at the origin.
     game::ThroughCar& pad(float force, float carYFactor, int forcetype = 0) {
-        GameObject& go = scene().createObject("LaunchPad");
+        Entity& go = scene().createObject("LaunchPad");
         auto& box = go.addComponent<engine::BoxCollider>();
         box.setIsTrigger(true);
         box.setSize({10.0f, 6.0f, 10.0f});
@@ -46,8 +46,8 @@ class ThroughCarLaunchTest : public ThroughCarTest, public ::testing::WithParamI
 // colliders enters.
 TEST_P(ThroughCarLaunchTest, OpponentLiftIsAQuarterWhateverTheFactor) {
     const LaunchCase c = GetParam();
-    GameObject& car = this->car(0, 0.0f, c.opponent);
-    auto* body = car.getComponent<engine::Rigidbody>();
+    Entity& car = this->car(0, 0.0f, c.opponent);
+    auto* body = car.getComponent<engine::RigidBody>();
     const float forward = 20.0f;
     pad(forward * body->mass(), c.carYFactor);
     step(3);
@@ -68,8 +68,8 @@ class ThroughCarForceTypeTest : public ThroughCarTest, public ::testing::WithPar
 // Force type 1 is a one-step ordinary force, far weaker than the impulse; other types only flip the pad.
 TEST_P(ThroughCarForceTypeTest, PushesLittleOrNothing) {
     const int type = GetParam();
-    GameObject& car = this->car();
-    auto* body = car.getComponent<engine::Rigidbody>();
+    Entity& car = this->car();
+    auto* body = car.getComponent<engine::RigidBody>();
     game::ThroughCar& p = pad(20.0f * body->mass(), 2.0f, type);
     step(3);
     EXPECT_LT(body->velocity().z, type == 1 ? 2.0f : 0.1f);
@@ -96,8 +96,8 @@ class ThroughCarSpinTest : public ThroughCarTest, public ::testing::WithParamInt
 // Only the player's car gets the nose-over kick about x; the opponent leaves the pad without spin.
 TEST_P(ThroughCarSpinTest, OnlyThePlayerIsTurned) {
     const bool opponent = GetParam();
-    GameObject& car = this->car(0, 0.0f, opponent);
-    auto* body = car.getComponent<engine::Rigidbody>();
+    Entity& car = this->car(0, 0.0f, opponent);
+    auto* body = car.getComponent<engine::RigidBody>();
     pad(10.0f * body->mass(), 2.0f)._rtForce = 2000.0f;
     step(3);
     if (opponent) {

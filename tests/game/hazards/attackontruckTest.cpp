@@ -1,6 +1,6 @@
 #include "game/hazards/attackontruck.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "support/EngineFixture.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 
 class attackontruckTest : public testing_support::EngineFixture {
@@ -19,25 +19,25 @@ protected:
     // A thrower 6 m up whose nozzle looks 40 degrees down onto a wide slab tagged `tag`, tilted by `tilt`
     // degrees about z.
     game::attackontruck& thrower(const char* tag, float tilt) {
-        GameObject& slab = scene().createObject("Slab");
+        Entity& slab = scene().createObject("Slab");
         slab.setTag(tag);
         slab.transform().setRotation(engine::Quaternion::euler(0.0f, 0.0f, tilt));
         slab.addComponent<engine::BoxCollider>().setSize({400.0f, 1.0f, 400.0f});
-        GameObject& base = scene().createObject("Thrower");
+        Entity& base = scene().createObject("Thrower");
         base.transform().setPosition({0.0f, 6.0f, 0.0f});
-        GameObject& nozzle = base.createChild("Nozzle");
+        Entity& nozzle = base.createChild("Nozzle");
         nozzle.transform().setLocalEulerAngles({40.0f, 0.0f, 0.0f});
         auto& t = base.addComponent<game::attackontruck>();
         t.BigRigGameobject = &nozzle;
         t.BonFire = [this] {
-            auto go = GameObject::create("BonFire");
+            auto go = Entity::create("BonFire");
             fires_.emplace_back(go.get());
             return go;
         };
         return t;
     }
 
-    std::vector<engine::Ref<GameObject>> fires_;
+    std::vector<engine::Ref<Entity>> fires_;
 };
 
 // Each shot turns the nozzle to a whole heading in -60..59 with its pitch kept, and leaves a fire where

@@ -1,7 +1,7 @@
 #include "game/hazards/flash.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/level/GameManagerScript.h"
 #include "support/EngineFixture.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 class flashTest : public testing_support::EngineFixture {
 protected:
@@ -23,12 +23,12 @@ protected:
 
     // A spawner at the origin and the player's car `distance` away along z.
     game::flash& spawner(float distance) {
-        GameObject& car = scene().createObject("PlayerCar");
+        Entity& car = scene().createObject("PlayerCar");
         car.transform().setPosition({0.0f, 0.0f, distance});
         game::GameManagerScript::Vehicle = &car;
         auto& f = scene().createObject("Flash").addComponent<game::flash>();
         f.SpawnObject = [this] {
-            auto go = GameObject::create("Spark");
+            auto go = Entity::create("Spark");
             copies_.emplace_back(go.get());
             return go;
         };
@@ -42,7 +42,7 @@ protected:
         return n;
     }
 
-    std::vector<engine::Ref<GameObject>> copies_;
+    std::vector<engine::Ref<Entity>> copies_;
 };
 
 // Within 300 units a copy appears every 2 s of real time, also while the game is paused.

@@ -1,6 +1,6 @@
 #include "game/level/FlowManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/LevelSetting.h"
@@ -36,10 +36,10 @@ protected:
         menu.LoadingPanel2->setActive(false);
         loading_ = menu.LoadingPanel2;
         menu._ShopManager = &s.createObject("Shop").addComponent<game::M_ShopManager>();
-        engine::GameObject& profile = s.createObject("Profile");
+        engine::Entity& profile = s.createObject("Profile");
         profile.setActive(false);
         profile_ = &profile;
-        engine::GameObject& flowGo = s.createObject("FlowManager");
+        engine::Entity& flowGo = s.createObject("FlowManager");
         flowGo.setActive(false);
         flow_ = &flowGo;
         auto& flow = flowGo.addComponent<FlowManager>();
@@ -62,9 +62,9 @@ protected:
     }
 
     game::GameEconomy economy_;
-    engine::Ref<engine::GameObject> flow_;
-    engine::Ref<engine::GameObject> profile_;
-    engine::Ref<engine::GameObject> loading_;
+    engine::Ref<engine::Entity> flow_;
+    engine::Ref<engine::Entity> profile_;
+    engine::Ref<engine::Entity> loading_;
 };
 
 TEST_F(FlowManagerTest, AFreshInstallStartsTheTutorialThroughTheLoadingBar) {

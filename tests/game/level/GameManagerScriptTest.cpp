@@ -13,7 +13,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 using game::GameManagerScript;
 
@@ -67,7 +67,7 @@ TEST_F(GameManagerScriptTest, TheLastEquippedRecordOrTheTriedCarIsDriven) {
         SCOPED_TRACE("expected car " + std::to_string(c.expected));
         EXPECT_EQ(GameManagerScript::CurrentCar_active, c.expected);
         for (int i = 0; i < kCars; ++i) {
-            GameObject& car = *g.Vehicles[static_cast<std::size_t>(i)];
+            Entity& car = *g.Vehicles[static_cast<std::size_t>(i)];
             EXPECT_EQ(car.activeSelf(), i == c.expected) << car.name();
         }
         EXPECT_EQ(GameManagerScript::Vehicle.get(), g.Vehicles[static_cast<std::size_t>(c.expected)].get());
@@ -136,7 +136,7 @@ TEST_F(GameManagerScriptTest, FirstFrameSpawnsThePlayersTrackAndPointsTheCarAtIt
     auto* car = GameManagerScript::Vehicle->getComponent<game::PlayerCar>();
     EXPECT_EQ(car->_tr_endRPob, g.endProb);
     EXPECT_EQ(car->_final_prob, g.endProb);
-    EXPECT_FALSE(ui()._enemySlider->gameObject().activeSelf());
+    EXPECT_FALSE(ui()._enemySlider->entity().activeSelf());
     EXPECT_EQ(ui()._playerSlider->maxValue(), 1.0f);
     EXPECT_EQ(g._levelTxt->text(), "Level 2");
     EXPECT_FALSE(g.enemyCar);
@@ -153,7 +153,7 @@ TEST_F(GameManagerScriptTest, RacingAlsoSpawnsTheOpponentAndItsProgressBar) {
     auto* ai = g.enemyCar->getComponent<game::AiController>();
     EXPECT_EQ(ai->_tr_endRPob, g.endProb);
     EXPECT_EQ(ai->_dist_Slider, ui()._enemySlider);
-    EXPECT_TRUE(ui()._enemySlider->gameObject().activeSelf());
+    EXPECT_TRUE(ui()._enemySlider->entity().activeSelf());
     EXPECT_TRUE(g.playerSliderBg->activeSelf());
     EXPECT_FLOAT_EQ(ui()._enemySlider->maxValue(),
                     Vector3::distance(g.endProb->transform().position(),
@@ -426,13 +426,13 @@ TEST_F(GameManagerScriptTest, TheLastEnemyEndsTheLevelWithoutRecordsAfterACinema
 TEST_F(GameManagerScriptTest, ReleasingTheCarFreesEveryCarAndAimsTheCameras) {
     GameManagerScript& g = load();
     g.CarParentNull();
-    GameObject& car = *GameManagerScript::Vehicle;
-    EXPECT_EQ(car.getComponent<engine::Rigidbody>()->constraints(), engine::RigidbodyConstraints(10));
+    Entity& car = *GameManagerScript::Vehicle;
+    EXPECT_EQ(car.getComponent<engine::RigidBody>()->constraints(), engine::RigidBodyConstraints(10));
     EXPECT_TRUE(car.getComponent<engine::VehicleCamera>()->enabled());
     EXPECT_TRUE(car.getComponent<game::PlayerCar>()->enabled());
     for (const auto& each : g.Vehicles) {
         EXPECT_EQ(each->parent(), nullptr) << each->name();
-        EXPECT_FALSE(each->getComponent<engine::Rigidbody>()->isKinematic()) << each->name();
+        EXPECT_FALSE(each->getComponent<engine::RigidBody>()->isKinematic()) << each->name();
     }
     EXPECT_EQ(g.CarVirtualCamera->follow(), car.child(1));
     EXPECT_EQ(g.CarVirtualCamera->lookAt(), car.child(1));
@@ -513,7 +513,7 @@ TEST_F(GameManagerScriptTest, TheTutorialsFinishLineEndsTheTutorial) {
 
 TEST_F(GameManagerScriptTest, TheSecondClockTicksLowOnceUntilTimeIsAdded) {
     GameManagerScript& g = load();
-    GameObject& tick = scene().createObject("TimerTickSound");
+    Entity& tick = scene().createObject("TimerTickSound");
     tick.setActive(false);
     g.timerTickSound = &tick;
     g.Level_clockTime = 23.0f;

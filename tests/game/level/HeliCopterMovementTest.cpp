@@ -1,8 +1,8 @@
 #include "game/level/HeliCopterMovement.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -10,14 +10,14 @@
 namespace {
 
 using engine::Quaternion;
-using engine::RigidbodyConstraints;
+using engine::RigidBodyConstraints;
 using engine::Vector3;
 
 class HeliCopterMovementTest : public testing_support::EngineFixture {
 protected:
     // A helicopter yawed as the level's is: its left axis points down the track (+z).
     game::HeliCopterMovement& helicopter() {
-        engine::GameObject& go = scene().createObject("HeliCopter");
+        engine::Entity& go = scene().createObject("HeliCopter");
         go.transform().setRotation(Quaternion::euler(0.0f, 90.0f, 0.0f));
         auto& move = go.addComponent<game::HeliCopterMovement>();
         move.speed = 10.0f;
@@ -47,14 +47,14 @@ TEST_F(HeliCopterMovementTest, MovesAlongTheFirstFlagSet) {
         const Vector3 moved = move.transform().position() - from;
         EXPECT_LT(Vector3::distance(moved, c.expected), 0.25f)
             << c.forward << c.down << c.up << " moved " << moved.x << "," << moved.y << "," << moved.z;
-        engine::destroy(&move.gameObject());
+        engine::destroy(&move.entity());
     }
 }
 
 // A turn of the visible body always takes 0.3 s, whatever duration is asked for, and ends on the target.
 TEST_F(HeliCopterMovementTest, TurnsTheBodyInThreeTenthsOfASecond) {
     game::HeliCopterMovement& move = helicopter();
-    engine::GameObject& mesh = move.gameObject().createChild("HeliCopterMesh");
+    engine::Entity& mesh = move.entity().createChild("HeliCopterMesh");
     mesh.transform().setLocalRotation(Quaternion::euler(8.0f, 0.0f, 0.0f));
     move.HeliCopterMesh = &mesh;
     move.ChangeRotation(Quaternion::identity(), 5.0f);
@@ -70,10 +70,10 @@ TEST_F(HeliCopterMovementTest, TurnsTheBodyInThreeTenthsOfASecond) {
 TEST_F(HeliCopterMovementTest, PushesAndSteadiesTheCarriedBody) {
     game::HeliCopterMovement& move = helicopter();
     move.setEnabled(false);
-    engine::GameObject& load = scene().createObject("Load");
-    auto& body = load.addComponent<engine::Rigidbody>();
+    engine::Entity& load = scene().createObject("Load");
+    auto& body = load.addComponent<engine::RigidBody>();
     body.setUseGravity(false);
-    body.setConstraints(RigidbodyConstraints::FreezePositionX);
+    body.setConstraints(RigidBodyConstraints::FreezePositionX);
     move.AttachedBody = &body;
     move.ForceDirection = {0.0f, 0.0f, 1.0f};
     move.Force = body.mass() * 2.0f;
@@ -81,12 +81,12 @@ TEST_F(HeliCopterMovementTest, PushesAndSteadiesTheCarriedBody) {
     move.setEnabled(true);
     simulate(0.5);
     EXPECT_NEAR(body.velocity().z, 2.0f, 0.05f);
-    EXPECT_FALSE(engine::hasAll(body.constraints(), RigidbodyConstraints::FreezeRotationY));
+    EXPECT_FALSE(engine::hasAll(body.constraints(), RigidBodyConstraints::FreezeRotationY));
     simulate(0.4);
-    EXPECT_TRUE(engine::hasAll(body.constraints(), RigidbodyConstraints::FreezeRotationY |
-                                                       RigidbodyConstraints::FreezePositionX));
+    EXPECT_TRUE(engine::hasAll(body.constraints(), RigidBodyConstraints::FreezeRotationY |
+                                                       RigidBodyConstraints::FreezePositionX));
     move.UnLockYAxisRotation();
-    EXPECT_EQ(body.constraints(), RigidbodyConstraints::None);
+    EXPECT_EQ(body.constraints(), RigidBodyConstraints::None);
 }
 
 } // namespace

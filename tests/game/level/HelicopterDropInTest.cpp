@@ -1,10 +1,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/CameraBrain.h"
+#include "engine/core/Entity.h"
 #include "engine/core/FindObject.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/level/Countdown.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HeliCopterMovement.h"
@@ -33,7 +33,7 @@ constexpr float kFullClock = 180.0f;
 class HelicopterDropInTest : public testing_support::GameplayFixture {
 protected:
     GameManagerScript& level() { return *GameManagerScript::Instance(); }
-    engine::GameObject& car() { return *GameManagerScript::Vehicle; }
+    engine::Entity& car() { return *GameManagerScript::Vehicle; }
 
     // Frames run until `done` holds, or -1 when `seconds` passed first.
     long long runUntil(const std::function<bool()>& done, double seconds) {
@@ -67,14 +67,14 @@ protected:
         step(3);
     }
 
-    static engine::GameObject* helicopter() { return engine::GameObject::findWithTag("helicopter"); }
+    static engine::Entity* helicopter() { return engine::Entity::findWithTag("helicopter"); }
 };
 
 // The car hangs under the helicopter until it is set down on the landing marker; only then does the
 // countdown run, and the whole way in stays short.
 TEST_F(HelicopterDropInTest, SetsTheCarDownOnTheMarkerBeforeTheCountdown) {
     play(kArcade, kLevel, false);
-    engine::GameObject* heli = helicopter();
+    engine::Entity* heli = helicopter();
     ASSERT_NE(heli, nullptr);
     EXPECT_EQ(level().HeliCopter.get(), heli);
     EXPECT_TRUE(car().transform().parent() != nullptr);
@@ -89,7 +89,7 @@ TEST_F(HelicopterDropInTest, SetsTheCarDownOnTheMarkerBeforeTheCountdown) {
     EXPECT_NEAR(at.x, marker.x, 0.1f);
     EXPECT_NEAR(at.z, marker.z, 0.5f);
     EXPECT_GT(at.y, marker.y);
-    EXPECT_FALSE(car().getComponent<engine::Rigidbody>()->isKinematic());
+    EXPECT_FALSE(car().getComponent<engine::RigidBody>()->isKinematic());
 
     ASSERT_GE(runUntil([this] { return level().gameStart; }, 8.0), 0);
     EXPECT_FLOAT_EQ(level().M_timer > kFullClock - 1.0f ? kFullClock : level().M_timer, kFullClock);
@@ -121,10 +121,10 @@ TEST_F(HelicopterDropInTest, OnlyThePlayersCarStoresACheckpoint) {
     startAndWaitForGo();
     game::checkpoint& cp = firstCheckpoint();
 
-    engine::GameObject& rival = scene().createObject("Rival");
+    engine::Entity& rival = scene().createObject("Rival");
     rival.setTag("Enemy");
     rival.addComponent<game::HealthScript>()._playerType = game::playerType::AiPlayer;
-    engine::GameObject& shell = rival.createChild("Body");
+    engine::Entity& shell = rival.createChild("Body");
     shell.setTag("Player");
     cp.OnTriggerEnter(shell.addComponent<engine::BoxCollider>());
     EXPECT_EQ(GameManagerScript::checkpointpostion, Vector3::zero());
@@ -232,7 +232,7 @@ TEST_F(HelicopterDropInTest, NextLevelForgetsTheCheckpoint) {
 // The flight's scene event hands the view back to the camera brain and starts the countdown to GO.
 TEST_F(HelicopterDropInTest, CountdownEventStartsTheLevel) {
     play(kArcade, kLevel, false);
-    engine::GameObject& cam = *engine::GameObject::find("Main Camera");
+    engine::Entity& cam = *engine::Entity::find("Main Camera");
     auto* brain = cam.getComponent<engine::CameraBrain>();
     brain->setEnabled(false);
     auto& countdown = cam.addComponent<game::Countdown>();

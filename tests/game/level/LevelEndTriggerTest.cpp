@@ -1,34 +1,34 @@
 #include "game/level/LevelEndTrigger.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "support/GameplaySceneFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using game::LevelEndTrigger;
 
 class LevelEndTriggerTest : public testing_support::GameplaySceneFixture {
 protected:
     LevelEndTrigger& endTrigger() {
-        GameObject& go = scene().createObject("EndTrigger");
+        Entity& go = scene().createObject("EndTrigger");
         go.addComponent<engine::BoxCollider>().setIsTrigger(true);
         return go.addComponent<LevelEndTrigger>();
     }
     /// A car whose body and bumper colliders each report the entry, as a car's colliders do.
-    static void drivesIn(LevelEndTrigger& trigger, GameObject& car) {
+    static void drivesIn(LevelEndTrigger& trigger, Entity& car) {
         for (const char* part : {"Body", "Bumper"}) {
             trigger.OnTriggerEnter(*car.findChild(part)->getComponent<engine::Collider>());
         }
     }
-    GameObject& car(const std::string& tag) {
-        GameObject& root = scene().createObject(tag + "Car");
+    Entity& car(const std::string& tag) {
+        Entity& root = scene().createObject(tag + "Car");
         root.setTag(tag);
-        root.addComponent<engine::Rigidbody>().setUseGravity(false);
+        root.addComponent<engine::RigidBody>().setUseGravity(false);
         for (const char* part : {"Body", "Bumper"}) {
-            GameObject& child = root.createChild(part);
+            Entity& child = root.createChild(part);
             child.setTag(tag);
             child.addComponent<engine::BoxCollider>();
         }
@@ -40,7 +40,7 @@ TEST_F(LevelEndTriggerTest, TheOpponentFirstStopsItAndFailsTheRaceOnce) {
     play(2, 1);
     load();
     LevelEndTrigger& trigger = endTrigger();
-    GameObject& opponent = car("Enemy");
+    Entity& opponent = car("Enemy");
     auto& ai = opponent.addComponent<game::AiController>();
     ai.istart = true;
     trigger._aiController = &ai;
@@ -70,11 +70,11 @@ TEST_F(LevelEndTriggerTest, ACarDrivenThroughTheVolumeCountsOnceUnderPhysics) {
     play(2, 1);
     load();
     LevelEndTrigger& trigger = endTrigger();
-    trigger.gameObject().getComponent<engine::BoxCollider>()->setSize({10.0f, 10.0f, 2.0f});
+    trigger.entity().getComponent<engine::BoxCollider>()->setSize({10.0f, 10.0f, 2.0f});
     trigger.transform().setPosition({0.0f, 0.0f, 10.0f});
-    GameObject& player = car("Player");
+    Entity& player = car("Player");
     player.findChild("Bumper")->transform().setLocalPosition({0.0f, 0.0f, 2.0f});
-    player.getComponent<engine::Rigidbody>()->setVelocity({0.0f, 0.0f, 10.0f});
+    player.getComponent<engine::RigidBody>()->setVelocity({0.0f, 0.0f, 10.0f});
     engine::Log::startCapture();
     simulate(2.0);
     ASSERT_GT(player.transform().position().z, 12.0f);

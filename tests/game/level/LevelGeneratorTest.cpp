@@ -1,8 +1,8 @@
 #include "game/level/LevelGenerator.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/level/LevelNo.h"
 #include "support/EngineFixture.h"
 
@@ -16,20 +16,20 @@ namespace {
 class LevelGeneratorTest : public testing_support::EngineFixture {
 protected:
     // A button with its number label one level down, as the row's buttons have it.
-    static std::unique_ptr<engine::GameObject> button() {
-        auto b = engine::GameObject::create("1");
-        b->addComponent<engine::RectTransform>();
+    static std::unique_ptr<engine::Entity> button() {
+        auto b = engine::Entity::create("1");
+        b->addComponent<engine::UiRect>();
         b->createChild("Highlight");
         b->createChild("Number").addComponent<engine::Text>().setText("1");
         return b;
     }
-    static std::string labelOf(const engine::GameObject& b) {
+    static std::string labelOf(const engine::Entity& b) {
         return b.getComponentInChildren<engine::Text>(true)->text();
     }
 };
 
 TEST_F(LevelGeneratorTest, SpawnsNumberedCopiesAndTakesThemAway) {
-    engine::GameObject& holder = scene().createObject("Holder");
+    engine::Entity& holder = scene().createObject("Holder");
     auto& gen = scene().createObject("LevelGenerator").addComponent<game::LevelGenerator>();
     gen.levelButton = [] { return button(); };
     gen.holder = &holder;
@@ -53,7 +53,7 @@ TEST_F(LevelGeneratorTest, GeneratingWithoutATemplateOrHolderSpawnsNothing) {
 
 // Numbers up to 9 get a leading zero on the label, never in the name.
 TEST_F(LevelGeneratorTest, RenumbersAPatchFromOne) {
-    engine::GameObject& patch = scene().createObject("Patch");
+    engine::Entity& patch = scene().createObject("Patch");
     for (int i = 0; i < 11; ++i) {
         patch.addChild(button());
     }
@@ -82,7 +82,7 @@ TEST_F(LevelGeneratorTest, LevelNoStopsTheLabelsPlayAnimation) {
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->addBool("play", true);
     controller->baseLayer().addState("pulse");
-    engine::GameObject& label = scene().createObject("Label");
+    engine::Entity& label = scene().createObject("Label");
     auto& animator = label.addComponent<engine::Animator>();
     animator.setController(controller);
     step();

@@ -2,7 +2,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RotationTweener.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiImage.h"
 #include "game/ads/AdsManager.h"
 #include "game/autopilot/ScreenTouch.h"
@@ -127,7 +127,7 @@ TEST_F(LevelSettingTest, OpenLevelsStopAtTheLastLevel) {
     }
     // Every level done: the 30th is open, and there is no 31st to start.
     EXPECT_FALSE(locked(30));
-    engine::GameObject& beyond = scene().createObject("31");
+    engine::Entity& beyond = scene().createObject("31");
     game::GameManagerScript::_currLevelSelected = game::InstantiateLevel::SelectedLevel = -1;
     levels.OnSelectLevel(beyond);
     EXPECT_EQ(chosenLevel(), -1);
@@ -177,7 +177,7 @@ TEST_F(LevelSettingTest, StartOpensEveryModeAndTheNoticeShowsWhenAKeyIsCleared) 
     struct Case {
         const char* key;
         void (LevelSetting::*enter)();
-        engine::Ref<engine::GameObject> LevelSetting::*notice;
+        engine::Ref<engine::Entity> LevelSetting::*notice;
     };
     const Case cases[] = {
         {game::M_StaticPrefStrings::RaceMode_Unlocked, &LevelSetting::RacingMode,
@@ -239,7 +239,7 @@ TEST_F(LevelSettingTest, LevelNumbersComeOnlyFromWholeNumberNames) {
         {"99999999999", std::nullopt},
     };
     for (const Case& c : cases) {
-        engine::GameObject& o = scene().createObject(c.name);
+        engine::Entity& o = scene().createObject(c.name);
         EXPECT_EQ(LevelSetting::levelNumberOf(&o), c.level) << '"' << c.name << '"';
     }
     EXPECT_EQ(LevelSetting::levelNumberOf(nullptr), std::nullopt);
@@ -250,7 +250,7 @@ TEST_F(LevelSettingTest, ButtonsNotNamedByANumberAreRefused) {
     LevelSetting& levels = build();
     levels.ArcadeMode();
     for (const char* name : {"Play", "", "2b", "-1", "0"}) {
-        engine::GameObject& b = scene().createObject(name);
+        engine::Entity& b = scene().createObject(name);
         game::GameManagerScript::_currLevelSelected = game::InstantiateLevel::SelectedLevel = -1;
         levels.OnSelectLevel(b);
         EXPECT_EQ(chosenLevel(), -1) << '"' << name << '"';
@@ -259,7 +259,7 @@ TEST_F(LevelSettingTest, ButtonsNotNamedByANumberAreRefused) {
 
     // A video button whose parent is not a level button asks for nothing.
     auto& rewards = scene().createObject("RewardHandler").addComponent<game::RewardHandler>();
-    engine::GameObject& stray = scene().createObject("Row").createChild("Video");
+    engine::Entity& stray = scene().createObject("Row").createChild("Video");
     levels.WatchVideoToPlayLevel(stray);
     EXPECT_EQ(rewards.rewardedVideoType, game::RewardedVideoType::None);
     levels.WatchVideoToPlaySuccess();
@@ -280,12 +280,12 @@ TEST_F(LevelSettingTest, SnapsTheRowToTheHighestOpenLevel) {
     complete(3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
     complete(2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     LevelSetting& levels = build();
-    auto centreX = [](const engine::GameObject* o) {
+    auto centreX = [](const engine::Entity* o) {
         engine::Vector2 at;
         EXPECT_TRUE(game::ScreenTouch::centreOf(o, at));
         return at.x;
     };
-    const engine::GameObject* view = &levels.Lvls_Slider->gameObject();
+    const engine::Entity* view = &levels.Lvls_Slider->entity();
     levels.ChallengeMode();
     step();
     EXPECT_NEAR(centreX(&button(21)), centreX(view), 1.0f);
@@ -313,7 +313,7 @@ TEST_F(LevelSettingTest, SnapWhileTheRowIsHiddenHoldsWhenItOpens) {
     engine::Vector2 target;
     engine::Vector2 view;
     ASSERT_TRUE(game::ScreenTouch::centreOf(&button(16), target));
-    ASSERT_TRUE(game::ScreenTouch::centreOf(&levels.Lvls_Slider->gameObject(), view));
+    ASSERT_TRUE(game::ScreenTouch::centreOf(&levels.Lvls_Slider->entity(), view));
     EXPECT_NEAR(target.x, view.x, 1.0f);
 }
 

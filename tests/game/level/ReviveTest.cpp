@@ -1,6 +1,6 @@
 #include "game/level/Revive.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/UiImage.h"
@@ -24,7 +24,7 @@ protected:
 
     // The failure panel's revive part, off until the panel opens.
     game::Revive& panel() {
-        engine::GameObject& root = scene().createObject("ReviveOffer");
+        engine::Entity& root = scene().createObject("ReviveOffer");
         root.setActive(false);
         auto& revive = root.addComponent<game::Revive>();
         revive.ReviveTime = 2.0f;
@@ -45,7 +45,7 @@ protected:
 TEST_F(ReviveTest, ChallengeShowsTheFailurePopupAtOnce) {
     game::LevelSetting::ModeNo = 3;
     game::Revive& r = panel();
-    r.gameObject().setActive(true);
+    r.entity().setActive(true);
     EXPECT_FALSE(r.RevivePopup->activeSelf());
     EXPECT_TRUE(r.FailPopup->activeSelf());
     EXPECT_FALSE(r.DontFallImage->activeSelf());
@@ -58,7 +58,7 @@ TEST_F(ReviveTest, OfferRunsOutInRealTimeAndSlidesAway) {
     game::LevelSetting::ModeNo = 1;
     engine::Engine::current().time().setTimeScale(0.0f);
     game::Revive& r = panel();
-    r.gameObject().setActive(true);
+    r.entity().setActive(true);
     simulate(1.0);
     EXPECT_GT(r.ReviveTimerUI->fillAmount, 0.3f);
     EXPECT_LT(r.ReviveTimerUI->fillAmount, 0.7f);

@@ -1,5 +1,5 @@
 #include "game/level/TracksHandler.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "game/level/InstantiateLevel.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 using game::InstantiateLevel;
 using game::TracksHandler;
@@ -28,16 +28,16 @@ protected:
         // Level 0 and 1: a plain road, then a road with a loop whose piece is put in at spawn time.
         handler_->Tracks = {game::TrackBuilder::prefab("0", "Level_0"),
                             game::TrackBuilder::prefab("1 15", "Level_1")};
-        GameObject& enemyRoot = scene().createObject(game::LevelRuntimeGenerator::kEnemyRoot);
-        GameObject& trackAnchor = enemyRoot.createChild("Track1");
+        Entity& enemyRoot = scene().createObject(game::LevelRuntimeGenerator::kEnemyRoot);
+        Entity& trackAnchor = enemyRoot.createChild("Track1");
         trackAnchor.transform().setLocalPosition({300.0f, 0.0f, 0.0f});
-        GameObject& carAnchor = enemyRoot.createChild("Car1");
+        Entity& carAnchor = enemyRoot.createChild("Car1");
         carAnchor.transform().setLocalPosition({40.0f, 2.0f, 5.0f});
         carAnchor.transform().setLocalScale({2.0f, 2.0f, 2.0f});
         enemyRoot.transform().setPosition({0.0f, 0.0f, 100.0f});
         handler_->EnemyytracksPositions = {&trackAnchor};
         handler_->EnemyCarPositions = {&carAnchor};
-        handler_->EnemyCars = {[] { return GameObject::create("EnemyCar"); }};
+        handler_->EnemyCars = {[] { return Entity::create("EnemyCar"); }};
         trackAnchor_ = &trackAnchor;
     }
     void TearDown() override {
@@ -46,18 +46,18 @@ protected:
         EngineFixture::TearDown();
     }
     // The piece spawned beside the loop's placeholder.
-    static GameObject* loopPiece(GameObject& track) {
-        GameObject* slot = track.findDescendant("LoopSlot");
+    static Entity* loopPiece(Entity& track) {
+        Entity* slot = track.findDescendant("LoopSlot");
         return slot ? slot->child(1) : nullptr;
     }
 
     TracksHandler* handler_ = nullptr;
-    GameObject* trackAnchor_ = nullptr;
+    Entity* trackAnchor_ = nullptr;
 };
 
 TEST_F(TracksHandlerTest, LevelZeroSpawnsTemplateZeroAsARootObject) {
     InstantiateLevel::SelectedLevel = 0;
-    GameObject* track = TracksHandler::Instance()->GeneratePlayerTrack();
+    Entity* track = TracksHandler::Instance()->GeneratePlayerTrack();
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->name(), "Level_0");
     EXPECT_EQ(track->parent(), nullptr);
@@ -67,10 +67,10 @@ TEST_F(TracksHandlerTest, LevelZeroSpawnsTemplateZeroAsARootObject) {
 
 TEST_F(TracksHandlerTest, PlayerCopyKeepsItsLandingMarkerAndItsLoopIsOnThePlayerLayer) {
     InstantiateLevel::SelectedLevel = 1;
-    GameObject* track = handler_->GeneratePlayerTrack();
+    Entity* track = handler_->GeneratePlayerTrack();
     step();
     EXPECT_NE(track->getComponent<game::TracksAttributes>()->LandingPosition.get(), nullptr);
-    GameObject* piece = loopPiece(*track);
+    Entity* piece = loopPiece(*track);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->layer(), game::LevelRuntimeGenerator::kPlayerLayer);
     for (const auto& c : piece->children()) {
@@ -81,7 +81,7 @@ TEST_F(TracksHandlerTest, PlayerCopyKeepsItsLandingMarkerAndItsLoopIsOnThePlayer
 
 TEST_F(TracksHandlerTest, OpponentCopyHasNoLandingMarkerAndItsLoopIsOnTheOpponentLayer) {
     InstantiateLevel::SelectedLevel = 1;
-    GameObject* track = handler_->GenerateEnemyTrack();
+    Entity* track = handler_->GenerateEnemyTrack();
     ASSERT_NE(track, nullptr);
     step();
     EXPECT_TRUE(logContains("Track To instantiate1"));
@@ -89,7 +89,7 @@ TEST_F(TracksHandlerTest, OpponentCopyHasNoLandingMarkerAndItsLoopIsOnTheOpponen
     EXPECT_EQ(track->transform().position(), trackAnchor_->transform().position());
     EXPECT_EQ(track->getComponent<game::TracksAttributes>()->LandingPosition.get(), nullptr);
     EXPECT_EQ(track->findDescendant("LandingPosition"), nullptr);
-    GameObject* piece = loopPiece(*track);
+    Entity* piece = loopPiece(*track);
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(piece->layer(), game::LevelRuntimeGenerator::kEnemyLayer);
     for (const auto& c : piece->children()) {
@@ -99,7 +99,7 @@ TEST_F(TracksHandlerTest, OpponentCopyHasNoLandingMarkerAndItsLoopIsOnTheOpponen
 
 TEST_F(TracksHandlerTest, OpponentCarTakesTheAnchorsLocalValues) {
     InstantiateLevel::SelectedLevel = 1;
-    GameObject* car = handler_->GenerateEnemyVehicle();
+    Entity* car = handler_->GenerateEnemyVehicle();
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->parent(), nullptr);
     EXPECT_EQ(car->transform().position(), (Vector3{40.0f, 2.0f, 5.0f}));
@@ -118,12 +118,12 @@ TEST_F(TracksHandlerTest, MissingTemplateOrAnchorSpawnsNothing) {
 }
 
 TEST_F(TracksHandlerTest, InstantiateLevelSpawnsItsFirstObjectWhenActive) {
-    auto holder = GameObject::create("InstantiateLevel");
+    auto holder = Entity::create("InstantiateLevel");
     auto& il = holder->addComponent<InstantiateLevel>();
-    il.levels = {[] { return GameObject::create("First"); }, [] { return GameObject::create("Second"); }};
+    il.levels = {[] { return Entity::create("First"); }, [] { return Entity::create("Second"); }};
     engine::instantiate(std::move(holder));
-    EXPECT_NE(GameObject::find("First"), nullptr);
-    EXPECT_EQ(GameObject::find("Second"), nullptr);
+    EXPECT_NE(Entity::find("First"), nullptr);
+    EXPECT_EQ(Entity::find("Second"), nullptr);
     EXPECT_EQ(InstantiateLevel::Instance(), &il);
 }
 

@@ -1,16 +1,16 @@
 #include "game/level/UIController.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
@@ -63,7 +63,7 @@ protected:
         hud->_GP_timer = &label("Timer", &object("ClockPanel"));
         hud->_txt_countDown = &label("CountDown", &object("CountDownPanel"));
         hud->_countImg = &image("CountImage");
-        hud->_countImg->gameObject().setActive(false);
+        hud->_countImg->entity().setActive(false);
         for (int i = 0; i < 4; ++i) {
             hud->_Lst_img_Counting.push_back(
                 engine::Sprite::whole(std::make_shared<engine::Texture>(engine::Image(10 * (i + 1), 10))));
@@ -86,7 +86,7 @@ protected:
         hud->LoadingPanel2 = &object("LoadingPanel2", nullptr, false);
         hud->_img_loading_Filled = &image("LoadingFill", hud->LoadingPanel2.get());
         hud->revivebtn = &object("Revive").addComponent<engine::Button>();
-        engine::GameObject& hint = object("AcceleratorHint");
+        engine::Entity& hint = object("AcceleratorHint");
         hintImage = &hint.addComponent<engine::UiImage>();
         hud->GasBtn = &object("GasBtn", &hint);
         hud->Breakbtn = &object("Breakbtn");
@@ -97,17 +97,16 @@ protected:
         DataFixture::TearDown();
     }
 
-    engine::GameObject& object(const std::string& name, engine::GameObject* parent = nullptr,
-                               bool active = true) {
-        engine::GameObject& go = parent ? parent->createChild(name) : scene().createObject(name);
-        go.addComponent<engine::RectTransform>();
+    engine::Entity& object(const std::string& name, engine::Entity* parent = nullptr, bool active = true) {
+        engine::Entity& go = parent ? parent->createChild(name) : scene().createObject(name);
+        go.addComponent<engine::UiRect>();
         go.setActive(active);
         return go;
     }
-    engine::Text& label(const std::string& name, engine::GameObject* parent = nullptr) {
+    engine::Text& label(const std::string& name, engine::Entity* parent = nullptr) {
         return object(name, parent).addComponent<engine::Text>();
     }
-    engine::UiImage& image(const std::string& name, engine::GameObject* parent = nullptr) {
+    engine::UiImage& image(const std::string& name, engine::Entity* parent = nullptr) {
         return object(name, parent).addComponent<engine::UiImage>();
     }
     static std::string text(const UIController::Label& l) { return l->text(); }
@@ -344,30 +343,30 @@ TEST_F(UIControllerTest, BrakeBeforeGoDoesNothing) {
 
 TEST_F(UIControllerTest, CountdownShowsThreeTwoOneThenGoAndHandsTheCarOver) {
     LevelSetting::ModeNo = 2;
-    engine::GameObject& car = scene().createObject("Car");
-    auto& body = car.addComponent<engine::Rigidbody>();
+    engine::Entity& car = scene().createObject("Car");
+    auto& body = car.addComponent<engine::RigidBody>();
     auto& controller = car.addComponent<engine::VehicleController>();
     GameManagerScript::Vehicle = &car;
-    engine::GameObject& enemy = scene().createObject("Enemy");
-    auto& enemyBody = enemy.addComponent<engine::Rigidbody>();
+    engine::Entity& enemy = scene().createObject("Enemy");
+    auto& enemyBody = enemy.addComponent<engine::RigidBody>();
     enemyBody.setIsKinematic(true);
     auto& ai = enemy.addComponent<game::AiController>();
     ai.setEnabled(false);
     gm->enemyCar = &enemy;
     hud->_playerSlider = &object("PlayerSlider", nullptr, false).addComponent<engine::Slider>();
-    hud->_GP_timer->gameObject().parent()->setActive(false);
+    hud->_GP_timer->entity().parent()->setActive(false);
     step();
-    engine::GameObject* panel = hud->_txt_countDown->gameObject().parent();
+    engine::Entity* panel = hud->_txt_countDown->entity().parent();
     EXPECT_TRUE(panel->activeSelf());
 
     hud->startRoutine(hud->CountDownTimer());
     simulate(0.9);
-    EXPECT_FALSE(hud->_countImg->gameObject().activeSelf());
+    EXPECT_FALSE(hud->_countImg->entity().activeSelf());
     simulate(0.2);
     EXPECT_EQ(text(hud->_txt_countDown), "4");
-    EXPECT_TRUE(hud->_countImg->gameObject().activeSelf());
+    EXPECT_TRUE(hud->_countImg->entity().activeSelf());
     EXPECT_EQ(hud->_countImg->sprite, hud->_Lst_img_Counting[2]);
-    EXPECT_FLOAT_EQ(hud->_countImg->rectTransform().size().x, 30.0f) << "native size";
+    EXPECT_FLOAT_EQ(hud->_countImg->uiRect().size().x, 30.0f) << "native size";
     simulate(2.0);
     EXPECT_EQ(hud->_countImg->sprite, hud->_Lst_img_Counting[1]);
     simulate(2.0);
@@ -383,8 +382,8 @@ TEST_F(UIControllerTest, CountdownShowsThreeTwoOneThenGoAndHandsTheCarOver) {
     EXPECT_TRUE(panel->activeSelf());
     simulate(0.7);
     EXPECT_FALSE(panel->activeSelf());
-    EXPECT_TRUE(hud->_playerSlider->gameObject().activeSelf());
-    EXPECT_TRUE(hud->_GP_timer->gameObject().parent()->activeSelf());
+    EXPECT_TRUE(hud->_playerSlider->entity().activeSelf());
+    EXPECT_TRUE(hud->_GP_timer->entity().parent()->activeSelf());
     EXPECT_LT(hud->_countImg->alpha(), 0.5f) << "GO fades out";
 }
 
@@ -403,7 +402,7 @@ TEST_F(UIControllerTest, CountdownFindingTheLevelStartedEndsAfterOneSecondWithou
     hud->startRoutine(hud->CountDownTimer());
     gm->gameStart = true;
     simulate(8.0);
-    EXPECT_FALSE(hud->_countImg->gameObject().activeSelf());
+    EXPECT_FALSE(hud->_countImg->entity().activeSelf());
     EXPECT_EQ(text(hud->_txt_countDown), "");
     EXPECT_FALSE(logContains("GoImage"));
 }
@@ -462,16 +461,16 @@ TEST_F(UIControllerTest, DriftCombinationsPayOutEveryThousandFrames) {
 
 TEST_F(UIControllerTest, FlipLabelRisesBackToItsPlaceEvenWhenFlipsComeQuickly) {
     engine::Text& flip = label("FlipText");
-    flip.rectTransform().setAnchoredPosition({0, 100});
+    flip.uiRect().setAnchoredPosition({0, 100});
     hud->_txt_FlipTxt = &flip;
     step();
     hud->FlipCount("Front Flip");
     simulate(1.0);
     hud->FlipCount("Back Flip");
-    EXPECT_FLOAT_EQ(flip.rectTransform().anchoredPosition().y, 80.0f);
+    EXPECT_FLOAT_EQ(flip.uiRect().anchoredPosition().y, 80.0f);
     simulate(2.1);
     EXPECT_EQ(flip.text(), "Back Flip");
-    EXPECT_FLOAT_EQ(flip.rectTransform().anchoredPosition().y, 100.0f);
+    EXPECT_FLOAT_EQ(flip.uiRect().anchoredPosition().y, 100.0f);
     EXPECT_FLOAT_EQ(flip.alpha(), 0.0f);
 
     hud->_inRoundedPath = true;
@@ -482,26 +481,26 @@ TEST_F(UIControllerTest, FlipLabelRisesBackToItsPlaceEvenWhenFlipsComeQuickly) {
 TEST_F(UIControllerTest, SettingsPanelReopenedRightAfterClosingStaysUp) {
     engine::UiImage& dim = image("SettingPanel");
     hud->_m_SettingPanel = &dim;
-    hud->_m_SettingPopup = &object("SettingPopup", &dim.gameObject());
+    hud->_m_SettingPopup = &object("SettingPopup", &dim.entity());
     hud->_m_SettingPopup_Pos = &object("SettingPopupPos");
-    hud->_m_SettingPopup_Pos->getComponent<engine::RectTransform>()->setAnchoredPosition({0, 40});
+    hud->_m_SettingPopup_Pos->getComponent<engine::UiRect>()->setAnchoredPosition({0, 40});
     step();
     hud->M_SettingPanelOnAndOff(true);
     eng().time().setTimeScale(0.0f);
     simulate(0.3);
-    EXPECT_FLOAT_EQ(hud->_m_SettingPopup->getComponent<engine::RectTransform>()->anchoredPosition().y, 40.0f)
+    EXPECT_FLOAT_EQ(hud->_m_SettingPopup->getComponent<engine::UiRect>()->anchoredPosition().y, 40.0f)
         << "unscaled";
     EXPECT_FLOAT_EQ(dim.alpha(), 0.4f);
     hud->M_SettingPanelOnAndOff(false);
     simulate(0.6);
-    EXPECT_FALSE(dim.gameObject().activeSelf());
+    EXPECT_FALSE(dim.entity().activeSelf());
 
     hud->M_SettingPanelOnAndOff(true);
     hud->M_SettingPanelOnAndOff(false);
     simulate(0.2);
     hud->M_SettingPanelOnAndOff(true);
     simulate(0.6);
-    EXPECT_TRUE(dim.gameObject().activeSelf());
+    EXPECT_TRUE(dim.entity().activeSelf());
 }
 
 TEST_F(UIControllerTest, VibrationToggleStoresAndShowsTheNewSetting) {
@@ -583,7 +582,7 @@ TEST_F(UIControllerTest, RateNowOpensTheStorePageAndRemembersIt) {
 }
 
 TEST_F(UIControllerTest, FirstRotatePressHidesTheRotateHintsAndBoostWakesTheOpponentASecondLater) {
-    engine::GameObject& car = scene().createObject("Car");
+    engine::Entity& car = scene().createObject("Car");
     auto& rotate = car.addComponent<game::CarRotate>();
     rotate.setEnabled(false);
     GameManagerScript::Vehicle = &car;
@@ -593,7 +592,7 @@ TEST_F(UIControllerTest, FirstRotatePressHidesTheRotateHintsAndBoostWakesTheOppo
         object(mark, hud->LeftButton.get());
         object(mark, hud->RightButton.get());
     }
-    engine::GameObject& opponent = scene().createObject("Opponent");
+    engine::Entity& opponent = scene().createObject("Opponent");
     auto& ai = opponent.addComponent<game::AiController>();
     gm->AiVehical = &opponent;
     step();

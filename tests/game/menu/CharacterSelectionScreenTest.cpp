@@ -1,7 +1,7 @@
 #include "game/menu/CharacterSelectionScreen.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameEconomy.h"
@@ -43,11 +43,11 @@ protected:
     // The screen over ten drivers standing one metre apart, model i at carousel place i.
     CharacterSelectionScreen& start(int coins = 0) {
         prefs().setInt(game::M_StaticPrefStrings::No_of_Coins, coins);
-        engine::GameObject& stage = scene().createObject("Stage");
-        engine::GameObject& screenGo = scene().createObject("Screen");
+        engine::Entity& stage = scene().createObject("Stage");
+        engine::Entity& screenGo = scene().createObject("Screen");
         auto& screen = screenGo.addComponent<CharacterSelectionScreen>();
         for (int i = 0; i < kDrivers; ++i) {
-            engine::GameObject& model = game::DriverFigure::build(stage, "Driver" + std::to_string(i), i);
+            engine::Entity& model = game::DriverFigure::build(stage, "Driver" + std::to_string(i), i);
             model.transform().setLocalPosition({static_cast<float>(i), 0, 0});
             screen._characters.emplace_back(&model);
             screen.anims.emplace_back(model.getComponent<engine::Animator>());
@@ -87,7 +87,7 @@ protected:
     }
 
     engine::Input* input_ = nullptr;
-    std::map<std::string, engine::GameObject*> buttons_;
+    std::map<std::string, engine::Entity*> buttons_;
     engine::Text* price_ = nullptr;
     game::M_ShopManager* shop_ = nullptr;
 };
@@ -107,7 +107,7 @@ TEST_F(CharacterSelectionScreenTest, TheCarouselWrapsBothWays) {
         }
         EXPECT_EQ(screen.index, c.front) << c.from << " turned " << c.turns;
         EXPECT_EQ(price_->text(), std::to_string(1000 * c.front));
-        engine::destroy(&screen.gameObject());
+        engine::destroy(&screen.entity());
         step();
     }
 }
@@ -173,7 +173,7 @@ TEST_F(CharacterSelectionScreenTest, ButtonsFollowTheDriverInFront) {
         screen.index = 4;
         screen.CharacterSetting();
         EXPECT_EQ(shownButtons(), c.shown) << c.unlocked << c.equipped << c.tried;
-        engine::destroy(&screen.gameObject());
+        engine::destroy(&screen.entity());
         step();
     }
 }

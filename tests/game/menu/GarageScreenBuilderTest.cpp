@@ -1,6 +1,6 @@
 #include "engine/camera/OrbitCamera.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/VehicleController.h"
@@ -15,13 +15,13 @@ using GarageScreenBuilderTest = testing_support::GarageFixture;
 
 TEST_F(GarageScreenBuilderTest, HolderHasOneBareDisplayCarPerRecordAndTheStageLast) {
     open();
-    engine::GameObject& holder = *garage->_MainCar;
+    engine::Entity& holder = *garage->_MainCar;
     ASSERT_EQ(holder.childCount(), 5u);
     EXPECT_EQ(holder.child(4)->name(), "Turntable");
     for (int i = 0; i < 4; ++i) {
-        engine::GameObject& car = displayCar(i);
+        engine::Entity& car = displayCar(i);
         EXPECT_FALSE(car.getComponentsInChildren<engine::MeshRenderer>(true).empty()) << i;
-        EXPECT_TRUE(car.getComponentsInChildren<engine::Rigidbody>(true).empty()) << i;
+        EXPECT_TRUE(car.getComponentsInChildren<engine::RigidBody>(true).empty()) << i;
         EXPECT_TRUE(car.getComponentsInChildren<engine::VehicleController>(true).empty()) << i;
     }
 }
@@ -41,7 +41,7 @@ TEST_F(GarageScreenBuilderTest, WiresTheScreenAndItsOrbitCamera) {
     EXPECT_TRUE(garage->go_btn_next && garage->go_btn_equip && garage->go_btn_Buy);
     EXPECT_TRUE(garage->_dollyView && garage->_contentSlider && garage->unlockSprite);
 
-    engine::GameObject* camera = engine::GameObject::find(game::GarageStageBuilder::kCameraName);
+    engine::Entity* camera = engine::Entity::find(game::GarageStageBuilder::kCameraName);
     ASSERT_NE(camera, nullptr);
     auto* orbit = camera->getComponent<engine::OrbitCamera>();
     ASSERT_NE(orbit, nullptr);

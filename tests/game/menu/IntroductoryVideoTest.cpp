@@ -1,6 +1,6 @@
 #include "game/menu/IntroductoryVideo.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiImage.h"
 #include "game/level/FlowManager.h"
 #include "game/rewards/Tutorial.h"
@@ -17,7 +17,7 @@ using game::IntroductoryVideo;
 class IntroductoryVideoTest : public testing_support::DataFixture {
 protected:
     void build() {
-        for (engine::GameObject** slot : {&flow_, &daily_, &menuCamera_}) {
+        for (engine::Entity** slot : {&flow_, &daily_, &menuCamera_}) {
             *slot = &scene().createObject("HandOver");
             (*slot)->setActive(false);
         }
@@ -28,9 +28,9 @@ protected:
         step();
     }
     bool live(const IntroductoryVideo::Rig& rig) { return rig.camera && rig.camera->activeInHierarchy(); }
-    engine::GameObject* flow_ = nullptr;
-    engine::GameObject* daily_ = nullptr;
-    engine::GameObject* menuCamera_ = nullptr;
+    engine::Entity* flow_ = nullptr;
+    engine::Entity* daily_ = nullptr;
+    engine::Entity* menuCamera_ = nullptr;
     IntroductoryVideo* video_ = nullptr;
 };
 
@@ -53,17 +53,17 @@ TEST_F(IntroductoryVideoTest, TheFirstLaunchPlaysThreeShotsThenHandsOverByTheTut
         simulate(5.0); // 10.5 s
         EXPECT_FALSE(live(video_->TrackRig));
         EXPECT_TRUE(live(video_->CarRig));
-        EXPECT_TRUE(video_->FadeImage->gameObject().activeSelf()) << "the screen is black between shots";
+        EXPECT_TRUE(video_->FadeImage->entity().activeSelf()) << "the screen is black between shots";
         simulate(4.1); // 14.6 s
-        EXPECT_TRUE(video_->gameObject().activeSelf());
+        EXPECT_TRUE(video_->entity().activeSelf());
         simulate(0.4); // 15.0 s
-        EXPECT_FALSE(video_->gameObject().activeSelf());
+        EXPECT_FALSE(video_->entity().activeSelf());
         EXPECT_EQ(daily_->activeSelf(), c.toMenu);
         EXPECT_EQ(menuCamera_->activeSelf(), c.toMenu);
         EXPECT_EQ(flow_->activeSelf(), !c.toMenu);
         EXPECT_EQ(prefs().getInt(IntroductoryVideo::kCutsceneShow, 0), 1);
         simulate(2.0);
-        EXPECT_FALSE(video_->FadeImage->gameObject().activeSelf()) << "the last fade clears over the menu";
+        EXPECT_FALSE(video_->FadeImage->entity().activeSelf()) << "the last fade clears over the menu";
         eng().scenes().loadNow(0);
     }
 }
@@ -74,7 +74,7 @@ TEST_F(IntroductoryVideoTest, OnceSeenItHandsOverAtOnce) {
     game::FlowManager::Level2(1);
     game::Tutorial::Game_tutorial(1);
     build();
-    EXPECT_FALSE(video_->gameObject().activeSelf());
+    EXPECT_FALSE(video_->entity().activeSelf());
     EXPECT_FALSE(live(video_->FerrisRig));
     EXPECT_TRUE(daily_->activeSelf());
     EXPECT_FALSE(flow_->activeSelf());

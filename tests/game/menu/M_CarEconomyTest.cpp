@@ -1,5 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/menu/DollyviewHandler.h"
@@ -236,8 +236,8 @@ TEST_F(M_CarEconomyTest, HolderSlidesAsideToTheSamePlaceAndComesBack) {
     EXPECT_EQ(shownCars(), 0u);
 
     // Coming back to the screen while the holder is aside must not take the aside place as home.
-    garage->gameObject().setActive(false);
-    garage->gameObject().setActive(true);
+    garage->entity().setActive(false);
+    garage->entity().setActive(true);
     garage->MoveCarInView();
     simulate(1.1);
     EXPECT_NEAR(holder.position().x, home + 10.0f, 1e-3f);
@@ -270,7 +270,7 @@ TEST_F(M_CarEconomyTest, SlideCentresTheEquippedCarButtonAfterASecond) {
     open();
     auto& content = *garage->_contentSlider->content;
     const float start = content.anchoredPosition().x;
-    const auto& button = *garage->CarBtns[5]->getComponent<engine::RectTransform>();
+    const auto& button = *garage->CarBtns[5]->getComponent<engine::UiRect>();
     const float centred = garage->_contentSlider->contentPositionCentering(button).x;
     ASSERT_GT(std::abs(centred - start), 50.0f) << "the button starts away from the centre";
 

@@ -1,13 +1,13 @@
 #include "game/menu/M_MenuController.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasScale.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/util/Clock.h"
 #include "engine/util/ManualClock.h"
 #include "game/data/GameEconomy.h"
@@ -48,8 +48,8 @@ protected:
         return menu();
     }
     M_MenuController& menu() { return *M_MenuController::_instance; }
-    static bool on(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
-    engine::GameObject* panelOf(Screen s) {
+    static bool on(const engine::Ref<engine::Entity>& o) { return o && o->activeSelf(); }
+    engine::Entity* panelOf(Screen s) {
         switch (s) {
         case Screen::menuScreen:
             return menu()._MenuPanel.get();
@@ -115,7 +115,7 @@ TEST_F(MenuControllerTest, ShopBackButtonFollowsWhereTheShopWasOpenedFrom) {
         m.ShopScreen_backBtn(m._ShopPanel.get());
         simulate(0.6);
         EXPECT_EQ(m.currentScreen(), c.back) << M_MenuController::screenName(c.from);
-        if (engine::GameObject* panel = panelOf(c.back)) {
+        if (engine::Entity* panel = panelOf(c.back)) {
             EXPECT_TRUE(panel->activeSelf());
         }
     }
@@ -124,10 +124,10 @@ TEST_F(MenuControllerTest, ShopBackButtonFollowsWhereTheShopWasOpenedFrom) {
 TEST_F(MenuControllerTest, ScreensSwitchCamerasAndCanvasMode) {
     M_MenuController& m = load();
     m.ChangeScreen(Screen::vehicalSelection);
-    EXPECT_TRUE(m._mainCamera->gameObject().activeSelf());
-    EXPECT_FALSE(m._MenuBg_camera->gameObject().activeSelf());
+    EXPECT_TRUE(m._mainCamera->entity().activeSelf());
+    EXPECT_FALSE(m._MenuBg_camera->entity().activeSelf());
     m.ChangeScreen(Screen::characterSelection);
-    EXPECT_FALSE(m._mainCamera->gameObject().activeSelf());
+    EXPECT_FALSE(m._mainCamera->entity().activeSelf());
     EXPECT_EQ(m._Canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
     EXPECT_EQ(m._Canvas->worldCamera.get(), m._MenuBg_camera.get());
     simulate(0.2);
@@ -205,7 +205,7 @@ TEST_F(MenuControllerTest, AnIpadGetsTheWidthMatchedCanvasOnEveryActivation) {
         M_MenuController& m = load();
         simulate(1.5); // the play button slides home first
         const bool ipad = std::string(name).find("iPad") != std::string::npos;
-        const auto* scaler = m._Canvas->gameObject().getComponent<engine::CanvasScaler>();
+        const auto* scaler = m._Canvas->entity().getComponent<engine::CanvasScale>();
         EXPECT_EQ(scaler->matchWidthOrHeight == 0.0f, ipad) << name;
         const engine::Vector3 tablet = m.iPad_Pos_and_scale.front();
         EXPECT_EQ(m._rect_playBtn->anchoredPosition3D() == tablet, ipad) << name;
@@ -224,13 +224,13 @@ TEST_F(MenuControllerTest, ClosingThePopupRestoresTheBackgroundItHid) {
         M_MenuController& m = load();
         m._MainMenuBg->setActive(visibleAtOpen);
         m.OpenPopup("Not Enough Coins");
-        EXPECT_TRUE(m._PopupPanel->gameObject().activeSelf());
-        EXPECT_EQ(m._PopupPanel->gameObject().child(0)->child(0)->getComponent<engine::Text>()->text(),
+        EXPECT_TRUE(m._PopupPanel->entity().activeSelf());
+        EXPECT_EQ(m._PopupPanel->entity().child(0)->child(0)->getComponent<engine::Text>()->text(),
                   "Not Enough Coins");
         m.ClosePopup();
         EXPECT_EQ(m._MainMenuBg->activeSelf(), visibleAtOpen) << visibleAtOpen;
         simulate(m.popUp_speed + 0.1f);
-        EXPECT_FALSE(m._PopupPanel->gameObject().activeSelf());
+        EXPECT_FALSE(m._PopupPanel->entity().activeSelf());
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(MenuControllerTest, BuyCarTutorialShowsOnceAndHidesForGood) {
 TEST_F(MenuControllerTest, BalancePillsFollowTheStoredBalances) {
     prefs().setInt("M_No_of_Coins", 120);
     M_MenuController& m = load();
-    engine::GameObject* coins = m._MenuPanel->findDescendant("Coins");
+    engine::Entity* coins = m._MenuPanel->findDescendant("Coins");
     ASSERT_NE(coins, nullptr);
     const engine::Text* amount = coins->findChild("Amount")->getComponent<engine::Text>();
     EXPECT_EQ(amount->text(), "120");

@@ -1,6 +1,6 @@
 #include "game/menu/M_ShopManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Text.h"
 #include "engine/util/NumberText.h"
 #include "game/data/GameEconomy.h"
@@ -44,7 +44,7 @@ protected:
     M_ShopManager& shopWith(int coins, int diamonds) {
         prefs().setInt(M_StaticPrefStrings::No_of_Coins, coins);
         prefs().setInt(M_StaticPrefStrings::No_Of_Diamond, diamonds);
-        engine::GameObject& go = scene().createObject("Shop");
+        engine::Entity& go = scene().createObject("Shop");
         shop_ = &go.addComponent<M_ShopManager>();
         coinLabels_.clear();
         for (const char* name : {"Coins", "CoinsToo"}) {
@@ -118,14 +118,14 @@ TEST_F(M_ShopManagerTest, CountUpTakesTwentyStepsOfRealTimeAlsoWhileTheWorldIsPa
 
 TEST_F(M_ShopManagerTest, ASwitchedOffShopShowsTheNewBalanceAtOnceAndAgainWhenBack) {
     M_ShopManager& shop = shopWith(1000, 0);
-    shop.gameObject().setActive(false);
+    shop.entity().setActive(false);
     shop.UpdateCurrency(2000, 0, 1.0f);
     EXPECT_EQ(coinLabels_[0]->text(), "3,000");
     EXPECT_FALSE(logContains("Routine not started"));
 
     // Another screen changed the store meanwhile.
     prefs().setInt(M_StaticPrefStrings::No_of_Coins, 4500);
-    shop.gameObject().setActive(true);
+    shop.entity().setActive(true);
     EXPECT_EQ(coinLabels_[0]->text(), "4,500");
     EXPECT_EQ(shop._NoOfCoins, 4500);
 }
@@ -140,13 +140,13 @@ TEST_F(M_ShopManagerTest, CountersShowTheBalanceGroupedByThousandsAndZeroAsEmpty
         M_ShopManager& shop = shopWith(c.coins, 0);
         EXPECT_EQ(coinLabels_[0]->text(), c.text) << c.coins;
         EXPECT_EQ(diamondLabel_->text(), "0") << "diamonds keep the plain integer text";
-        engine::destroy(&shop.gameObject());
+        engine::destroy(&shop.entity());
         step();
     }
 }
 
 TEST_F(M_ShopManagerTest, AFreshInstallAddsToTheConfiguredDefault) {
-    engine::GameObject& go = scene().createObject("Shop");
+    engine::Entity& go = scene().createObject("Shop");
     auto& shop = go.addComponent<M_ShopManager>();
     shop.DefaultCoins = 250;
     shop.DefaultDiamonds = 4;
@@ -175,7 +175,7 @@ TEST_F(M_ShopManagerTest, GrantsAddToTheStoredBalances) {
         EXPECT_EQ(storedDiamonds(), c.diamonds) << c.name;
         EXPECT_EQ(shop._NoOfCoins, c.coins) << c.name;
         EXPECT_EQ(shop._NoOfDiamond, c.diamonds) << c.name;
-        engine::destroy(&shop.gameObject());
+        engine::destroy(&shop.entity());
         step();
     }
 }
@@ -206,7 +206,7 @@ TEST_F(M_ShopManagerTest, ThePriceExactlyBuysAndOneShortRefuses) {
         }
         settle();
         EXPECT_EQ(coinLabels_[0]->text(), engine::groupedText(storedCoins()));
-        engine::destroy(&shop_->gameObject());
+        engine::destroy(&shop_->entity());
         step();
     }
 }
@@ -220,7 +220,7 @@ TEST_F(M_ShopManagerTest, AnUnknownCharacterIsRefusedWithoutSpending) {
 }
 
 TEST_F(M_ShopManagerTest, OnlyACoinPurchaseOfACarSwitchesTheMenuOff) {
-    engine::GameObject& menuGo = scene().createObject("Menu");
+    engine::Entity& menuGo = scene().createObject("Menu");
     auto& menu = menuGo.addComponent<game::M_MenuController>();
     auto& garage = scene().createObject("Garage").addComponent<game::M_CarEconomy>();
     garage.OnHoverCar = 1;

@@ -1,11 +1,11 @@
 #include "game/menu/MenuScreensAnimations.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +58,7 @@ protected:
         return anim;
     }
     bool allAt(engine::Vector2 p) {
-        for (engine::RectTransform* e : elements_) {
+        for (engine::UiRect* e : elements_) {
             const engine::Vector2 a = e->anchoredPosition();
             if (std::abs(a.x - p.x) > 0.5f || std::abs(a.y - p.y) > 0.5f) {
                 return false;
@@ -68,7 +68,7 @@ protected:
     }
 
     engine::UiImage* background_ = nullptr;
-    std::vector<engine::RectTransform*> elements_;
+    std::vector<engine::UiRect*> elements_;
 };
 
 TEST_F(MenuScreensAnimationsTest, SlidesOutOfViewAndHomeAgain) {

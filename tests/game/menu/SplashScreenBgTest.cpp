@@ -1,6 +1,6 @@
 #include "game/menu/SplashScreenBg.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,12 @@ class SplashScreenBgTest : public testing_support::EngineFixture {};
 
 // Cars appear 1 s apart, all stay 3 s, vanish for half a second and the parade starts over.
 TEST_F(SplashScreenBgTest, TheParadeLoops) {
-    engine::GameObject& root = scene().createObject("Parade");
+    engine::Entity& root = scene().createObject("Parade");
     root.setActive(false);
     auto& parade = root.addComponent<game::SplashScreenBg>();
     parade.delay = 1.0f;
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject& car = root.createChild("Car" + std::to_string(i));
+        engine::Entity& car = root.createChild("Car" + std::to_string(i));
         car.setActive(false);
         parade.cars.emplace_back(&car);
     }

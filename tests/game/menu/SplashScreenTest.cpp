@@ -1,6 +1,6 @@
 #include "game/menu/SplashScreen.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "support/EngineFixture.h"
 

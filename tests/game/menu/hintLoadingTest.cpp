@@ -1,6 +1,6 @@
 #include "game/menu/hintLoading.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -19,7 +19,7 @@ TEST_F(hintLoadingTest, LinearHintsHoldTheLastOneForAnExtraPeriod) {
     for (const float timeScale : {1.0f, 0.0f}) {
         SCOPED_TRACE(timeScale);
         eng().time().setTimeScale(timeScale);
-        engine::GameObject& go = scene().createObject("Hints");
+        engine::Entity& go = scene().createObject("Hints");
         go.setActive(false);
         auto& text = go.addComponent<engine::Text>();
         auto& hints = go.addComponent<game::hintLoading>();

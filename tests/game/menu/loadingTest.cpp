@@ -1,6 +1,6 @@
 #include "game/menu/loading.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ protected:
         overlay.Mainmenu = menu_;
         return overlay;
     }
-    engine::GameObject* menu_ = nullptr;
+    engine::Entity* menu_ = nullptr;
 };
 
 // The overlay plays on the first visit to the menu only; a later visit goes straight to the menu.
@@ -29,13 +29,13 @@ TEST_F(loadingTest, TheOverlayShowsOncePerRun) {
     EXPECT_FALSE(menu_->activeSelf());
     simulate(0.2);
     EXPECT_TRUE(menu_->activeSelf());
-    EXPECT_FALSE(first.gameObject().activeSelf());
+    EXPECT_FALSE(first.entity().activeSelf());
 
     eng().scenes().loadNow(0);
     game::loading& again = make();
     step();
     EXPECT_TRUE(menu_->activeSelf());
-    EXPECT_FALSE(again.gameObject().activeSelf());
+    EXPECT_FALSE(again.entity().activeSelf());
 }
 
 } // namespace

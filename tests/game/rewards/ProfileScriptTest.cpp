@@ -1,10 +1,10 @@
 #include "game/rewards/ProfileScript.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiRect.h"
 #include "support/DataFixture.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +19,16 @@ using game::ProfileScript;
 class ProfileScriptTest : public testing_support::DataFixture {
 protected:
     ProfileScript& build() {
-        engine::GameObject& panel = scene().createObject("ProfilePanel");
+        engine::Entity& panel = scene().createObject("ProfilePanel");
         panel.setActive(false);
         auto& profile = panel.addComponent<ProfileScript>();
-        engine::GameObject& name = panel.createChild("Name");
-        auto& field = name.addComponent<engine::InputField>();
+        engine::Entity& name = panel.createChild("Name");
+        auto& field = name.addComponent<engine::TextInput>();
         profile.PlayerName = &field;
-        profile.PlayerNameParent = &name.addComponent<engine::RectTransform>();
-        engine::GameObject& year = panel.createChild("Year");
+        profile.PlayerNameParent = &name.addComponent<engine::UiRect>();
+        engine::Entity& year = panel.createChild("Year");
         profile.YearText = &year.addComponent<engine::Text>();
-        profile.yearParent = &year.addComponent<engine::RectTransform>();
+        profile.yearParent = &year.addComponent<engine::UiRect>();
         panel.setActive(true);
         return profile;
     }
@@ -52,7 +52,7 @@ TEST_F(ProfileScriptTest, SavesOnlyWithANameAndAChosenYear) {
         profile.SetProfileStats();
         EXPECT_EQ(ProfileScript::ProfileSaved(), c.saved) << c.name << " " << c.yearChosen;
         EXPECT_EQ(prefs().hasKey("Name"), c.saved);
-        EXPECT_EQ(profile.gameObject().activeSelf(), !c.saved);
+        EXPECT_EQ(profile.entity().activeSelf(), !c.saved);
         if (c.saved) {
             EXPECT_EQ(prefs().getString("Name", ""), "Ann");
             EXPECT_EQ(prefs().getInt("Year", 0), 1999);
@@ -74,7 +74,7 @@ TEST_F(ProfileScriptTest, YearStaysInsideItsRange) {
 
 TEST_F(ProfileScriptTest, AnExistingProfileKeepsThePanelHidden) {
     prefs().setString("Name", "Ann");
-    EXPECT_FALSE(build().gameObject().activeSelf());
+    EXPECT_FALSE(build().entity().activeSelf());
 }
 
 } // namespace

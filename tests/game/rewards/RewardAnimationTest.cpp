@@ -18,27 +18,27 @@ protected:
         root_->setActive(false);
         auto& anim = root_->addComponent<game::RewardAnimation>();
         for (int i = 0; i < 3; ++i) {
-            engine::GameObject& coin = root_->createChild("Coin" + std::to_string(i));
+            engine::Entity& coin = root_->createChild("Coin" + std::to_string(i));
             coin.transform().setPosition({static_cast<float>(i), 0.0f, 0.0f});
             coin.setActive(false);
             coins_.push_back(&coin.addComponent<engine::UiImage>());
             anim.CoinImages.emplace_back(coins_.back());
         }
-        engine::GameObject& bar = scene().createObject("Bar");
+        engine::Entity& bar = scene().createObject("Bar");
         bar.transform().setPosition({10.0f, 5.0f, 0.0f});
         anim.Bar = &bar;
     }
-    engine::GameObject* root_ = nullptr;
+    engine::Entity* root_ = nullptr;
     std::vector<engine::UiImage*> coins_;
 };
 
 TEST_F(RewardAnimationTest, CoinsFadeInFlyToTheBarAndComeBackWhenHidden) {
     root_->setActive(true);
     simulate(0.35);
-    EXPECT_FALSE(coins_[0]->gameObject().activeSelf()) << "nothing for the first 0.4 s";
+    EXPECT_FALSE(coins_[0]->entity().activeSelf()) << "nothing for the first 0.4 s";
     simulate(0.5);
     for (engine::UiImage* c : coins_) {
-        EXPECT_TRUE(c->gameObject().activeSelf());
+        EXPECT_TRUE(c->entity().activeSelf());
         EXPECT_NEAR(c->alpha(), 1.0f, 1e-3f);
     }
     simulate(1.2);

@@ -9,14 +9,14 @@ protected:
     // Gives vehicle 2 one point on top of `points`; the label flashed meanwhile.
     game::SkinReward& give(int points) {
         prefs().setInt("Car2RewardSkinPoint", points);
-        engine::GameObject& holder = scene().createObject("SkinReward");
+        engine::Entity& holder = scene().createObject("SkinReward");
         label_ = &holder.createChild("Label");
         label_->setActive(false);
         auto& reward = holder.addComponent<game::SkinReward>();
         reward.childTextobject = label_;
         return reward;
     }
-    engine::GameObject* label_ = nullptr;
+    engine::Entity* label_ = nullptr;
 };
 
 TEST_F(SkinRewardTest, TheTenthPointUnlocksTheSkinAndLaterPointsKeepIt) {

@@ -1,13 +1,13 @@
 #include "engine/core/Prefab.h"
-#include "engine/math/Mathf.h"
+#include "engine/math/Math.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/rigs/RigTrack.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/WheelCollider.h"
 #include "game/scenes/cars/CarAssembly.h"
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/cars/CarTemplates.h"
+#include "game/scenes/rigs/RigTrack.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,19 +17,19 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using game::CarDesigns;
 
 // One car on its own, driving in its vertical plane at full throttle as on a track.
 class CarDrivingTest : public testing_support::EngineFixture, public ::testing::WithParamInterface<int> {
 protected:
-    GameObject& spawn(float z = 0.0f) {
+    Entity& spawn(float z = 0.0f) {
         const float ride = game::CarAssembly::rideHeight(CarDesigns::get(GetParam()));
-        GameObject* car = engine::instantiate(game::CarTemplates::build(GetParam()));
+        Entity* car = engine::instantiate(game::CarTemplates::build(GetParam()));
         car->transform().setPosition({0.0f, ride + 0.1f, z});
-        body_ = car->getComponent<engine::Rigidbody>();
+        body_ = car->getComponent<engine::RigidBody>();
         controller_ = car->getComponent<engine::VehicleController>();
-        body_->setConstraints(engine::RigidbodyConstraints(98));
+        body_->setConstraints(engine::RigidBodyConstraints(98));
         controller_->setThrottle(1.0f);
         return *car;
     }
@@ -41,12 +41,12 @@ protected:
         return n;
     }
 
-    engine::Rigidbody* body_ = nullptr;
+    engine::RigidBody* body_ = nullptr;
     engine::VehicleController* controller_ = nullptr;
 };
 
 TEST_P(CarDrivingTest, ReachesAHundredWithinEightSecondsOnTheFlat) {
-    GameObject& strip = scene().createObject("Strip");
+    Entity& strip = scene().createObject("Strip");
     auto& ground = strip.addComponent<engine::BoxCollider>();
     ground.setSize({30.0f, 1.0f, 2000.0f});
     ground.setCenter({0.0f, -0.5f, 900.0f});
@@ -63,8 +63,8 @@ TEST_P(CarDrivingTest, ReachesAHundredWithinEightSecondsOnTheFlat) {
 
 // Over the rigs' ramp and gap: the car must fly, come down on all four wheels the right way up and stay so.
 TEST_P(CarDrivingTest, LandsUprightFromTheRampJump) {
-    engine::RigTrack().build(scene());
-    GameObject& car = spawn();
+    game::RigTrack().build(scene());
+    Entity& car = spawn();
     double flight = 0.0;
     double longest = 0.0;
     double settled = 0.0;
@@ -73,9 +73,9 @@ TEST_P(CarDrivingTest, LandsUprightFromTheRampJump) {
         const double dt = 1.0 / 60.0;
         flight = grounded() == 0 ? flight + dt : 0.0;
         longest = std::max(longest, flight);
-        const bool upright = car.transform().up().y >= std::cos(30.0f * engine::mathf::kDeg2Rad);
+        const bool upright = car.transform().up().y >= std::cos(30.0f * engine::math::kDeg2Rad);
         settled = longest >= 0.3 && grounded() == 4 && upright ? settled + dt : 0.0;
-        ASSERT_GT(car.transform().position().y, engine::RigTrack::kFloor * 0.5f) << "fell short";
+        ASSERT_GT(car.transform().position().y, game::RigTrack::kFloor * 0.5f) << "fell short";
     }
     EXPECT_GE(longest, 0.3) << "never left the ground";
     EXPECT_GE(settled, 0.5) << CarDesigns::get(GetParam()).name << " did not land upright";
@@ -93,10 +93,10 @@ TEST_F(CarTopSpeedTest, EachCarHoldsItsOwnTopSpeedOnTheFlat) {
     strip.setCenter({0.0f, -0.5f, 2900.0f});
     std::vector<engine::VehicleController*> cars;
     for (int i = 0; i < CarDesigns::kCount; ++i) {
-        GameObject* car = engine::instantiate(game::CarTemplates::build(i));
+        Entity* car = engine::instantiate(game::CarTemplates::build(i));
         const float ride = game::CarAssembly::rideHeight(CarDesigns::get(i));
         car->transform().setPosition({static_cast<float>(i) * 12.0f - 60.0f, ride + 0.1f, 0.0f});
-        car->getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(98));
+        car->getComponent<engine::RigidBody>()->setConstraints(engine::RigidBodyConstraints(98));
         cars.push_back(car->getComponent<engine::VehicleController>());
         cars.back()->setThrottle(1.0f);
     }

@@ -1,4 +1,4 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/scenes/cars/CarDesigns.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using game::CarTemplates;
 
 using CarFittingTest = testing_support::EngineFixture;
@@ -46,13 +46,13 @@ TEST_F(CarFittingTest, PlayerCarsCarryTheGameComponentsWiredToTheirParts) {
         for (auto* effect : {pc->part_accelerator.get(), pc->part_accelerator2.get(), pc->part_Nos.get(),
                              pc->part_Nos2.get()}) {
             ASSERT_NE(effect, nullptr);
-            EXPECT_LT(effect->gameObject().transform().localPosition().z, 0.0f) << "at the tail";
+            EXPECT_LT(effect->entity().transform().localPosition().z, 0.0f) << "at the tail";
         }
         auto* crusher = car->getComponent<engine::BoxCollider>();
         ASSERT_NE(crusher, nullptr);
         EXPECT_FALSE(crusher->enabled());
 
-        GameObject* zones = car->findChild("FlipZones");
+        Entity* zones = car->findChild("FlipZones");
         ASSERT_NE(zones->getComponent<game::FollowPlayerFlipCheck>(), nullptr);
         EXPECT_EQ(zones->getComponent<game::FollowPlayerFlipCheck>()->target.get(), car.get());
         auto* flips = car->findChild("FlipSensor")->getComponent<game::Player_FlipCount>();

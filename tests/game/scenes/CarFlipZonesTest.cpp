@@ -1,7 +1,7 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "game/scenes/cars/CarTemplates.h"
 #include "support/EngineFixture.h"
 
@@ -12,14 +12,14 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 // Stands in for the flip counter on the sensor: notes each quarter zone it enters.
 class ZoneLog : public engine::Component {
 public:
     void OnTriggerEnter(engine::Collider& other) override {
-        if (other.gameObject().name().starts_with("checkSt")) {
-            entered.push_back(other.gameObject().name());
+        if (other.entity().name().starts_with("checkSt")) {
+            entered.push_back(other.entity().name());
         }
     }
     std::vector<std::string> entered;
@@ -32,9 +32,9 @@ using CarFlipZonesTest = testing_support::EngineFixture;
 TEST_F(CarFlipZonesTest, AFullPitchTurnEntersEveryZoneInRingOrder) {
     for (const float sign : {1.0f, -1.0f}) {
         SCOPED_TRACE(sign);
-        GameObject* car = engine::instantiate(game::CarTemplates::build(2));
+        Entity* car = engine::instantiate(game::CarTemplates::build(2));
         car->transform().setPosition({0.0f, 20.0f, 40.0f * sign});
-        car->getComponent<engine::Rigidbody>()->setIsKinematic(true);
+        car->getComponent<engine::RigidBody>()->setIsKinematic(true);
         car->findChild("FlipZones")->setParent(nullptr);
         auto& log = car->findChild("FlipSensor")->addComponent<ZoneLog>();
         step(3);

@@ -1,6 +1,6 @@
 #include "game/scenes/cars/CarLookRig.h"
-#include "engine/core/GameObject.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/core/Entity.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "support/EngineFixture.h"
 
@@ -32,8 +32,8 @@ TEST(CarLookRigNames, AcceptsTheGarageAndEachCarIndex) {
 TEST_F(CarLookRigTest, TheGarageShowsAllTenCarsHeldStillAndTurning) {
     game::CarLookRig::build("garage", scene());
     step(30);
-    std::vector<engine::GameObject*> cars;
-    for (auto* go : engine::GameObject::findGameObjectsWithTag("Player")) {
+    std::vector<engine::Entity*> cars;
+    for (auto* go : engine::Entity::findEntitiesWithTag("Player")) {
         if (go->getComponent<engine::VehicleController>()) {
             cars.push_back(go);
         }
@@ -43,7 +43,7 @@ TEST_F(CarLookRigTest, TheGarageShowsAllTenCarsHeldStillAndTurning) {
         const engine::Vector3 before = car->transform().position();
         const engine::Vector3 facing = car->transform().forward();
         step(30);
-        EXPECT_TRUE(car->getComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_TRUE(car->getComponent<engine::RigidBody>()->isKinematic());
         EXPECT_NEAR((car->transform().position() - before).magnitude(), 0.0f, 1e-4f) << car->name();
         EXPECT_LT(engine::Vector3::dot(car->transform().forward(), facing), 0.9999f)
             << car->name() << " not turning";

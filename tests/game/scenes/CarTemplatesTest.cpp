@@ -2,7 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/vehicle/VehicleController.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using game::CarDesigns;
 using game::CarTemplates;
 
@@ -40,22 +40,22 @@ TEST_F(CarTemplatesTest, EveryCarCarriesTheLayoutTheGameComponentsRelyOn) {
         const auto car = CarTemplates::build(i);
         EXPECT_EQ(car->tag(), "Player");
         EXPECT_EQ(car->name(), CarDesigns::get(i).name);
-        ASSERT_NE(car->getComponent<engine::Rigidbody>(), nullptr);
-        EXPECT_FLOAT_EQ(car->getComponent<engine::Rigidbody>()->mass(), 1200.0f);
+        ASSERT_NE(car->getComponent<engine::RigidBody>(), nullptr);
+        EXPECT_FLOAT_EQ(car->getComponent<engine::RigidBody>()->mass(), 1200.0f);
 
-        GameObject* body = car->child(0);
+        Entity* body = car->child(0);
         ASSERT_NE(body, nullptr);
         ASSERT_NE(body->findChild("Intact"), nullptr);
-        GameObject* wreck = body->findChild("Wreck");
+        Entity* wreck = body->findChild("Wreck");
         ASSERT_NE(wreck, nullptr);
         EXPECT_FALSE(wreck->activeSelf());
         EXPECT_NE(wreck->child(1), nullptr) << "the follow cameras look at the wreck's child 1";
         EXPECT_EQ(car->child(1)->name(), "CameraTarget");
 
-        GameObject* audio = car->findChild("All Audio Sources");
+        Entity* audio = car->findChild("All Audio Sources");
         ASSERT_NE(audio, nullptr);
         EXPECT_FALSE(audio->activeSelf());
-        GameObject* roof = car->findChild("CheckCarDestroy");
+        Entity* roof = car->findChild("CheckCarDestroy");
         ASSERT_NE(roof, nullptr);
         EXPECT_FALSE(roof->activeSelf());
         ASSERT_NE(roof->getComponent<engine::Collider>(), nullptr);
@@ -72,22 +72,22 @@ TEST_F(CarTemplatesTest, EveryCarCarriesTheLayoutTheGameComponentsRelyOn) {
         for (auto* sound : {controller->idleEngineSound.get(), controller->highEngineSound.get(),
                             controller->highEngineOffSound.get(), controller->windSound.get()}) {
             ASSERT_NE(sound, nullptr);
-            EXPECT_EQ(&sound->gameObject().root(), car.get());
+            EXPECT_EQ(&sound->entity().root(), car.get());
             EXPECT_NE(sound->clip(), nullptr);
             EXPECT_TRUE(sound->loop());
         }
 
-        GameObject* zones = car->findChild("FlipZones");
+        Entity* zones = car->findChild("FlipZones");
         ASSERT_NE(zones, nullptr);
         for (int z = 1; z <= 4; ++z) {
-            GameObject* zone = zones->findChild("checkSt" + std::to_string(z));
+            Entity* zone = zones->findChild("checkSt" + std::to_string(z));
             ASSERT_NE(zone, nullptr);
             EXPECT_TRUE(zone->getComponent<engine::Collider>()->isTrigger());
         }
         ASSERT_NE(car->findChild("FlipSensor"), nullptr);
         EXPECT_TRUE(car->findChild("FlipSensor")->getComponent<engine::Collider>()->isTrigger());
         for (const char* effect : {"Smoke", "Fire"}) {
-            GameObject* go = car->findChild(effect);
+            Entity* go = car->findChild(effect);
             ASSERT_NE(go, nullptr);
             EXPECT_FALSE(go->activeSelf());
             EXPECT_NE(go->getComponent<engine::ParticleSystem>(), nullptr);
@@ -101,12 +101,12 @@ TEST_F(CarTemplatesTest, EveryColliderCarriesTheRootTag) {
          {std::pair{CarTemplates::build(4), "Player"}, std::pair{CarTemplates::buildOpponent(4), "Enemy"}}) {
         EXPECT_EQ(car->tag(), tag);
         for (auto* c : car->getComponentsInChildren<engine::Collider>(true)) {
-            const GameObject* parent = c->gameObject().parent();
+            const Entity* parent = c->entity().parent();
             // The flip zones and the opponent's rotation zones are not parts of the car.
             const bool rotationZone =
-                c->gameObject().compareTag("checkuprot") || c->gameObject().compareTag("checkdownrot");
+                c->entity().compareTag("checkuprot") || c->entity().compareTag("checkdownrot");
             if ((!parent || parent->name() != "FlipZones") && !rotationZone) {
-                EXPECT_EQ(c->gameObject().tag(), tag) << c->gameObject().name();
+                EXPECT_EQ(c->entity().tag(), tag) << c->entity().name();
             }
         }
     }
@@ -115,7 +115,7 @@ TEST_F(CarTemplatesTest, EveryColliderCarriesTheRootTag) {
 TEST_F(CarTemplatesTest, PrefabsCarTheRecordOrder) {
     CarTemplates::registerAll();
     for (int i = 0; i < CarDesigns::kCount; ++i) {
-        GameObject* car = engine::instantiate(CarTemplates::prefabName(i));
+        Entity* car = engine::instantiate(CarTemplates::prefabName(i));
         ASSERT_NE(car, nullptr);
         EXPECT_EQ(car->name(), CarDesigns::get(i).name);
         EXPECT_TRUE(car->activeInHierarchy());

@@ -1,5 +1,5 @@
 #include "game/scenes/Challenges.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ using game::Challenges;
 using game::LevelDetails_Challenge;
 
 // A level of `props` ramps among `patches` patches.
-void addLevel(engine::GameObject& levels, int props, int patches) {
+void addLevel(engine::Entity& levels, int props, int patches) {
     auto& level = levels.createChild("Level");
     for (int i = 0; i < patches; ++i) {
         level.createChild(i < props ? "Ramp20" : "Road20");
@@ -25,7 +25,7 @@ TEST(ChallengesTest, AssignTaskSetsFlipsFromTheStuntCountAndTimeFromTheLength) {
     // 9 marks "unchanged" (the record's previous value).
     const Case cases[] = {{0, 9, 9}, {1, 1, 9}, {2, 1, 1}, {3, 2, 1}, {4, 2, 2},
                           {5, 3, 2}, {6, 4, 2}, {7, 9, 9}, {8, 9, 9}};
-    auto levels = engine::GameObject::create("ALL LEVELS");
+    auto levels = engine::Entity::create("ALL LEVELS");
     for (const Case& c : cases) {
         addLevel(*levels, c.props, 10);
     }
@@ -45,7 +45,7 @@ TEST(ChallengesTest, AssignTaskSetsFlipsFromTheStuntCountAndTimeFromTheLength) {
 }
 
 TEST(ChallengesTest, EveryMatchOfThePropListCounts) {
-    auto levels = engine::GameObject::create("ALL LEVELS");
+    auto levels = engine::Entity::create("ALL LEVELS");
     addLevel(*levels, 2, 4);
     std::vector<LevelDetails_Challenge> records(1);
     Challenges tool;

@@ -1,5 +1,5 @@
 #include "game/scenes/CheckpointMaker.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@ namespace {
 using game::CheckpointMaker;
 
 // Twelve patches, all offering a slot except patch 5.
-std::unique_ptr<engine::GameObject> track() {
-    auto t = engine::GameObject::create("Track");
+std::unique_ptr<engine::Entity> track() {
+    auto t = engine::Entity::create("Track");
     for (int i = 0; i < 12; ++i) {
         std::string name = "P";
         name += std::to_string(i);
@@ -37,7 +37,7 @@ TEST(CheckpointMakerTest, ExaminesEveryGapPlusOnePatchFromTheGap) {
         auto t = track();
         EXPECT_EQ(CheckpointMaker::place(*t, c.gap), c.placed) << "gap " << c.gap;
         for (const int i : c.placed) {
-            const engine::GameObject* cp = t->child(static_cast<std::size_t>(i))->findChild("checkpoint");
+            const engine::Entity* cp = t->child(static_cast<std::size_t>(i))->findChild("checkpoint");
             ASSERT_NE(cp, nullptr);
             EXPECT_EQ(cp->transform().localPosition(), (engine::Vector3{0.0f, 1.0f, 3.0f}));
         }

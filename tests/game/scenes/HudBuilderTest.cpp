@@ -1,16 +1,16 @@
 #include "game/scenes/gameplay/HudBuilder.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/RotationTweener.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/art/UiArt.h"
 #include "game/level/UIController.h"
@@ -29,7 +29,7 @@ using game::UIController;
 class HudBuilderTest : public testing_support::UiFixture {
 protected:
     void build() {
-        engine::GameObject& holder = scene().createObject("UIController");
+        engine::Entity& holder = scene().createObject("UIController");
         hud_ = &holder.addComponent<UIController>();
         // Idle: these tests look at what the builder made, not at the controller's own steps.
         hud_->setEnabled(false);
@@ -39,14 +39,14 @@ protected:
     UIController& hud() { return *hud_; }
 
     // The element's rectangle on the screen, in pixels.
-    static engine::Rect screenRect(const engine::GameObject& go) {
-        const auto* rt = go.getComponent<engine::RectTransform>();
+    static engine::Rect screenRect(const engine::Entity& go) {
+        const auto* rt = go.getComponent<engine::UiRect>();
         const engine::Rect r = rt->rect();
         const engine::Vector2 a = rt->localToScreenPoint({r.x, r.y});
         const engine::Vector2 b = rt->localToScreenPoint({r.xMax(), r.yMax()});
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
     }
-    static engine::Vector2 centre(const engine::GameObject& go) {
+    static engine::Vector2 centre(const engine::Entity& go) {
         const engine::Rect r = screenRect(go);
         return {r.x + r.width * 0.5f, r.y + r.height * 0.5f};
     }
@@ -170,14 +170,14 @@ TEST_F(HudBuilderTest, EveryConfiguredFieldIsSet) {
 TEST_F(HudBuilderTest, TreeHasTheShapeTheControllerReliesOn) {
     build();
     // The countdown and clock panels are the labels' parents.
-    EXPECT_EQ(hud()._txt_countDown->gameObject().parent()->name(), "CountDownPanel");
-    EXPECT_EQ(hud()._countImg->gameObject().parent()->name(), "CountDownPanel");
-    EXPECT_EQ(hud()._GP_timer->gameObject().parent()->name(), "ClockPanel");
+    EXPECT_EQ(hud()._txt_countDown->entity().parent()->name(), "CountDownPanel");
+    EXPECT_EQ(hud()._countImg->entity().parent()->name(), "CountDownPanel");
+    EXPECT_EQ(hud()._GP_timer->entity().parent()->name(), "ClockPanel");
     // The accelerator's hint image sits on its parent and starts off; the pedals' hints follow child 0.
     auto* hint = hud().GasBtn->parent()->getComponent<engine::UiImage>();
     ASSERT_NE(hint, nullptr);
     EXPECT_FALSE(hint->enabled());
-    for (engine::GameObject* pedal : {hud().GasBtn.get(), hud().Breakbtn.get()}) {
+    for (engine::Entity* pedal : {hud().GasBtn.get(), hud().Breakbtn.get()}) {
         EXPECT_GE(pedal->childCount(), 2u) << pedal->name();
     }
     // The rotate buttons have the same number of children, all hints.
@@ -190,26 +190,25 @@ TEST_F(HudBuilderTest, TreeHasTheShapeTheControllerReliesOn) {
     }
     // The settings box waits off screen and drops to a shown position on the same parent.
     EXPECT_EQ(hud()._m_SettingPopup->parent(), hud()._m_SettingPopup_Pos->parent());
-    EXPECT_GT(hud()._m_SettingPopup->getComponent<engine::RectTransform>()->anchoredPosition().y,
-              1080.0f * 0.5f);
+    EXPECT_GT(hud()._m_SettingPopup->getComponent<engine::UiRect>()->anchoredPosition().y, 1080.0f * 0.5f);
     EXPECT_FALSE(hud()._Nosanimation->enabled());
     EXPECT_FALSE(hud()._txt_FlipTxt->enabled());
     EXPECT_FALSE(hud().revivebtn->interactable);
 
     struct Shown {
-        engine::GameObject* go;
+        engine::Entity* go;
         bool active;
     };
     for (const Shown& s : {Shown{hud().InGameUI.get(), true},
-                           {hud()._txt_countDown->gameObject().parent(), true},
-                           {&hud()._countImg->gameObject(), false},
-                           {hud()._GP_timer->gameObject().parent(), false},
-                           {&hud()._playerSlider->gameObject(), false},
-                           {&hud()._enemySlider->gameObject(), false},
+                           {hud()._txt_countDown->entity().parent(), true},
+                           {&hud()._countImg->entity(), false},
+                           {hud()._GP_timer->entity().parent(), false},
+                           {&hud()._playerSlider->entity(), false},
+                           {&hud()._enemySlider->entity(), false},
                            {refs_.playerSliderBg.get(), false},
                            {hud().wrongDirectionP.get(), false},
                            {hud().PausePanel.get(), false},
-                           {&hud()._m_SettingPanel->gameObject(), false},
+                           {&hud()._m_SettingPanel->entity(), false},
                            {hud().challengePopup.get(), false},
                            {hud()._panelForRefillFuel.get(), false},
                            {hud().LevelCompleteP.get(), false},
@@ -249,14 +248,14 @@ TEST_F(HudBuilderTest, EveryButtonIsBound) {
     build();
     int buttons = 0;
     for (engine::Button* b : refs_.canvas->getComponentsInChildren<engine::Button>(true)) {
-        const std::string& name = b->gameObject().name();
+        const std::string& name = b->entity().name();
         const std::size_t listeners = b->onClick.listenerCount() + b->onPointerDownEvent.listenerCount();
-        EXPECT_GT(listeners, 0u) << name << " under " << b->gameObject().parent()->name();
+        EXPECT_GT(listeners, 0u) << name << " under " << b->entity().parent()->name();
         ++buttons;
     }
     EXPECT_GT(buttons, 20);
     for (engine::Slider* s : {hud().Slider_sfx.get(), hud().Slider_music.get()}) {
-        EXPECT_EQ(s->onValueChanged.listenerCount(), 1u) << s->gameObject().name();
+        EXPECT_EQ(s->onValueChanged.listenerCount(), 1u) << s->entity().name();
     }
 }
 
@@ -273,8 +272,8 @@ TEST_P(HudAspectTest, DrivingButtonsTakeTheFingerOnScreen) {
     engine::Device::current().setScreenSize(w, h);
     build();
     std::vector<engine::Rect> placed;
-    for (engine::GameObject* b : {refs_.gas.get(), refs_.brake.get(), refs_.boost.get(), refs_.left.get(),
-                                  refs_.right.get(), hud().PauseButton.get()}) {
+    for (engine::Entity* b : {refs_.gas.get(), refs_.brake.get(), refs_.boost.get(), refs_.left.get(),
+                              refs_.right.get(), hud().PauseButton.get()}) {
         SCOPED_TRACE(b->name());
         const engine::Rect r = screenRect(*b);
         EXPECT_GE(r.x, 0.0f);
@@ -308,8 +307,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, HudAspectTest,
                                          std::pair{2400, 1080}));
 
 struct FakeWrongDirection : engine::Component {
-    engine::Ref<engine::RectTransform> sign;
-    engine::Ref<engine::RectTransform> signText;
+    engine::Ref<engine::UiRect> sign;
+    engine::Ref<engine::UiRect> signText;
     engine::Vector2 Leftobject;
     engine::Vector2 Rightobject;
 };
@@ -317,9 +316,9 @@ struct FakeWrongDirection : engine::Component {
 TEST_F(HudBuilderTest, WrongDirectionHookHandsTheSignItsPiecesAndSlideEnds) {
     build();
     auto& anim = game::HudBuilder::wireWrongDirection<FakeWrongDirection>(refs_.wrongDirection);
-    EXPECT_EQ(&anim.gameObject(), hud().wrongDirectionP.get());
-    EXPECT_EQ(anim.sign->gameObject().name(), "sign");
-    EXPECT_EQ(anim.signText->gameObject().name(), "signText");
+    EXPECT_EQ(&anim.entity(), hud().wrongDirectionP.get());
+    EXPECT_EQ(anim.sign->entity().name(), "sign");
+    EXPECT_EQ(anim.signText->entity().name(), "signText");
     // Off screen on either side, the sign level with the centre and the text on its line below.
     EXPECT_LT(anim.Leftobject.x, -1920.0f * 0.5f);
     EXPECT_GT(anim.Rightobject.x, 1920.0f * 0.5f);

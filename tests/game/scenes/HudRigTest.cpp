@@ -1,5 +1,5 @@
 #include "game/scenes/gameplay/HudRig.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ using HudRigTest = testing_support::UiFixture;
 // up in the middle of its slot.
 TEST_F(HudRigTest, LooksFollowTheClock) {
     game::HudRig::build(scene());
-    auto* rig = engine::GameObject::find("HudRig")->getComponent<game::HudRig>();
+    auto* rig = engine::Entity::find("HudRig")->getComponent<game::HudRig>();
     struct Look {
         double at;
         const char* shown;
@@ -33,7 +33,7 @@ TEST_F(HudRigTest, LooksFollowTheClock) {
         now = l.at;
         SCOPED_TRACE(l.shown);
         EXPECT_EQ(rig->look(), static_cast<int>(l.at / game::HudRig::kSlotSeconds) % game::HudRig::kLooks);
-        engine::GameObject* canvas = engine::GameObject::find("GameplayCanvas");
+        engine::Entity* canvas = engine::Entity::find("GameplayCanvas");
         ASSERT_NE(canvas, nullptr);
         EXPECT_TRUE(canvas->findDescendant(l.shown)->activeInHierarchy());
         for (const char* p : panels) {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/NullRenderer.h"
@@ -46,19 +46,19 @@ protected:
         step();
     }
     const std::string& sceneName() { return eng().scenes().activeSceneName(); }
-    engine::GameObject* find(const char* name) {
+    engine::Entity* find(const char* name) {
         for (const auto& root : scene().roots()) {
             if (root->name() == name) {
                 return root.get();
             }
-            if (engine::GameObject* go = root->findDescendant(name)) {
+            if (engine::Entity* go = root->findDescendant(name)) {
                 return go;
             }
         }
         return nullptr;
     }
     bool shown(const char* name) {
-        engine::GameObject* go = find(name);
+        engine::Entity* go = find(name);
         return go && go->activeInHierarchy();
     }
     float barFill() { return find("SplashScreen")->getComponent<SplashScreen>()->FillImage->fillAmount; }
@@ -130,7 +130,7 @@ TEST_F(StartUpSceneTest, ALevelAskedForOrAMissingMenuGoesStraightToTheLevel) {
         eng().scenes().loadNow(0);
         EXPECT_EQ(find("LevelLauncher") != nullptr, c.toLevel);
         EXPECT_EQ(find("SplashScreen") != nullptr, !c.toLevel);
-        EXPECT_NE(engine::GameObject::find("EconomyManager"), nullptr) << "kept across loads";
+        EXPECT_NE(engine::Entity::find("EconomyManager"), nullptr) << "kept across loads";
     }
 }
 

@@ -1,5 +1,5 @@
 #include "game/scenes/TrackBuilder.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/level/TracksAttributes.h"
 #include "game/scenes/patches/PatchCatalogue.h"
@@ -23,7 +23,7 @@ TEST_F(TrackBuilderTest, AnyNonDigitSeparatesTheIndexes) {
     EXPECT_TRUE(TrackBuilder::parse(" ,- ").empty());
 }
 
-std::vector<std::pair<std::string, engine::Vector3>> layout(const engine::GameObject& track) {
+std::vector<std::pair<std::string, engine::Vector3>> layout(const engine::Entity& track) {
     std::vector<std::pair<std::string, engine::Vector3>> out;
     for (const auto& c : track.children()) {
         out.emplace_back(c->name(), c->transform().localPosition());
@@ -47,7 +47,7 @@ TEST_F(TrackBuilderTest, PatchesButtEndToEndAlongZ) {
     EXPECT_EQ(track->child(11)->name(), "Finish");
     float end = 0.0f;
     for (std::size_t i = 0; i < track->childCount(); ++i) {
-        const engine::GameObject& p = *track->child(i);
+        const engine::Entity& p = *track->child(i);
         const auto& size = PatchCatalogue::at(PatchCatalogue::indexOf(p.name()))->size;
         const engine::Vector3 at = p.transform().localPosition();
         EXPECT_NEAR(at.y - size.y * 0.5f, TrackBuilder::kReferenceHeight, 1e-4f) << p.name();
@@ -70,7 +70,7 @@ TEST_F(TrackBuilderTest, EmptyDescriptionIsAnErrorAndUnknownIndexesAreLeftOut) {
 
 TEST_F(TrackBuilderTest, AttributesPointIntoTheTrackAndTheFinishHasItsTrigger) {
     PatchCatalogue::registerPrefabs();
-    engine::GameObject* track = engine::instantiate(TrackBuilder::prefab("1 6 10", "Level_1", true));
+    engine::Entity* track = engine::instantiate(TrackBuilder::prefab("1 6 10", "Level_1", true));
     auto* attrs = track->getComponent<game::TracksAttributes>();
     ASSERT_NE(attrs, nullptr);
     for (auto* marker : {attrs->StartTransform.get(), attrs->EndTransform.get(), attrs->CameraTransform.get(),
@@ -81,7 +81,7 @@ TEST_F(TrackBuilderTest, AttributesPointIntoTheTrackAndTheFinishHasItsTrigger) {
     EXPECT_FALSE(attrs->Fireworks->activeSelf());
     EXPECT_FALSE(attrs->IntroCutscene->activeSelf());
     EXPECT_LT(attrs->StartTransform->transform().position().z, attrs->EndTransform->transform().position().z);
-    engine::GameObject* finish = engine::GameObject::findWithTag("CompleteTag");
+    engine::Entity* finish = engine::Entity::findWithTag("CompleteTag");
     ASSERT_NE(finish, nullptr);
     EXPECT_TRUE(finish->getComponent<engine::BoxCollider>()->isTrigger());
     EXPECT_EQ(finish->parent(), track->child(track->childCount() - 1));

@@ -1,5 +1,5 @@
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/util/Log.h"
@@ -21,7 +21,7 @@ public:
     double at = -1.0;
     engine::Engine* eng = nullptr;
     void OnTriggerEnter(engine::Collider& other) override {
-        if (at < 0.0 && other.attachedRigidbody()) {
+        if (at < 0.0 && other.attachedRigidBody()) {
             at = eng->time().time();
         }
     }
@@ -34,7 +34,7 @@ struct DriveResult {
 
 DriveResult drive(int level) {
     auto eng = std::make_unique<engine::Engine>();
-    engine::GameObject* car = nullptr;
+    engine::Entity* car = nullptr;
     eng->scenes().registerScene(0, "TrackRig",
                                 [&](engine::Scene& s) { car = game::TrackRig::build(s, level); });
     eng->scenes().loadNow(0);
@@ -42,7 +42,7 @@ DriveResult drive(int level) {
     if (!car) {
         return run;
     }
-    auto& watch = engine::GameObject::findWithTag("CompleteTag")->addComponent<FinishWatch>();
+    auto& watch = engine::Entity::findWithTag("CompleteTag")->addComponent<FinishWatch>();
     watch.eng = eng.get();
     while (watch.at < 0.0 && eng->time().time() < kLevelClock) {
         eng->frame(kStep);

@@ -1,6 +1,6 @@
 #include "game/ui/AutoType.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
@@ -13,7 +13,7 @@ namespace {
 class AutoTypeTest : public testing_support::EngineFixture {
 protected:
     game::AutoType& make(std::string story) {
-        engine::GameObject& go = scene().createObject("Story");
+        engine::Entity& go = scene().createObject("Story");
         go.setActive(false);
         text_ = &go.addComponent<engine::Text>();
         text_->setText("left over");
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(AutoTypeTest, AnEmptyStoryShowsNothingAndEndsAtOnce) {
     game::AutoType& type = make("");
-    type.gameObject().setActive(true);
+    type.entity().setActive(true);
     EXPECT_EQ(text_->text(), "");
     EXPECT_EQ(eng().routines().count(), 0u);
     step(10);
@@ -36,13 +36,13 @@ TEST_F(AutoTypeTest, AnEmptyStoryShowsNothingAndEndsAtOnce) {
 TEST_F(AutoTypeTest, TypesInRealTimeAndClearsWhenHidden) {
     game::AutoType& type = make("Go \xC3\xA9!");
     eng().time().setTimeScale(0.0f);
-    type.gameObject().setActive(true);
+    type.entity().setActive(true);
     EXPECT_EQ(text_->text(), "G") << "the first letter comes at once";
     step(2);
     EXPECT_EQ(text_->text(), "Go") << "one letter per 0.03 s, a frame is 0.0167 s";
     simulate(0.2);
     EXPECT_EQ(text_->text(), "Go \xC3\xA9!") << "the accent is one letter of two bytes";
-    type.gameObject().setActive(false);
+    type.entity().setActive(false);
     EXPECT_EQ(text_->text(), "");
 }
 

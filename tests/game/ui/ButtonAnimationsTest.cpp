@@ -3,7 +3,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ protected:
         auto controller = std::make_shared<engine::AnimatorController>();
         controller->baseLayer().addState("Chase",
                                          std::make_shared<engine::AnimationClip>("Chase", 1.2f, true));
-        engine::GameObject& button = scene().createObject("Button");
+        engine::Entity& button = scene().createObject("Button");
         button.setActive(false);
         auto& anim = button.addComponent<game::ButtonAnimations>();
         for (int i = 0; i < 3; ++i) {
@@ -44,13 +44,13 @@ protected:
 // Spread over one pass of the clip: an arrow every 0.4 s, so they chase each other.
 TEST_F(ButtonAnimationsTest, ArrowsStartOneThirdOfTheClipApartAndStopWhenHidden) {
     game::ButtonAnimations& anim = make();
-    anim.gameObject().setActive(true);
+    anim.entity().setActive(true);
     const std::vector<std::pair<double, int>> timeline{{0.3, 0}, {0.2, 1}, {0.4, 2}, {0.4, 3}};
     for (const auto& [wait, expected] : timeline) {
         simulate(wait);
         EXPECT_EQ(running(anim), expected);
     }
-    anim.gameObject().setActive(false);
+    anim.entity().setActive(false);
     EXPECT_EQ(running(anim), 0);
 }
 

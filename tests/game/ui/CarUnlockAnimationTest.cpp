@@ -1,6 +1,6 @@
 #include "game/ui/CarUnlockAnimation.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "game/menu/DollyviewHandler.h"
 #include "support/GarageFixture.h"
 
@@ -18,8 +18,8 @@ protected:
         view = garage->_dollyView.get();
         banner = view->CarUnlockAnimation.get();
     }
-    engine::RectTransform& item(int i) const { return *banner->rightObjects[static_cast<std::size_t>(i)]; }
-    std::string text(int i) const { return item(i).gameObject().getComponent<engine::Text>()->text(); }
+    engine::UiRect& item(int i) const { return *banner->rightObjects[static_cast<std::size_t>(i)]; }
+    std::string text(int i) const { return item(i).entity().getComponent<engine::Text>()->text(); }
 
     game::DollyviewHandler* view = nullptr;
     CarUnlockAnimation* banner = nullptr;

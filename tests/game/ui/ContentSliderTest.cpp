@@ -1,9 +1,9 @@
 #include "game/ui/ContentSlider.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiRect.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ TEST_F(ContentSliderTest, DirectSnapCentresTheItemEvenBeforeTheSliderStarted) {
     view.size({400, 600});
     engine::UiBuilder content = view.child("Content");
     content.anchor({0.5f, 1.0f}).size({400, 2000});
-    engine::RectTransform* item = nullptr;
+    engine::UiRect* item = nullptr;
     for (int i = 0; i < 8; ++i) {
         engine::UiBuilder row = content.child("Row" + std::to_string(i));
         row.anchors({0.5f, 1.0f}, {0.5f, 1.0f})

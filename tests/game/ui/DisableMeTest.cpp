@@ -1,6 +1,6 @@
 #include "game/ui/DisableMe.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
 #include "support/EngineFixture.h"
 
@@ -13,12 +13,12 @@ class DisableMeTest : public testing_support::EngineFixture {};
 TEST_F(DisableMeTest, HidesOrDestroysItselfAfterItsTime) {
     for (const bool destroy : {false, true}) {
         SCOPED_TRACE(destroy);
-        engine::GameObject& go = scene().createObject("Toast");
+        engine::Entity& go = scene().createObject("Toast");
         go.setActive(false);
         auto& me = go.addComponent<game::DisableMe>();
         me.time = 1.0f;
         me.destroy = destroy;
-        engine::Ref<engine::GameObject> ref = &go;
+        engine::Ref<engine::Entity> ref = &go;
         go.setActive(true);
         simulate(0.9);
         ASSERT_TRUE(ref);

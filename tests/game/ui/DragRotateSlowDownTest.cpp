@@ -1,6 +1,6 @@
 #include "game/ui/DragRotateSlowDown.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "support/EngineFixture.h"
@@ -16,7 +16,7 @@ class DragRotateSlowDownTest : public testing_support::EngineFixture {
 protected:
     float yawAfterDrag(int axis, double coastSeconds) {
         auto& input = eng().addModule<engine::Input>();
-        engine::GameObject& car = scene().createObject("Car");
+        engine::Entity& car = scene().createObject("Car");
         auto& drag = car.addComponent<game::DragRotateSlowDown>();
         drag.axis = axis;
         for (int i = 0; i <= 20; ++i) {
@@ -29,7 +29,7 @@ protected:
         simulate(coastSeconds);
         return yaw(car);
     }
-    static float yaw(const engine::GameObject& go) {
+    static float yaw(const engine::Entity& go) {
         return std::remainder(go.transform().localEulerAngles().y, 360.0f);
     }
     float released_ = 0.0f;

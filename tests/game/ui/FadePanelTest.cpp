@@ -1,6 +1,6 @@
 #include "game/ui/FadePanel.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
 #include "game/level/FlowManager.h"

@@ -1,8 +1,8 @@
 #include "game/ui/OnEnableUIAnimation.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiRect.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +26,8 @@ protected:
         anim_->_is_left = true;
         anim_->moveSpeed = 0.3f;
     }
-    engine::GameObject* popup_ = nullptr;
-    engine::RectTransform* element_ = nullptr;
+    engine::Entity* popup_ = nullptr;
+    engine::UiRect* element_ = nullptr;
     game::OnEnableUIAnimation* anim_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "game/ui/PlayTween.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PositionTweener.h"
 #include "support/EngineFixture.h"
@@ -13,7 +13,7 @@ class PlayTweenTest : public testing_support::EngineFixture {};
 
 // Every showing replays the slide from its start with the same settings, even after it finished.
 TEST_F(PlayTweenTest, EachShowingReplaysTheTweenerFromItsStart) {
-    engine::GameObject& go = scene().createObject("Banner");
+    engine::Entity& go = scene().createObject("Banner");
     go.setActive(false);
     auto& tweener = go.addComponent<engine::PositionTweener>();
     tweener.from = {-500, 0, 0};

@@ -1,6 +1,6 @@
 #include "game/ui/RotateWithLimit.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
 
@@ -30,7 +30,7 @@ TEST_F(RotateWithLimitTest, HoldsTheLocalAngleAtItsLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "axis " << c.axis << " start " << c.start);
         engine::Log::startCapture();
-        engine::GameObject& go = scene().createObject("Stand");
+        engine::Entity& go = scene().createObject("Stand");
         auto& limit = go.addComponent<game::RotateWithLimit>();
         limit.axis = c.axis;
         limit.min = c.min;

@@ -1,8 +1,8 @@
 #include "game/ui/ScrollControlling.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiRect.h"
 #include "game/ui/ContentSlider.h"
 #include "support/EngineFixture.h"
 
@@ -51,7 +51,7 @@ protected:
         content_->setAnchoredPosition({x, 0});
         scroll_->Onscroll();
     }
-    engine::RectTransform* content_ = nullptr;
+    engine::UiRect* content_ = nullptr;
     ScrollControlling* scroll_ = nullptr;
 };
 

@@ -1,8 +1,8 @@
 #include "game/ui/UIAnimationOnEnable.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiRect.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ TEST_F(UIAnimationOnEnableTest, ReopeningMidSlideRestsAtTheIntermediatePosition)
     engine::UiBuilder canvas = engine::UiBuilder::canvas(scene(), "Canvas");
     engine::UiBuilder panel = canvas.child("Panel");
     panel.go().setActive(false);
-    engine::RectTransform& up = panel.child("Up").pos({0, 0}).rect();
+    engine::UiRect& up = panel.child("Up").pos({0, 0}).rect();
     auto& anim = panel.go().addComponent<game::UIAnimationOnEnable>();
     anim.UpObjects = {&up};
     anim.upOffset = 300.0f;

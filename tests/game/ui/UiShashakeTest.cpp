@@ -1,6 +1,6 @@
 #include "game/ui/UiShashake.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
 #include "support/EngineFixture.h"
 
@@ -13,7 +13,7 @@ class UiShashakeTest : public testing_support::EngineFixture {};
 // Hidden and shown again mid-pop, the badge still grows back to its own size, not to where the cut-
 // short pop had got to.
 TEST_F(UiShashakeTest, AReShowMidPopGrowsBackToTheRealScale) {
-    engine::GameObject& badge = scene().createObject("Badge");
+    engine::Entity& badge = scene().createObject("Badge");
     badge.setActive(false);
     badge.transform().setLocalScale({2, 2, 2});
     badge.addComponent<game::UiShashake>().Speed = 0.5f;

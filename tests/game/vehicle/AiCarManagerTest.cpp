@@ -1,5 +1,5 @@
 #include "game/vehicle/AiCarManager.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "support/GameplaySceneFixture.h"
 
@@ -14,8 +14,8 @@ protected:
     game::AiCarManager& manager() {
         auto& m = scene().createObject("AiCars").addComponent<game::AiCarManager>();
         m.ai_car = [] {
-            auto car = engine::GameObject::create("AiCar");
-            car->addComponent<engine::Rigidbody>().setUseGravity(false);
+            auto car = engine::Entity::create("AiCar");
+            car->addComponent<engine::RigidBody>().setUseGravity(false);
             car->addComponent<engine::VehicleController>().engineTorque = 1.0f;
             return car;
         };

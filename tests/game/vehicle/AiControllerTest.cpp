@@ -1,6 +1,6 @@
 #include "game/vehicle/AiController.h"
 #include "../../engine/physics/PhysicsScene.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/vehicle/DefaultCar.h"
@@ -15,9 +15,8 @@ class AiControllerTest : public testing_support::PhysicsTest {};
 
 TEST_F(AiControllerTest, AnOpponentStoppedAtTheLineBrakesToAStandstill) {
     staticBox("Road", {0.0f, -0.5f, 200.0f}, {12.0f, 1.0f, 500.0f});
-    engine::GameObject& car =
-        engine::DefaultCar::build(scene(), {0.0f, engine::DefaultCar::kRideHeight, 0.0f});
-    car.getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(98));
+    engine::Entity& car = engine::DefaultCar::build(scene(), {0.0f, engine::DefaultCar::kRideHeight, 0.0f});
+    car.getComponent<engine::RigidBody>()->setConstraints(engine::RigidBodyConstraints(98));
     auto& ai = car.addComponent<game::AiController>();
     auto& drive = *car.getComponent<engine::VehicleController>();
     drive.setThrottle(1.0f);
@@ -45,16 +44,16 @@ class AiControllerProgressTest : public testing_support::CarComponentFixture {};
 TEST_F(AiControllerProgressTest, BarFillsTowardTheEnd) {
     level().gameStart = true;
     ground();
-    engine::GameObject& car = this->car(0, 0.0f, true);
+    engine::Entity& car = this->car(0, 0.0f, true);
     auto* ai = car.getComponent<game::AiController>();
-    engine::GameObject& end = scene().createObject("End");
+    engine::Entity& end = scene().createObject("End");
     end.transform().setPosition({0.0f, car.transform().position().y, 100.0f});
     auto& bar =
         engine::UiBuilder::canvas(scene(), "Canvas").child("Rival").go().addComponent<engine::Slider>();
     bar.setMaxValue(100.0f);
     ai->_tr_endRPob = &end;
     ai->_dist_Slider = &bar;
-    car.getComponent<engine::Rigidbody>()->setIsKinematic(true);
+    car.getComponent<engine::RigidBody>()->setIsKinematic(true);
     ai->setEnabled(true);
     step(2);
     EXPECT_NEAR(bar.value(), 0.0f, 0.5f);

@@ -1,6 +1,6 @@
 #include "game/vehicle/CarRotate.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/scenes/cars/CarFitting.h"
 #include "support/CarComponentFixture.h"
@@ -9,17 +9,17 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using game::CarRotate;
 
 class CarRotateTest : public testing_support::CarComponentFixture {
 protected:
     // A player car high above everything, weightless, pitched by `pitch` degrees (positive: nose down).
-    GameObject& floating(float pitch) {
-        GameObject& go = car();
+    Entity& floating(float pitch) {
+        Entity& go = car();
         go.transform().setPosition({0.0f, 300.0f, 0.0f});
         go.transform().setRotation(engine::Quaternion::euler(pitch, 0.0f, 0.0f));
-        go.getComponent<engine::Rigidbody>()->setUseGravity(false);
+        go.getComponent<engine::RigidBody>()->setUseGravity(false);
         return go;
     }
 };
@@ -37,11 +37,11 @@ TEST_F(CarRotateTest, AutomaticPitchDirectionDependsOnThePitchAngle) {
         SCOPED_TRACE(c.pitch);
         TearDown();
         SetUp();
-        GameObject& go = floating(c.pitch);
+        Entity& go = floating(c.pitch);
         go.getComponent<CarRotate>()->SpeedRotation = 200000.0f;
         simulate(0.2);
         ASSERT_TRUE(go.getComponent<CarRotate>()->airborne());
-        const float rate = engine::Vector3::dot(go.getComponent<engine::Rigidbody>()->angularVelocity(),
+        const float rate = engine::Vector3::dot(go.getComponent<engine::RigidBody>()->angularVelocity(),
                                                 go.transform().right());
         EXPECT_GT(rate * c.sign, 0.2f);
     }
@@ -55,8 +55,8 @@ TEST_F(CarRotateTest, ClimbDampingIsAFixedForceWhileRisingOnly) {
             SCOPED_TRACE(testing::Message() << mass << " kg at " << vy << " m/s");
             TearDown();
             SetUp();
-            GameObject& go = floating(0.0f);
-            auto* rb = go.getComponent<engine::Rigidbody>();
+            Entity& go = floating(0.0f);
+            auto* rb = go.getComponent<engine::RigidBody>();
             rb->setMass(mass);
             step(1);
             rb->setVelocity({0.0f, vy, 0.0f});
@@ -71,9 +71,9 @@ TEST_F(CarRotateTest, ClimbDampingIsAFixedForceWhileRisingOnly) {
 }
 
 TEST_F(CarRotateTest, WithoutAirControlThereIsNeitherTorqueNorDamping) {
-    GameObject& go = floating(0.0f);
+    Entity& go = floating(0.0f);
     auto* rotate = go.getComponent<CarRotate>();
-    auto* rb = go.getComponent<engine::Rigidbody>();
+    auto* rb = go.getComponent<engine::RigidBody>();
     rotate->CanRotateCar = false;
     rotate->rotateangle = 1.0f;
     step(1);
@@ -96,7 +96,7 @@ TEST_F(CarRotateTest, HoldingRotateAtLandingDelaysTheTyreTap) {
         TearDown();
         SetUp();
         ground();
-        GameObject& go = car();
+        Entity& go = car();
         go.transform().setPosition({0.0f, 9.0f, 0.0f});
         auto* rotate = go.getComponent<CarRotate>();
         simulate(1.0);
@@ -117,9 +117,9 @@ TEST_F(CarRotateTest, HoldingRotateAtLandingDelaysTheTyreTap) {
 
 TEST_F(CarRotateTest, RotateInputTurnsTheCarOnlyInTheAir) {
     ground();
-    GameObject& go = car();
+    Entity& go = car();
     auto* rotate = go.getComponent<CarRotate>();
-    auto* rb = go.getComponent<engine::Rigidbody>();
+    auto* rb = go.getComponent<engine::RigidBody>();
     simulate(0.5);
     rotate->Rotate(1.0f);
     simulate(0.5);
@@ -127,11 +127,11 @@ TEST_F(CarRotateTest, RotateInputTurnsTheCarOnlyInTheAir) {
 
     TearDown();
     SetUp();
-    GameObject& air = floating(0.0f);
+    Entity& air = floating(0.0f);
     air.getComponent<CarRotate>()->Rotate(1.0f);
     simulate(0.2);
     // The car's gain in rad/s^2 of velocity change, mass ignored.
-    const float rate = engine::Vector3::dot(air.getComponent<engine::Rigidbody>()->angularVelocity(),
+    const float rate = engine::Vector3::dot(air.getComponent<engine::RigidBody>()->angularVelocity(),
                                             air.transform().right());
     EXPECT_NEAR(rate, 0.2f * game::CarFitting::kAirControl, 0.1f * game::CarFitting::kAirControl);
 }

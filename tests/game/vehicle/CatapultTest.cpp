@@ -24,7 +24,7 @@ protected:
 
     Catapult& catapult() {
         Catapult& c = addCatapult(kMultiplier);
-        engine::GameObject& ropes = scene().createObject("Ropes");
+        engine::Entity& ropes = scene().createObject("Ropes");
         c.lineLeft = &rope(ropes, "RopeLeft");
         c.lineRight = &rope(ropes, "RopeRight");
         c.StartColor = engine::Gradient(engine::Color::white(), engine::Color::green());
@@ -33,7 +33,7 @@ protected:
         step(2);
         return c;
     }
-    engine::Rigidbody& body() const { return *car_->getComponent<engine::Rigidbody>(); }
+    engine::RigidBody& body() const { return *car_->getComponent<engine::RigidBody>(); }
 
     /// The impulses the launches logged, in order.
     static std::vector<float> impulses() {
@@ -158,8 +158,8 @@ TEST_F(CatapultTest, EnableCarSwitchesTheCarOnAndTheSlingshotOff) {
     Catapult& c = catapult();
     c.AimCamera = &aim;
     auto& controller = *car_->getComponent<engine::VehicleController>();
-    engine::GameObject& roof = *car_->findChild("CheckCarDestroy");
-    engine::GameObject& audio = *car_->findChild("All Audio Sources");
+    engine::Entity& roof = *car_->findChild("CheckCarDestroy");
+    engine::Entity& audio = *car_->findChild("All Audio Sources");
     auto systems = [&](bool on) {
         EXPECT_EQ(controller.engineRunning, on);
         EXPECT_EQ(controller.enabled(), on);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using game::StuntCheck1;
 using game::StuntCheck2;
 
@@ -15,10 +15,10 @@ class CheckRotationTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameObject& car = scene().createObject("Opponent");
+        Entity& car = scene().createObject("Opponent");
         ai_ = &car.addComponent<game::AiController>();
         for (const char* tag : {"checkuprot", "checkdownrot", "Untagged"}) {
-            GameObject& zone = car.createChild(tag);
+            Entity& zone = car.createChild(tag);
             zone.setTag(tag);
             zones_.push_back(&zone.addComponent<engine::BoxCollider>());
         }
@@ -41,8 +41,8 @@ protected:
 TEST_F(CheckRotationTest, EachSensorReportsTheZoneItIsIn) {
     auto& upper = *sensors_[0];
     auto& lower = *sensors_[1];
-    EXPECT_EQ(upper.checkuprot_collider.get(), &zones_[0]->gameObject());
-    EXPECT_EQ(upper.checkdownrot_collider.get(), &zones_[1]->gameObject());
+    EXPECT_EQ(upper.checkuprot_collider.get(), &zones_[0]->entity());
+    EXPECT_EQ(upper.checkdownrot_collider.get(), &zones_[1]->entity());
 
     upper.OnTriggerEnter(*zones_[0]);
     lower.OnTriggerEnter(*zones_[1]);

@@ -2,7 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/vehicle/PArtscript.h"
 #include "game/vehicle/RipRodBlast.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 using game::HealthScript;
 
@@ -24,8 +24,8 @@ protected:
         ground();
     }
     // A trigger volume tagged `tag` over the car's spot; `on` false leaves it off until switched on.
-    GameObject& trigger(const std::string& tag, const GameObject& car, bool on = true) {
-        GameObject& go = scene().createObject(tag + "Trigger");
+    Entity& trigger(const std::string& tag, const Entity& car, bool on = true) {
+        Entity& go = scene().createObject(tag + "Trigger");
         go.setTag(tag);
         go.transform().setPosition(car.transform().position());
         auto& box = go.addComponent<engine::BoxCollider>();
@@ -34,12 +34,12 @@ protected:
         go.setActive(on);
         return go;
     }
-    static bool wrecked(const GameObject& car) {
+    static bool wrecked(const Entity& car) {
         return !car.getComponent<engine::VehicleController>()->enabled() &&
                !car.getComponent<HealthScript>()->enabled();
     }
     // What a revive puts back.
-    static void revive(GameObject& car) {
+    static void revive(Entity& car) {
         car.getComponent<engine::VehicleController>()->setEnabled(true);
         car.getComponent<HealthScript>()->setEnabled(true);
     }
@@ -50,7 +50,7 @@ TEST_F(HealthScriptTest, AnyHitWrecksThePlayersCar) {
         SCOPED_TRACE(amount);
         TearDown();
         SetUp();
-        GameObject& go = car();
+        Entity& go = car();
         auto* hs = go.getComponent<HealthScript>();
         step(2);
         EXPECT_FLOAT_EQ(hs->currentHealth, hs->startingHealth);
@@ -70,10 +70,10 @@ TEST_F(HealthScriptTest, AnyHitWrecksThePlayersCar) {
 // A second hit inside the 5-s grace does nothing, even on a car that was brought back meanwhile; after
 // it the same hazard hits again.
 TEST_F(HealthScriptTest, HitsInsideTheGracePeriodGiveOneFailure) {
-    GameObject& go = car();
+    Entity& go = car();
     step(2);
-    GameObject& first = trigger("Explosive", go);
-    GameObject& second = trigger("Explosive", go, false);
+    Entity& first = trigger("Explosive", go);
+    Entity& second = trigger("Explosive", go, false);
     step(2);
     ASSERT_TRUE(wrecked(go));
     first.setActive(false);
@@ -91,14 +91,14 @@ TEST_F(HealthScriptTest, HitsInsideTheGracePeriodGiveOneFailure) {
 
 // The trigger reaches the car once per collider inside it; it still counts as one hit.
 TEST_F(HealthScriptTest, OpponentSurvivesOneFullHitAndIsWreckedByTheNext) {
-    GameObject& go = car(0, 0.0f, true);
+    Entity& go = car(0, 0.0f, true);
     auto* hs = go.getComponent<HealthScript>();
     EXPECT_EQ(hs->_playerType, game::playerType::AiPlayer);
-    GameObject& extra = go.createChild("Extra");
+    Entity& extra = go.createChild("Extra");
     hs->Collider = &extra;
     step(2);
     EXPECT_FLOAT_EQ(hs->currentHealth, 300.0f);
-    GameObject& first = trigger("Explosive", go);
+    Entity& first = trigger("Explosive", go);
     step(2);
     EXPECT_FLOAT_EQ(hs->currentHealth, 0.0f);
     EXPECT_FALSE(wrecked(go));
@@ -115,11 +115,11 @@ TEST_F(HealthScriptTest, OpponentSurvivesOneFullHitAndIsWreckedByTheNext) {
 // Whichever car reaches the finish, the player's car gets the drag ramp: 0.01, then 0.02, 0.04 … per
 // 0.4 s, each addition only while the drag is at most 10.
 TEST_F(HealthScriptTest, OpponentAtTheFinishRampsUpThePlayersDrag) {
-    GameObject& player = car(0, 0.0f);
+    Entity& player = car(0, 0.0f);
     player.transform().setPosition(player.transform().position() + Vector3{12.0f, 0.0f, 0.0f});
     game::GameManagerScript::Vehicle = &player;
-    GameObject& opponent = car(1, 0.0f, true);
-    auto* playerBody = player.getComponent<engine::Rigidbody>();
+    Entity& opponent = car(1, 0.0f, true);
+    auto* playerBody = player.getComponent<engine::RigidBody>();
     step(2);
     trigger("CompleteTag", opponent);
     step(2);
@@ -127,7 +127,7 @@ TEST_F(HealthScriptTest, OpponentAtTheFinishRampsUpThePlayersDrag) {
     EXPECT_FALSE(player.getComponent<HealthScript>()->levelCompleted);
     EXPECT_EQ(level().cameraStateAnimator->currentStateName(), "Complete");
     EXPECT_NEAR(playerBody->drag(), 0.01f, 1e-5f) << "one ramp, however many of the car's colliders entered";
-    EXPECT_FLOAT_EQ(opponent.getComponent<engine::Rigidbody>()->drag(), 0.0f);
+    EXPECT_FLOAT_EQ(opponent.getComponent<engine::RigidBody>()->drag(), 0.0f);
     simulate(0.4);
     EXPECT_NEAR(playerBody->drag(), 0.03f, 1e-5f);
     simulate(0.4);
@@ -145,14 +145,14 @@ TEST_F(HealthScriptTest, UpsideDownCollisionWrecksThePlayerOnce) {
         bool wrecks;
     };
     const Case cases[] = {{110.0f, false}, {130.0f, true}, {180.0f, true}};
-    GameObject* last = nullptr;
+    Entity* last = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.roll);
         TearDown();
         SetUp();
-        GameObject& go = car();
+        Entity& go = car();
         last = &go;
-        go.getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(0));
+        go.getComponent<engine::RigidBody>()->setConstraints(engine::RigidBodyConstraints(0));
         go.transform().setPosition({0.0f, 2.5f, 0.0f});
         go.transform().setRotation(engine::Quaternion::euler(0.0f, 0.0f, c.roll));
         simulate(1.0);
@@ -161,7 +161,7 @@ TEST_F(HealthScriptTest, UpsideDownCollisionWrecksThePlayerOnce) {
     }
 
     // Brought back and past the grace period, the same car shrugs off the next upside-down landing …
-    GameObject& go = *last;
+    Entity& go = *last;
     revive(go);
     simulate(5.5);
     go.transform().setPosition({0.0f, 2.5f, 0.0f});
@@ -177,12 +177,12 @@ TEST_F(HealthScriptTest, UpsideDownCollisionWrecksThePlayerOnce) {
 // Upside down is judged against the surface the car meets: pressed upside down against a ceiling, as at
 // the top of a loop, it is upright on it.
 TEST_F(HealthScriptTest, UpsideDownAgainstACeilingIsUprightOnIt) {
-    GameObject& go = car();
+    Entity& go = car();
     auto& ceiling = scene().createObject("Ceiling").addComponent<engine::BoxCollider>();
     ceiling.setSize({40.0f, 1.0f, 40.0f});
     ceiling.setCenter({0.0f, 8.5f, 0.0f});
-    auto* body = go.getComponent<engine::Rigidbody>();
-    body->setConstraints(engine::RigidbodyConstraints(0));
+    auto* body = go.getComponent<engine::RigidBody>();
+    body->setConstraints(engine::RigidBodyConstraints(0));
     body->setUseGravity(false);
     // Body first: the wheels would hold the roof off the ceiling.
     go.getComponent<engine::VehicleController>()->setEnabled(false);
@@ -196,8 +196,8 @@ TEST_F(HealthScriptTest, UpsideDownAgainstACeilingIsUprightOnIt) {
 }
 
 TEST_F(HealthScriptTest, UpsideDownOpponentIsPutBackOnItsWheels) {
-    GameObject& go = car(0, 0.0f, true);
-    go.getComponent<engine::Rigidbody>()->setConstraints(engine::RigidbodyConstraints(0));
+    Entity& go = car(0, 0.0f, true);
+    go.getComponent<engine::RigidBody>()->setConstraints(engine::RigidBodyConstraints(0));
     go.transform().setPosition({0.0f, 2.5f, 0.0f});
     go.transform().setRotation(engine::Quaternion::euler(0.0f, 0.0f, 180.0f));
     simulate(0.8);
@@ -208,10 +208,10 @@ TEST_F(HealthScriptTest, UpsideDownOpponentIsPutBackOnItsWheels) {
 }
 
 TEST_F(HealthScriptTest, HealthPickupOnlyWhenHurtThenComesBack) {
-    GameObject& go = car(0, 0.0f, true);
+    Entity& go = car(0, 0.0f, true);
     auto* hs = go.getComponent<HealthScript>();
     step(2);
-    GameObject& full = trigger("Health", go);
+    Entity& full = trigger("Health", go);
     step(2);
     simulate(1.5);
     EXPECT_TRUE(full.activeSelf()) << "ignored at full health";
@@ -219,7 +219,7 @@ TEST_F(HealthScriptTest, HealthPickupOnlyWhenHurtThenComesBack) {
     full.setActive(false);
 
     hs->Damage(100.0f);
-    GameObject& pickup = trigger("Health", go);
+    Entity& pickup = trigger("Health", go);
     step(2);
     EXPECT_FLOAT_EQ(hs->currentHealth, 300.0f);
     EXPECT_EQ(hs->g.get(), &pickup);
@@ -234,13 +234,13 @@ TEST_F(HealthScriptTest, HealthPickupOnlyWhenHurtThenComesBack) {
 }
 
 TEST_F(HealthScriptTest, EffectTriggerLightsItsSparksAndFlames) {
-    GameObject& go = car();
+    Entity& go = car();
     step(2);
-    GameObject& zone = trigger("ParticlesTag", go, false);
+    Entity& zone = trigger("ParticlesTag", go, false);
     auto& effect = zone.addComponent<game::PArtscript>();
     effect.setEnabled(false);
-    GameObject& spark = scene().createObject("Spark");
-    GameObject& flame = scene().createObject("Flame");
+    Entity& spark = scene().createObject("Spark");
+    Entity& flame = scene().createObject("Flame");
     spark.setActive(false);
     flame.setActive(false);
     effect.sparkpart = {&spark};
@@ -254,7 +254,7 @@ TEST_F(HealthScriptTest, EffectTriggerLightsItsSparksAndFlames) {
 }
 
 TEST_F(HealthScriptTest, HealthOperations) {
-    GameObject& go = car();
+    Entity& go = car();
     auto* hs = go.getComponent<HealthScript>();
     step(2);
     struct Case {
@@ -281,9 +281,9 @@ TEST_F(HealthScriptTest, RouteMarkersSwitchOffForThePlayerOnly) {
         SCOPED_TRACE(opponent);
         TearDown();
         SetUp();
-        GameObject& go = car(0, 0.0f, opponent);
+        Entity& go = car(0, 0.0f, opponent);
         step(2);
-        GameObject& marker = trigger("point1", go);
+        Entity& marker = trigger("point1", go);
         step(2);
         EXPECT_EQ(marker.getComponent<engine::BoxCollider>()->enabled(), opponent);
     }
@@ -312,12 +312,12 @@ TEST_F(HealthScriptTest, RoofSensorCrashes) {
         SetUp();
         engine::Layers::setName(kEnv, "Env");
         engine::Layers::setName(kTrailer, "trailerlayer");
-        GameObject& go = car(0, 0.0f, c.opponent);
-        GameObject* roof = go.findChild("CheckCarDestroy");
+        Entity& go = car(0, 0.0f, c.opponent);
+        Entity* roof = go.findChild("CheckCarDestroy");
         ASSERT_NE(roof->getComponent<game::RipRodBlast>(), nullptr);
         step(2);
         roof->setActive(true);
-        GameObject& thing = scene().createObject("Thing");
+        Entity& thing = scene().createObject("Thing");
         thing.setLayer(c.layer);
         thing.setTag(c.tag);
         thing.transform().setPosition(roof->transform().position() +

@@ -1,8 +1,8 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/TracksAttributes.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 using game::AiController;
 using game::GameManagerScript;
@@ -45,11 +45,11 @@ protected:
     // Exactly one physics step.
     void physicsStep() { eng().frame(kStep); }
 
-    engine::Rigidbody& body() { return *opponent_->getComponent<engine::Rigidbody>(); }
+    engine::RigidBody& body() { return *opponent_->getComponent<engine::RigidBody>(); }
     engine::VehicleController& drive() { return *opponent_->getComponent<engine::VehicleController>(); }
 
     GameManagerScript* level_ = nullptr;
-    GameObject* opponent_ = nullptr;
+    Entity* opponent_ = nullptr;
     AiController* ai_ = nullptr;
 };
 
@@ -103,7 +103,7 @@ TEST_F(OpponentRaceTest, LaneAndHeadingAreRestoredWithinOneStep) {
 TEST_F(OpponentRaceTest, AnArmedBoostPushesOnlyBeyond450FromTheEnd) {
     waitForStart();
     simulate(2.0);
-    GameObject& marker = scene().createObject("Marker");
+    Entity& marker = scene().createObject("Marker");
     ai_->_tr_endRPob = &marker;
     float gain[2] = {};
     int i = 0;
@@ -136,7 +136,7 @@ TEST_F(OpponentRaceTest, AGroundRayOnThePlayerLeavesThePitchToTheSensors) {
         physicsStep();
         physicsStep();
         ASSERT_TRUE(rotate->airborne());
-        GameObject& block = scene().createObject("Block");
+        Entity& block = scene().createObject("Block");
         block.setTag(player ? "Player" : "Untagged");
         block.transform().setPosition(ai_->_checkGround1->transform().position() - Vector3{0.0f, 5.0f, 0.0f});
         block.addComponent<engine::BoxCollider>().setSize({1.0f, 0.2f, 1.0f});

@@ -3,12 +3,12 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiRect.h"
 #include "engine/util/Log.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/vehicle/CarRotate.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using engine::Vector3;
 using game::GameManagerScript;
 using game::PlayerCar;
@@ -67,9 +67,9 @@ TEST_F(PlayerCarTest, ProgressUsesTheLevelsOffset) {
         {30, 62.0f / 500.0f}, // no entry of its own: the last one, 0.3
     };
     engine::Slider& bar = slider();
-    GameObject& end = scene().createObject("End");
+    Entity& end = scene().createObject("End");
     end.transform().setPosition({10.0f, 0.0f, 500.0f});
-    GameObject& go = scene().createObject("Car");
+    Entity& go = scene().createObject("Car");
     go.transform().setPosition({0.0f, 0.0f, 50.0f});
     auto& pc = go.addComponent<PlayerCar>();
     pc._dist_Slider = &bar;
@@ -85,9 +85,9 @@ TEST_F(PlayerCarTest, ProgressUsesTheLevelsOffset) {
 TEST_F(PlayerCarTest, AFinishedLevelLeavesTheProgressBarAlone) {
     engine::Slider& bar = slider();
     bar.setValue(0.9f);
-    GameObject& end = scene().createObject("End");
+    Entity& end = scene().createObject("End");
     end.transform().setPosition({0.0f, 0.0f, 500.0f});
-    GameObject& go = scene().createObject("Car");
+    Entity& go = scene().createObject("Car");
     auto& hs = go.addComponent<game::HealthScript>();
     hs.setEnabled(false);
     hs.levelCompleted = true;
@@ -102,8 +102,8 @@ TEST_F(PlayerCarTest, AFinishedLevelLeavesTheProgressBarAlone) {
 // when 3 s of reversing have gathered since it last opened, however they are split.
 TEST_F(PlayerCarTest, WrongDirectionPanelOpensOnReversingTimeThatAddsUp) {
     ground();
-    GameObject* panel = hud().wrongDirectionP.get();
-    GameObject& go = car();
+    Entity* panel = hud().wrongDirectionP.get();
+    Entity& go = car();
     auto* vc = go.getComponent<engine::VehicleController>();
     step(30);
 
@@ -149,7 +149,7 @@ TEST_F(PlayerCarTest, WrongDirectionPanelOpensOnReversingTimeThatAddsUp) {
 
 TEST_F(PlayerCarTest, WrongDirectionPanelSlidesInAndOutAndClosesItself) {
     engine::UiBuilder canvas = engine::UiBuilder::canvas(scene(), "Canvas");
-    GameObject& panel = canvas.child("WrongDirection").go();
+    Entity& panel = canvas.child("WrongDirection").go();
     panel.setActive(false);
     auto& anim = panel.addComponent<game::WrongDirectionAnimation>();
     anim.sign = &engine::UiBuilder(panel).child("Sign").rect();
@@ -220,10 +220,10 @@ TEST_F(PlayerCarTest, RoundedPathAndPropCamerasFollowAndReturnToTheCar) {
     GameManagerScript& gm = level();
     gm.RoundedpathCamera = &camera("RoundedPath");
     gm.RoundedProb2 = &camera("RoundedProp");
-    GameObject& go = scene().createObject("Car");
+    Entity& go = scene().createObject("Car");
     auto& rotate = go.addComponent<game::CarRotate>();
     auto& pc = go.addComponent<PlayerCar>();
-    GameObject& centre = scene().createObject("Centre");
+    Entity& centre = scene().createObject("Centre");
 
     pc.ChangeCameraAngle(true);
     EXPECT_EQ(gm.RoundedpathCamera->follow(), &go);
@@ -250,10 +250,10 @@ TEST_F(PlayerCarTest, RoundedPathAndPropCamerasFollowAndReturnToTheCar) {
 
 TEST_F(PlayerCarTest, SideLaneMarkerFreesEverythingButTheHeading) {
     ground();
-    GameObject& go = car();
+    Entity& go = car();
     auto* pc = go.getComponent<PlayerCar>();
     pc->lerping(true, -3.0f);
-    EXPECT_EQ(static_cast<unsigned>(go.getComponent<engine::Rigidbody>()->constraints()), 32u);
+    EXPECT_EQ(static_cast<unsigned>(go.getComponent<engine::RigidBody>()->constraints()), 32u);
     EXPECT_FLOAT_EQ(pc->positionX, -3.0f);
     EXPECT_FLOAT_EQ(pc->_car_X_Positon, -3.0f);
     EXPECT_TRUE(pc->lerp);
@@ -284,7 +284,7 @@ TEST_F(PlayerCarTest, BoostOnlyWhileTheLevelRunsWithAFullGauge) {
 }
 
 TEST_F(PlayerCarTest, AcceleratorLightsTheExhaustOrTheBoostFlames) {
-    GameObject& go = car();
+    Entity& go = car();
     auto* pc = go.getComponent<PlayerCar>();
     ASSERT_NE(pc->part_accelerator.get(), nullptr);
     ASSERT_NE(pc->part_Nos2.get(), nullptr);
@@ -305,9 +305,9 @@ TEST_F(PlayerCarTest, CrusherLowersAHighCarFirstAndCrushesALowOneAtOnce) {
     ground();
     for (const float y : {80.0f, 70.0f}) {
         SCOPED_TRACE(y);
-        GameObject& go = car(0, y == 80.0f ? 0.0f : 40.0f);
+        Entity& go = car(0, y == 80.0f ? 0.0f : 40.0f);
         go.transform().setPosition({0.0f, y, go.transform().position().z});
-        auto* rb = go.getComponent<engine::Rigidbody>();
+        auto* rb = go.getComponent<engine::RigidBody>();
         auto* box = go.getComponent<engine::BoxCollider>();
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->enabled());

@@ -1,9 +1,9 @@
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/rigs/RigTrack.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/UIController.h"
+#include "game/scenes/rigs/RigTrack.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/FollowPlayerFlipCheck.h"
 #include "game/vehicle/Player_FlipCount.h"
@@ -16,14 +16,14 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 using game::Player_FlipCount;
 
 class PlayerFlipCountTest : public testing_support::CarComponentFixture {
 protected:
     void SetUp() override {
         CarComponentFixture::SetUp();
-        GameObject& go = scene().createObject("Sensor");
+        Entity& go = scene().createObject("Sensor");
         counter_ = &go.addComponent<Player_FlipCount>();
         for (int i = 0; i < 4; ++i) {
             zones_[static_cast<std::size_t>(i)] = &scene().createObject("checkSt" + std::to_string(i + 1));
@@ -43,7 +43,7 @@ protected:
     }
 
     Player_FlipCount* counter_ = nullptr;
-    std::array<GameObject*, 4> zones_{};
+    std::array<Entity*, 4> zones_{};
 };
 
 TEST_F(PlayerFlipCountTest, QuarterZoneSequences) {
@@ -118,9 +118,9 @@ TEST_F(PlayerFlipCountTest, OneRealSpinInTheAirCountsOneFlip) {
         TearDown();
         SetUp();
         game::UIController& ui = hud();
-        GameObject& go = car();
+        Entity& go = car();
         go.transform().setPosition({0.0f, 300.0f, 0.0f});
-        auto* rb = go.getComponent<engine::Rigidbody>();
+        auto* rb = go.getComponent<engine::RigidBody>();
         rb->setUseGravity(false);
         rb->setAngularDrag(0.0f);
         step(3);
@@ -153,13 +153,13 @@ TEST_F(PlayerFlipCountTest, ADrivenFlipOffARampCountsOnce) {
         TearDown();
         SetUp();
         game::UIController& ui = hud();
-        engine::RigTrack().build(scene());
-        GameObject& go = car(3);
+        game::RigTrack().build(scene());
+        Entity& go = car(3);
         go.getComponent<engine::VehicleController>()->setThrottle(1.0f);
         auto* rotate = go.getComponent<game::CarRotate>();
         // A gentle push and spin, so the turn that counts has not become a second one by the landing.
         rotate->car_Rot_Speed_WithVelocity = 4.0f;
-        go.getComponent<engine::Rigidbody>()->setMaxAngularVelocity(7.0f);
+        go.getComponent<engine::RigidBody>()->setMaxAngularVelocity(7.0f);
         auto* flips = go.findChild("FlipSensor")->getComponent<Player_FlipCount>();
         double air = 0.0;
         bool landed = false;
@@ -180,8 +180,8 @@ TEST_F(PlayerFlipCountTest, ADrivenFlipOffARampCountsOnce) {
 }
 
 TEST_F(PlayerFlipCountTest, FollowerKeepsItsRotationAndGoesWithItsCar) {
-    GameObject& target = scene().createObject("Car");
-    GameObject& zones = target.createChild("Zones");
+    Entity& target = scene().createObject("Car");
+    Entity& zones = target.createChild("Zones");
     auto& follow = zones.addComponent<game::FollowPlayerFlipCheck>();
     follow.f_Y_AxixOffset = 1.0f;
     step();
@@ -194,7 +194,7 @@ TEST_F(PlayerFlipCountTest, FollowerKeepsItsRotationAndGoesWithItsCar) {
     EXPECT_EQ(zones.transform().rotation(), engine::Quaternion::identity());
     engine::destroy(&target);
     step(2);
-    EXPECT_EQ(engine::GameObject::find("Zones"), nullptr);
+    EXPECT_EQ(engine::Entity::find("Zones"), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "game/vehicle/PlayerScript.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ TEST_F(PlayerScriptTest, StraightensTheHeadingOnlyOnAllFourWheels) {
     const Case cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rearRight << " " << c.dead);
-        engine::GameObject& go = scene().createObject("Car");
+        engine::Entity& go = scene().createObject("Car");
         go.transform().setRotation(engine::Quaternion::euler(10.0f, 40.0f, 0.0f));
         auto& ps = go.addComponent<game::PlayerScript>();
         ps.FLWheelHitting = ps.FRWheelHitting = ps.RLWheelHitting = true;

@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         SlingshotScene::SetUp();
         catapult_ = &addCatapult();
-        engine::GameObject& frame = scene().createObject("Ropes");
+        engine::Entity& frame = scene().createObject("Ropes");
         frame.transform().setPosition({0.0f, 0.5f, kRestZ});
         left_ = &rope(frame, "RopeLeft");
         right_ = &rope(frame, "RopeRight");
@@ -32,7 +32,7 @@ protected:
     game::Catapult* catapult_ = nullptr;
     engine::LineRenderer* left_ = nullptr;
     engine::LineRenderer* right_ = nullptr;
-    engine::GameObject* end_ = nullptr;
+    engine::Entity* end_ = nullptr;
 };
 
 TEST_F(RopeBehaviourTest, HoldsBothEndsOnTheWaitingCar) {

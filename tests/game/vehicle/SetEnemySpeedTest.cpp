@@ -1,6 +1,6 @@
 #include "game/vehicle/SetEnemySpeed.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
 #include "support/EngineFixture.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::Entity;
 
 constexpr float kOld = 500.0f;
 constexpr float kNew = 900.0f;
@@ -17,17 +17,17 @@ class SetEnemySpeedTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        GameObject& zoneGo = scene().createObject("Zone");
+        Entity& zoneGo = scene().createObject("Zone");
         zoneGo.addComponent<engine::BoxCollider>().setIsTrigger(true);
         zone_ = &zoneGo.addComponent<game::SetEnemySpeed>();
         zone_->newSpeed = kNew;
-        GameObject& car = scene().createObject("Opponent");
+        Entity& car = scene().createObject("Opponent");
         car.setTag("Enemy");
-        car.addComponent<engine::Rigidbody>().setUseGravity(false);
+        car.addComponent<engine::RigidBody>().setUseGravity(false);
         drive_ = &car.addComponent<engine::VehicleController>();
         drive_->engineTorque = kOld;
         for (const char* part : {"Body", "Sensor"}) {
-            GameObject& child = car.createChild(part);
+            Entity& child = car.createChild(part);
             child.setTag("Enemy");
             parts_.push_back(&child.addComponent<engine::BoxCollider>());
         }
@@ -65,7 +65,7 @@ TEST_F(SetEnemySpeedTest, ASecondPassWithinTheResetTimeKeepsTheNewTorque) {
 }
 
 TEST_F(SetEnemySpeedTest, OtherCarsAreIgnored) {
-    parts_[0]->gameObject().setTag("Player");
+    parts_[0]->entity().setTag("Player");
     enter();
     EXPECT_FLOAT_EQ(drive_->engineTorque, kOld);
 }

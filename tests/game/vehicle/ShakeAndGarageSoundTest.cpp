@@ -46,7 +46,7 @@ TEST_F(ShakeAndGarageSoundTest, GarageSoundsPlayOneAfterAnother) {
     // Half a second of silence each: long enough to tell the order apart.
     auto clip = std::make_shared<engine::AudioClip>("Half", 1,
                                                     std::vector<float>(engine::AudioClip::kSampleRate / 2));
-    engine::GameObject& garage = scene().createObject("Garage");
+    engine::Entity& garage = scene().createObject("Garage");
     garage.setActive(false);
     auto& player = garage.addComponent<game::VehicalSelectioncarSound>();
     for (int i = 0; i < 2; ++i) {

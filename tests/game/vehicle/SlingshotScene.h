@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -37,12 +37,12 @@ protected:
 
     /// The HUD pieces the slingshot is handed.
     struct Hud {
-        engine::GameObject* powerSlider = nullptr;
+        engine::Entity* powerSlider = nullptr;
         engine::Slider* meter = nullptr;
         engine::UiImage* fill = nullptr;
         engine::Text* percent = nullptr;
-        engine::GameObject* tutorialText = nullptr;
-        engine::GameObject* hand = nullptr;
+        engine::Entity* tutorialText = nullptr;
+        engine::Entity* hand = nullptr;
         engine::UiImage* hintImage = nullptr;
         game::Catapult::MainButtons buttons;
     };
@@ -53,7 +53,7 @@ protected:
         engine::Preferences::current().setInt("Shown", 0);
         game::UIController::ShowTutorial = false;
 
-        engine::GameObject& road = scene().createObject("Road");
+        engine::Entity& road = scene().createObject("Road");
         auto& box = road.addComponent<engine::BoxCollider>();
         box.setSize({20.0f, 1.0f, 200.0f});
         box.setCenter({0.0f, -0.5f, kRestZ + 50.0f});
@@ -66,7 +66,7 @@ protected:
         car_->addComponent<game::HealthScript>();
         game::GameManagerScript::Vehicle = car_;
 
-        engine::GameObject& cam = scene().createObject("Main Camera");
+        engine::Entity& cam = scene().createObject("Main Camera");
         cam.setTag("MainCamera");
         camera_ = &cam.addComponent<engine::Camera>();
         cam.transform().setPosition({10.0f, 0.5f, kRestZ});
@@ -106,7 +106,7 @@ protected:
 
     /// A catapult on an inactive object, configured, then switched on (as a scene builder does).
     game::Catapult& addCatapult(float powerMultiplier = 10.0f) {
-        engine::GameObject& go = scene().createObject("Catapult");
+        engine::Entity& go = scene().createObject("Catapult");
         go.setActive(false);
         auto& c = go.addComponent<game::Catapult>();
         c.PowerSlider = hud_.powerSlider;
@@ -123,7 +123,7 @@ protected:
     }
 
     /// A two-point rope drawn in `parent`'s space.
-    static engine::LineRenderer& rope(engine::GameObject& parent, const std::string& name) {
+    static engine::LineRenderer& rope(engine::Entity& parent, const std::string& name) {
         auto& line = parent.createChild(name).addComponent<engine::LineRenderer>();
         line.useWorldSpace = false;
         line.setPositionCount(2);
@@ -132,7 +132,7 @@ protected:
 
     /// The screen point of the car's side at world z.
     engine::Vector2 screenAt(float z) const {
-        const engine::GameObject& body = *car_->child(0);
+        const engine::Entity& body = *car_->child(0);
         const float y = body.transform().transformPoint(body.getComponent<engine::BoxCollider>()->center()).y;
         const engine::Vector3 p = camera_->worldToScreenPoint({0.0f, y, z});
         return {p.x, p.y};
@@ -154,7 +154,7 @@ protected:
     }
 
     engine::Input* input_ = nullptr;
-    engine::GameObject* car_ = nullptr;
+    engine::Entity* car_ = nullptr;
     engine::Camera* camera_ = nullptr;
     Hud hud_;
 };

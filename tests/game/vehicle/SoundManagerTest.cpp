@@ -15,7 +15,7 @@ class SoundManagerTest : public testing_support::DataFixture {
 protected:
     /// A board with a few sources at their designed volume 1.
     SoundManager& board(bool gameplay) {
-        engine::GameObject& go = scene().createObject(gameplay ? "GameplaySounds" : "MenuSounds");
+        engine::Entity& go = scene().createObject(gameplay ? "GameplaySounds" : "MenuSounds");
         SoundManager& sm = go.addComponent<SoundManager>();
         sm.gameplayScene = gameplay;
         sm._as_BlastSound = &source(go);
@@ -25,7 +25,7 @@ protected:
         sm._menu_sounds.emplace_back(&source(go));
         return sm;
     }
-    static engine::AudioSource& source(engine::GameObject& parent) {
+    static engine::AudioSource& source(engine::Entity& parent) {
         return parent.createChild("Source").addComponent<engine::AudioSource>();
     }
     static float volume(const SoundManager::Source& s) { return s->volume(); }
@@ -77,7 +77,7 @@ TEST_F(SoundManagerTest, FirstLiveBoardIsTheInstance) {
     SoundManager& first = board(true);
     board(false);
     EXPECT_EQ(SoundManager::_instance.get(), &first);
-    engine::destroy(&first.gameObject());
+    engine::destroy(&first.entity());
     step();
     SoundManager& next = board(false);
     EXPECT_EQ(SoundManager::_instance.get(), &next) << "a board of an unloaded scene counts as missing";

@@ -29,7 +29,7 @@ protected:
     static Vector3 ropeEnd(const engine::LineRenderer& line) {
         return line.transform().transformPoint(line.positions[1]);
     }
-    engine::Rigidbody& body() const { return *car_->getComponent<engine::Rigidbody>(); }
+    engine::RigidBody& body() const { return *car_->getComponent<engine::RigidBody>(); }
 };
 
 TEST_F(SlingshotBuilderTest, TheMeterSpansTheLastThreeMetresBehindTheStart) {
@@ -94,7 +94,7 @@ TEST_F(SlingshotBuilderTest, WiresTheAimCameraAndTheThreeSounds) {
     EXPECT_EQ(c.AimCamera->priority(), SlingshotBuilder::kAimPriority);
     for (const auto* s : {c.StretchingSound.get(), c.ShootSound.get(), c.BurnOutSound.get()}) {
         ASSERT_NE(s, nullptr);
-        EXPECT_NE(s->clip(), nullptr) << s->gameObject().name();
+        EXPECT_NE(s->clip(), nullptr) << s->entity().name();
     }
     EXPECT_TRUE(c.BurnOutSound->loop());
 }

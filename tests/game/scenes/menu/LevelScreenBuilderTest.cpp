@@ -1,6 +1,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/autopilot/ScreenTouch.h"
@@ -57,7 +57,7 @@ TEST_F(LevelScreenBuilderTest, RowHoldsThirtyButtonsInLevelOrder) {
     ASSERT_EQ(levels_->_buttonsShineImage.size(), levels_->_levels.size());
     const char* layout[] = {"Highlight", "Number", "Lock", "Video", "Shine"};
     for (int level = 1; level <= LevelSetting::kLevelsPerMode; ++level) {
-        const engine::GameObject& b = button(level);
+        const engine::Entity& b = button(level);
         const auto i = static_cast<std::size_t>(level - 1);
         EXPECT_EQ(b.name(), std::to_string(level));
         EXPECT_EQ(b.parent(), levels_->_levelsHolder.get());
@@ -68,7 +68,7 @@ TEST_F(LevelScreenBuilderTest, RowHoldsThirtyButtonsInLevelOrder) {
         }
         EXPECT_NE(b.getComponent<engine::Button>(), nullptr);
         EXPECT_NE(b.child(LevelSetting::kVideoChild)->getComponent<engine::Button>(), nullptr);
-        EXPECT_EQ(&levels_->_buttonsShineImage[i]->gameObject(), b.child(LevelSetting::kShineChild));
+        EXPECT_EQ(&levels_->_buttonsShineImage[i]->entity(), b.child(LevelSetting::kShineChild));
         EXPECT_FLOAT_EQ(levels_->_buttonsShineImage[i]->alpha(), 0.0f);
     }
     // Left to right in level order.
@@ -85,7 +85,7 @@ TEST_F(LevelScreenBuilderTest, RowHoldsThirtyButtonsInLevelOrder) {
 TEST_F(LevelScreenBuilderTest, ModeCardsHavePaintedPictures) {
     build();
     for (const char* card : {"ArcadeMode", "RacingMode", "ChallengeMode"}) {
-        const engine::GameObject* c = levels_->ModePanel->findDescendant(card);
+        const engine::Entity* c = levels_->ModePanel->findDescendant(card);
         ASSERT_NE(c, nullptr) << card;
         EXPECT_NE(c->getComponent<engine::Button>(), nullptr) << card;
         const auto* picture = c->findChild("Picture")->getComponent<engine::UiImage>();

@@ -1,6 +1,6 @@
 #include "game/scenes/menu/ShopRig.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "game/data/EconomyContent.h"
 #include "support/DataFixture.h"
 #include "support/ScopedEconomy.h"
@@ -19,15 +19,15 @@ TEST_F(ShopRigTest, TheShopAndTheDriversTakeTurns) {
         game::loadEconomyContent(game::defaultContentDir() + "/economy.json", economy_.get()).has_value());
     game::ShopRig::build(scene());
     step();
-    engine::GameObject* shop = engine::GameObject::find("ShopPanel");
+    engine::Entity* shop = engine::Entity::find("ShopPanel");
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(engine::GameObject::find("CharacterPanel"), nullptr) << "hidden at first";
+    EXPECT_EQ(engine::Entity::find("CharacterPanel"), nullptr) << "hidden at first";
 
     simulate(game::ShopRig::kSlotSeconds);
     EXPECT_FALSE(shop->activeSelf());
-    engine::GameObject* drivers = engine::GameObject::find("CharacterPanel");
+    engine::Entity* drivers = engine::Entity::find("CharacterPanel");
     ASSERT_NE(drivers, nullptr);
-    EXPECT_NE(engine::GameObject::find("CharacterStage"), nullptr);
+    EXPECT_NE(engine::Entity::find("CharacterStage"), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Text.h"
@@ -46,7 +46,7 @@ protected:
         step();
     }
 
-    engine::GameObject* root(const std::string& name) {
+    engine::Entity* root(const std::string& name) {
         for (const auto& r : scene().roots()) {
             if (r->name() == name) {
                 return r.get();
@@ -55,16 +55,16 @@ protected:
         return nullptr;
     }
 
-    engine::Button& button(engine::GameObject& root, const char* path) {
-        engine::GameObject* go = root.findChild(path);
+    engine::Button& button(engine::Entity& root, const char* path) {
+        engine::Entity* go = root.findChild(path);
         EXPECT_NE(go, nullptr) << path;
         return *go->getComponent<engine::Button>();
     }
 
-    engine::GameObject* canvas_ = nullptr;
+    engine::Entity* canvas_ = nullptr;
     M_ShopManager* shop_ = nullptr;
-    engine::GameObject* shopPanel_ = nullptr;
-    engine::GameObject* characterPanel_ = nullptr;
+    engine::Entity* shopPanel_ = nullptr;
+    engine::Entity* characterPanel_ = nullptr;
 };
 
 TEST_F(ShopScreensBuilderTest, EveryBalanceBarIsACounterOfTheShop) {
@@ -86,7 +86,7 @@ TEST_F(ShopScreensBuilderTest, CoinPackButtonsBuyTheirStoreItemForDiamonds) {
 }
 
 TEST_F(ShopScreensBuilderTest, TheCharacterScreenShowsTenDriversOnItsOwnStage) {
-    engine::GameObject* stage = root("CharacterStage");
+    engine::Entity* stage = root("CharacterStage");
     ASSERT_NE(stage, nullptr);
     EXPECT_FALSE(stage->activeSelf()) << "the stage waits for its screen";
 
@@ -106,9 +106,9 @@ TEST_F(ShopScreensBuilderTest, TheCharacterScreenShowsTenDriversOnItsOwnStage) {
     EXPECT_TRUE(screen->buybtn->activeSelf());
 
     auto* drag = characterPanel_->findChild("DragArea")->getComponent<engine::EventTrigger>();
-    drag->pointerDown.invoke(engine::PointerEventData{});
+    drag->pointerDown.invoke(engine::PointerEvent{});
     EXPECT_TRUE(screen->_IsDraging);
-    drag->pointerUp.invoke(engine::PointerEventData{});
+    drag->pointerUp.invoke(engine::PointerEvent{});
     EXPECT_FALSE(screen->_IsDraging);
 
     characterPanel_->setActive(false);

@@ -1,0 +1,22 @@
+#include "game/scenes/rigs/Rigs.h"
+
+#include "game/scenes/rigs/FlipRig.h"
+#include "game/scenes/rigs/RampRig.h"
+
+namespace game {
+
+std::vector<std::string> Rigs::names() {
+    return {"ramp", "flip"};
+}
+
+std::optional<nlohmann::json> Rigs::run(std::string_view name) {
+    if (name == "ramp") {
+        return RampRig::run();
+    }
+    if (name == "flip") {
+        return FlipRig::run();
+    }
+    return std::nullopt;
+}
+
+} // namespace game
