@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-    cmake ninja-build g++ pkg-config clang-format
+    cmake ninja-build g++ pkg-config clang-format ccache
     libbullet-dev libsdl2-dev libepoxy-dev libpugixml-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
     libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
     xvfb xauth libgl1-mesa-dri libegl-mesa0

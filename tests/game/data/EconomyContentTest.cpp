@@ -9,7 +9,7 @@ namespace {
 
 TEST(EconomyContent, ShippedContentLoadsAndMakesEconomicSense) {
     game::GameEconomy e;
-    const auto error = game::loadEconomyContent(STUNTCAR_CONTENT_DIR "/economy.json", e);
+    const auto error = game::loadEconomyContent(game::defaultContentDir() + "/economy.json", e);
     ASSERT_FALSE(error) << *error;
     ASSERT_EQ(e.vehicles.size(), 10u);
     EXPECT_EQ(e.characters.size(), 10u);

@@ -125,7 +125,7 @@ TEST_F(CarTemplatesTest, PrefabsCarTheRecordOrder) {
 
 TEST(CarDesignsTest, NamesMatchTheVehicleRecords) {
     game::GameEconomy e;
-    ASSERT_FALSE(game::loadEconomyContent(STUNTCAR_CONTENT_DIR "/economy.json", e));
+    ASSERT_FALSE(game::loadEconomyContent(game::defaultContentDir() + "/economy.json", e));
     ASSERT_EQ(e.vehicles.size(), static_cast<std::size_t>(CarDesigns::kCount));
     for (int i = 0; i < CarDesigns::kCount; ++i) {
         EXPECT_EQ(CarDesigns::get(i).name, e.vehicles[static_cast<std::size_t>(i)].name);
@@ -135,7 +135,7 @@ TEST(CarDesignsTest, NamesMatchTheVehicleRecords) {
 // Each performance bar of the garage ranks the cars the same way the tuning behind it does.
 TEST(CarDesignsTest, TuningRanksLikeTheGarageBars) {
     game::GameEconomy e;
-    ASSERT_FALSE(game::loadEconomyContent(STUNTCAR_CONTENT_DIR "/economy.json", e));
+    ASSERT_FALSE(game::loadEconomyContent(game::defaultContentDir() + "/economy.json", e));
     const auto bar = [&](int car, const std::string& name) {
         for (const auto& a : e.vehicles[static_cast<std::size_t>(car)].attributes) {
             if (a.name == name) {
