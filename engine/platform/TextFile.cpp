@@ -1,5 +1,6 @@
 #include "engine/platform/TextFile.h"
 
+#include "engine/platform/FileOps.h"
 #include "engine/util/Log.h"
 
 #include <cerrno>
@@ -48,31 +49,12 @@ private:
     int fd_;
 };
 
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        text.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
 // The rename is only durable once the folder entry itself reaches the disk.
 void syncFolder(const std::filesystem::path& folder) {
     FileDescriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) {
         ::fsync(fd.get());
     }
-}
-
-bool writeTemporary(const std::filesystem::path& temporary, std::string_view text) {
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    return fd.get() >= 0 && writeAll(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.close();
 }
 
 } // namespace
@@ -105,18 +87,18 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path) {
 }
 
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view text) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    FileOps& ops = FileOps::current();
+    const std::filesystem::path temporary = uniqueTemporaryPath(path);
     std::string failure;
-    if (!writeTemporary(temporary, text)) {
+    if (!ops.writeNew(temporary, text)) {
         failure = lastError();
     } else if (const AtomicWriteHook& hook = hookSlot(); hook && !hook(temporary)) {
         failure = "interrupted before the rename";
-    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    } else if (!ops.rename(temporary, path)) {
         failure = lastError();
     }
     if (!failure.empty()) {
-        ::unlink(temporary.c_str());
+        ops.remove(temporary);
         Log::error("Could not save " + path.string() + ": " + failure);
         return false;
     }

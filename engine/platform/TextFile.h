@@ -14,8 +14,9 @@ using AtomicWriteHook = std::function<bool(const std::filesystem::path& temporar
 
 /// The file's whole contents; nullopt when it is missing, or (with an error line) unreadable.
 std::optional<std::string> readTextFile(const std::filesystem::path& path);
-/// Replaces the file so that it holds either the old or the new text even after a crash: writes
-/// path + ".tmp" beside it, syncs it and renames it over. False with an error line on failure.
+/// Replaces the file so that it holds either the old or the new text even after a crash: writes a new
+/// temporary file of a unique name beside it (see uniqueTemporaryPath), syncs it and renames it over,
+/// all through FileOps::current(). False with an error line on failure.
 bool writeTextFileAtomic(const std::filesystem::path& path, std::string_view text);
 /// Installs a hook for tests to fail writes just before the rename; an empty hook removes it.
 void setAtomicWriteHook(AtomicWriteHook hook);

@@ -7,8 +7,11 @@
 #include "engine/util/Log.h"
 #include "engine/util/NumberText.h"
 #include "game/data/GameEconomy.h"
+#include "game/data/PlayerNotice.h"
 #include "game/data/SaveFileNames.h"
 #include "game/data/SaveFileStore.h"
+#include "game/data/SaveRecovery.h"
+#include "game/data/SaveSnapshot.h"
 #include "game/data/WriteThrough.h"
 
 #include <cstring>
@@ -21,139 +24,6 @@ engine::Ref<EconomyManager> EconomyManager::instance;
 namespace {
 
 using N = SaveFileNames;
-
-std::string_view localName(const char* name) {
-    std::string_view n(name);
-    const std::size_t colon = n.find(':');
-    return colon == std::string_view::npos ? n : n.substr(colon + 1);
-}
-
-std::optional<bool> parseBool(std::string_view s) {
-    auto lower = [](std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (std::tolower(static_cast<unsigned char>(a[i])) != b[i]) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (lower(s, "true")) {
-        return true;
-    }
-    if (lower(s, "false")) {
-        return false;
-    }
-    return std::nullopt;
-}
-
-/// Reads one element's values; a value that does not parse stops the load at that element.
-class ElementReader {
-public:
-    explicit ElementReader(const pugi::xml_node& node) : node_(node) {}
-    std::optional<int> integer(const char* attr) const {
-        return engine::parseInt(node_.attribute(attr).value());
-    }
-    std::optional<float> number(const char* attr) const {
-        return engine::parseFloat(node_.attribute(attr).value());
-    }
-    std::optional<bool> flag(const char* attr) const { return parseBool(node_.attribute(attr).value()); }
-
-private:
-    const pugi::xml_node& node_;
-};
-
-bool stop(const pugi::xml_node& node, const char* why) {
-    engine::Log::error(std::string("Save file load stopped at <") + node.name() + " id=\"" +
-                       node.attribute(N::id).value() + "\">: " + why);
-    return false;
-}
-
-/// Applies one owned-flag record list ("Character" or "Vehicle" elements).
-template <class Record>
-bool applyOwned(const pugi::xml_node& section, const char* element, std::vector<Record>& records) {
-    for (pugi::xml_node child : section.children()) {
-        if (child.type() != pugi::node_element || localName(child.name()) != element) {
-            continue;
-        }
-        const ElementReader r(child);
-        const auto id = r.integer(N::id);
-        if (!id || *id < 1 || *id > static_cast<int>(records.size())) {
-            return stop(child, "id outside the records");
-        }
-        const auto unlocked = r.flag(N::unlocked);
-        const auto equipped = r.flag(N::equipped);
-        if (!unlocked || !equipped) {
-            return stop(child, "flag is not True or False");
-        }
-        Record& rec = records[static_cast<std::size_t>(*id - 1)];
-        rec.id = *id;
-        rec.Unlocked(*unlocked);
-        rec.Equipped(*equipped);
-    }
-    return true;
-}
-
-template <class Record>
-bool applyLevels(const pugi::xml_node& section, std::vector<Record>& records) {
-    const LevelSaveNames& names = Record::saveNames();
-    for (pugi::xml_node child : section.children()) {
-        if (child.type() != pugi::node_element || localName(child.name()) != names.element) {
-            continue;
-        }
-        const ElementReader r(child);
-        const auto id = r.integer(N::id);
-        if (!id || *id < 1 || *id > static_cast<int>(records.size())) {
-            return stop(child, "id outside the records");
-        }
-        const auto completed = r.flag(names.completed);
-        const auto highScore = r.integer(names.highScore);
-        const auto mostStars = r.integer(names.mostStars);
-        const auto bestTime = r.number(names.bestTime);
-        const auto bailOut = r.number(names.bailOutDistance);
-        if (!completed || !highScore || !mostStars || !bestTime || !bailOut) {
-            return stop(child, "a value does not parse");
-        }
-        Record& rec = records[static_cast<std::size_t>(*id - 1)];
-        rec.id = *id;
-        rec.Completed(*completed);
-        rec.Highscore(*highScore);
-        rec.Most_Stars(*mostStars);
-        rec.Best_time(*bestTime);
-        rec.BailoutDistance(*bailOut);
-    }
-    return true;
-}
-
-bool applyUserStats(const pugi::xml_node& section, UserStats& s) {
-    struct Stat {
-        const char* element;
-        void (UserStats::*set)(int);
-    };
-    static constexpr Stat kStats[] = {
-        {N::Exp, &UserStats::User_Expericence},
-        {N::Level, &UserStats::User_Level},
-        {N::SoftCurrency, &UserStats::User_Coins},
-        {N::HardCurrency, &UserStats::User_Gems},
-        {N::Stars, &UserStats::User_Stars},
-        {N::CurrentCharacter, &UserStats::User_Current_Character},
-        {N::CurrentVehicle, &UserStats::User_Current_Vehicle},
-    };
-    for (pugi::xml_node child : section.children()) {
-        for (const Stat& stat : kStats) {
-            if (child.type() == pugi::node_element && localName(child.name()) == stat.element) {
-                const auto v = ElementReader(child).integer(N::value);
-                if (!v) {
-                    return stop(child, "value does not parse");
-                }
-                (s.*stat.set)(*v);
-            }
-        }
-    }
-    return true;
-}
 
 template <class Record>
 void appendOwned(pugi::xml_node root, const char* section, const char* element,
@@ -209,6 +79,10 @@ void EconomyManager::Awake() {
     }
 }
 
+void EconomyManager::Update() {
+    PlayerNotice::deliver();
+}
+
 std::string EconomyManager::PathForDocumentsFile(const std::string& filename) const {
     // On this platform the save file sits in the parent folder of the application data folder.
     std::string dataPath = engine::Paths::current().applicationDataPath().string();
@@ -221,14 +95,24 @@ std::string EconomyManager::PathForDocumentsFile(const std::string& filename) co
 }
 
 void EconomyManager::createFirstRunFile() {
-    Save();
     firstRun = true;
-    // The full save right after writes every first-run value, so the setters' single-attribute writes
-    // (hundreds of file rewrites) would only cost time.
+    // One full save writes every first-run value, so the setters' single-attribute writes (hundreds of
+    // file rewrites) would only cost time.
     fillingFirstRun_ = true;
-    LoadDataFirstTime();
+    resetToFirstRunValues();
     fillingFirstRun_ = false;
-    Save();
+    loaded_ = true;
+    // The flags say the first run is done only once its file is complete on disk; a kill before that
+    // makes the next start a first run again.
+    if (saveNow()) {
+        setFirstRunKeys();
+    } else {
+        engine::Log::error("First-run save could not be written; it is made again at the next start");
+    }
+}
+
+bool EconomyManager::usable(const pugi::xml_document& doc, std::string& why) const {
+    return SaveSnapshot::read(doc, *Game_Eco, why).has_value();
 }
 
 void EconomyManager::Load() {
@@ -237,60 +121,32 @@ void EconomyManager::Load() {
         return;
     }
     const std::string path = PathForDocumentsFile(saveFileName);
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        firstRun = false;
-    } else {
+    const SaveRecovery::Choice choice = SaveRecovery::choose(
+        path, [this](const pugi::xml_document& doc, std::string& why) { return usable(doc, why); },
+        !generationKept_);
+    generationKept_ = true;
+    std::string recovery = choice.recovery;
+    if (!choice.doc) {
+        if (engine::Preferences::current().getInt("loadfirsttime", 0) == 1) {
+            recovery +=
+                std::string(recovery.empty() ? "" : "; ") + "no usable save although the game has run before";
+        }
+        if (!recovery.empty()) {
+            recovery = "Save file recovered: " + recovery + "; starting afresh";
+        }
         createFirstRunFile();
+    } else {
+        firstRun = false;
+        std::string why;
+        const std::optional<SaveSnapshot> snapshot = SaveSnapshot::read(*choice.doc, *Game_Eco, why);
+        inLoading = true;
+        snapshot->applyTo(*Game_Eco, saveFileVersion);
+        inLoading = false;
+        loaded_ = true;
     }
-    std::optional<pugi::xml_document> doc = SaveFileStore::read(path);
-    if (!doc) {
-        const std::string aside = SaveFileStore::keepAside(path);
-        if (SaveFileStore::restoreBackup(path)) {
-            engine::Log::error("Save file unreadable; kept as " + aside + " and restored the backup");
-        } else {
-            engine::Log::error("Save file unreadable and no readable backup; kept as " + aside +
-                               " and starting afresh");
-            createFirstRunFile();
-        }
-        doc = SaveFileStore::read(path);
-        if (!doc) {
-            engine::Log::error("Save file still unreadable; progress stays in memory this run");
-            return;
-        }
-    }
-    inLoading = true;
-    apply(doc->document_element());
-    inLoading = false;
-}
-
-void EconomyManager::apply(const pugi::xml_node& root) {
-    GameEconomy& e = *Game_Eco;
-    for (pugi::xml_node section : root.children()) {
-        if (section.type() != pugi::node_element) {
-            continue;
-        }
-        const std::string_view name = localName(section.name());
-        bool ok = true;
-        if (name == N::xmlConfigVersion) {
-            const auto v = engine::parseInt(section.attribute(N::value).value());
-            ok = v ? (saveFileVersion = *v, true) : stop(section, "version does not parse");
-        } else if (name == N::UserStatsRoot) {
-            ok = applyUserStats(section, e.userstats);
-        } else if (name == N::CharactersRoot) {
-            ok = applyOwned(section, N::Character, e.characters);
-        } else if (name == N::VehiclesRoot) {
-            ok = applyOwned(section, N::Vehicle, e.vehicles);
-        } else if (name == N::LevelsRoot) {
-            ok = applyLevels(section, e.level_details);
-        } else if (name == N::LevelsRoot_Racing) {
-            ok = applyLevels(section, e.level_details_For_Racing);
-        } else if (name == N::LevelsRoot_Challenge) {
-            ok = applyLevels(section, e.level_details_For_Challenge);
-        }
-        if (!ok) {
-            return;
-        }
+    if (!recovery.empty()) {
+        engine::Log::error(recovery);
+        PlayerNotice::post(PlayerNotice::kRecovered);
     }
 }
 
@@ -322,16 +178,40 @@ pugi::xml_document EconomyManager::build() const {
 }
 
 void EconomyManager::Save() {
-    if (inLoading || !Game_Eco) {
-        return;
+    saveNow();
+}
+
+bool EconomyManager::saveNow() {
+    // Only a fully loaded profile is written: a file rebuilt from half the values would lose the rest.
+    if (inLoading || !Game_Eco || !loaded_) {
+        return false;
     }
-    const pugi::xml_document doc = build();
-    if (hasRootChild(doc)) {
-        SaveFileStore::write(PathForDocumentsFile(saveFileName), doc);
+    return writeChecked(build(), PathForDocumentsFile(saveFileName));
+}
+
+bool EconomyManager::writeChecked(const pugi::xml_document& doc, const std::string& path) {
+    std::string why;
+    if (!hasRootChild(doc) || !usable(doc, why)) {
+        engine::Log::error("Save file not written: the new text " + why);
+        return false;
     }
+    // The file in place becomes the backup only when it checks out itself.
+    const std::optional<pugi::xml_document> current = SaveFileStore::read(path);
+    return SaveFileStore::write(path, doc, current && usable(*current, why));
 }
 
 void EconomyManager::LoadDataFirstTime() {
+    resetToFirstRunValues();
+    setFirstRunKeys();
+}
+
+void EconomyManager::setFirstRunKeys() {
+    engine::Preferences& prefs = engine::Preferences::current();
+    prefs.setInt("LevelsUnlocked", 1);
+    prefs.setInt("loadfirsttime", 1);
+}
+
+void EconomyManager::resetToFirstRunValues() {
     GameEconomy& e = *Game_Eco;
     UserStats& s = e.userstats;
     s.User_Expericence(0);
@@ -361,9 +241,6 @@ void EconomyManager::LoadDataFirstTime() {
     reset(e.level_details);
     reset(e.level_details_For_Racing);
     reset(e.level_details_For_Challenge);
-    engine::Preferences& prefs = engine::Preferences::current();
-    prefs.setInt("LevelsUnlocked", 1);
-    prefs.setInt("loadfirsttime", 1);
 }
 
 void EconomyManager::SaveAttributeValue(const std::string& parent, const std::string& element,
@@ -373,7 +250,10 @@ void EconomyManager::SaveAttributeValue(const std::string& parent, const std::st
     }
     const std::string path = PathForDocumentsFile(saveFileName);
     std::optional<pugi::xml_document> doc = SaveFileStore::read(path);
-    if (!doc) {
+    std::string why;
+    if (!doc || !usable(*doc, why)) {
+        // The value is already in memory: the whole file is made again from there.
+        saveNow();
         return;
     }
     pugi::xml_node p = firstNamed(*doc, parent);
@@ -383,16 +263,15 @@ void EconomyManager::SaveAttributeValue(const std::string& parent, const std::st
             break;
         }
     }
-    if (hasRootChild(*doc)) {
-        SaveFileStore::write(path, *doc);
-    }
+    writeChecked(*doc, path);
 }
 
 bool EconomyManager::updateById(const std::string& parent, const std::string& element, int id,
                                 const std::string& attribute, const std::string& text) {
     const std::string path = PathForDocumentsFile(saveFileName);
     std::optional<pugi::xml_document> doc = SaveFileStore::read(path);
-    if (!doc) {
+    std::string why;
+    if (!doc || !usable(*doc, why)) {
         return false;
     }
     pugi::xml_node p = firstNamed(*doc, parent);
@@ -412,7 +291,7 @@ bool EconomyManager::updateById(const std::string& parent, const std::string& el
             break;
         }
     }
-    return !hasRootChild(*doc) || SaveFileStore::write(path, *doc);
+    return writeChecked(*doc, path);
 }
 
 void EconomyManager::SaveAttributeValueById(const std::string& parent, const std::string& element, int id,

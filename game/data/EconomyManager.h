@@ -25,9 +25,12 @@ public:
     static engine::Ref<EconomyManager> instance;
 
     void Awake() override;
+    /// Shows waiting player notices once the platform's notice is up.
+    void Update() override;
 
-    /// Makes the file on the first run, then reads it into `Game_Eco`. An unreadable file is replaced by
-    /// its backup, or kept aside and started afresh; the player's file is never deleted.
+    /// Chooses the newest save that checks out in full (the file, a write's leftover, the backup or the
+    /// previous launch's copy), keeping unusable files aside, and applies it to `Game_Eco`; with none,
+    /// makes the first-run file. A recovery logs one line and posts a notice for the player.
     void Load();
     /// Rewrites the whole file from `Game_Eco`.
     void Save();
@@ -47,11 +50,19 @@ private:
     bool updateById(const std::string& parent, const std::string& element, int id,
                     const std::string& attribute, const std::string& text);
     void createFirstRunFile();
+    void resetToFirstRunValues();
+    void setFirstRunKeys();
     bool writeDeferred() const { return inLoading || fillingFirstRun_; }
-    void apply(const pugi::xml_node& root);
+    bool usable(const pugi::xml_document& doc, std::string& why) const;
+    bool saveNow();
+    bool writeChecked(const pugi::xml_document& doc, const std::string& path);
     pugi::xml_document build() const;
 
     bool fillingFirstRun_ = false;
+    // Set once the economy holds a whole profile (a checked load or the first-run values).
+    bool loaded_ = false;
+    // The previous launch's copy is taken by the first load of the process only.
+    bool generationKept_ = false;
 };
 
 } // namespace game

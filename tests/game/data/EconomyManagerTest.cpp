@@ -2,7 +2,7 @@
 #include "engine/core/FindObject.h"
 #include "engine/platform/TextFile.h"
 #include "game/data/GameEconomy.h"
-#include "support/DataFixture.h"
+#include "support/SaveFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +15,6 @@ using game::GameEconomy;
 namespace {
 
 namespace fs = std::filesystem;
-
-/// 2 characters, 3 vehicles and 2 level records per mode, all authored as unlocked "wrongly" so the
-/// first-run values visibly replace them.
-GameEconomy smallEconomy() {
-    GameEconomy e;
-    for (int i = 1; i <= 2; ++i) {
-        game::Character c;
-        c.id = i;
-        c.unlocked = true;
-        e.characters.push_back(c);
-    }
-    for (int i = 1; i <= 3; ++i) {
-        game::Vehicles v;
-        v.id = i;
-        v.unlocked = true;
-        e.vehicles.push_back(v);
-    }
-    for (int i = 1; i <= 2; ++i) {
-        e.level_details.emplace_back().id = i;
-        e.level_details_For_Racing.emplace_back().id = i;
-        e.level_details_For_Challenge.emplace_back().id = i;
-    }
-    return e;
-}
 
 const char* const kFirstRunText = R"(<?xml version="1.0"?>
 <root>
@@ -76,40 +52,7 @@ const char* const kFirstRunText = R"(<?xml version="1.0"?>
 </root>
 )";
 
-class EconomyManagerTest : public testing_support::DataFixture {
-protected:
-    /// Makes an EconomyManager the way the start-up scene does; it loads at once.
-    EconomyManager& makeManager() {
-        auto& go = scene().createObject("EconomyManager");
-        go.setActive(false);
-        auto& m = go.addComponent<EconomyManager>();
-        m.Game_Eco = &economy;
-        go.setActive(true);
-        return m;
-    }
-    /// Drops the manager and starts over with fresh authored values, as a new process would.
-    EconomyManager& restart() {
-        if (EconomyManager* m = EconomyManager::instance.get()) {
-            engine::destroy(&m->entity());
-        }
-        step();
-        economy = smallEconomy();
-        return makeManager();
-    }
-    std::string savePath() const { return (dataDir() / "GameSave01.dat").string(); }
-    std::string fileText(const std::string& path) const { return engine::readTextFile(path).value_or(""); }
-    void writeFile(const std::string& path, const std::string& text) const {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string replaced(std::string text, const std::string& from, const std::string& to) {
-        const auto at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        return at == std::string::npos ? text : text.replace(at, from.size(), to);
-    }
-
-    GameEconomy economy = smallEconomy();
-};
+class EconomyManagerTest : public testing_support::SaveFixture {};
 
 TEST_F(EconomyManagerTest, FirstRunWritesTheExactFileAndThePreferenceKeys) {
     EconomyManager& m = makeManager();
@@ -218,7 +161,7 @@ TEST_F(EconomyManagerTest, TruncatedFileIsReplacedByItsBackupAndKeptAside) {
     EXPECT_TRUE(fs::exists(savePath() + ".corrupt"));
     EXPECT_EQ(fileText(savePath() + ".corrupt"), good.substr(0, good.size() / 2));
     EXPECT_EQ(fileText(savePath()), kFirstRunText);
-    EXPECT_TRUE(logContains("restored the backup"));
+    EXPECT_TRUE(logContains("started from GameSave01.dat.bak"));
 }
 
 TEST_F(EconomyManagerTest, GarbageWithoutBackupStartsAfreshAndKeepsTheFile) {
@@ -230,18 +173,17 @@ TEST_F(EconomyManagerTest, GarbageWithoutBackupStartsAfreshAndKeepsTheFile) {
     EXPECT_TRUE(logContains("starting afresh"));
 }
 
-TEST_F(EconomyManagerTest, BadElementStopsTheLoadThere) {
+TEST_F(EconomyManagerTest, ABadElementMakesTheWholeFileUnusableInsteadOfHalfLoadingIt) {
     makeManager();
     std::string text = fileText(savePath());
     text = replaced(text, R"(<Character id="2" unlocked="False")", R"(<Character id="2" unlocked="True")");
     text = replaced(text, R"(<Vehicle id="2")", R"(<Vehicle id="9")");
-    text = replaced(text, R"(<Vehicle id="3" unlocked="False" equipped="False")",
-                    R"(<Vehicle id="3" unlocked="False" equipped="True")");
     writeFile(savePath(), text);
     restart();
-    EXPECT_TRUE(economy.characters[1].unlocked) << "values before the bad element stay";
-    EXPECT_FALSE(economy.vehicles[2].equipped) << "the load stopped at vehicle id 9";
-    EXPECT_TRUE(logContains("id outside the records"));
+    EXPECT_FALSE(economy.characters[1].unlocked) << "no value of the bad file was applied";
+    EXPECT_EQ(fileText(savePath() + ".corrupt"), text);
+    EXPECT_EQ(fileText(savePath()), kFirstRunText) << "with no copy to fall back on it starts afresh";
+    EXPECT_TRUE(logContains("id is outside the records"));
 }
 
 TEST_F(EconomyManagerTest, AWriteInterruptedBeforeTheRenameLeavesTheOldSave) {
