@@ -69,12 +69,20 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) {
                 return r;
             }
+            if (o.dataDir.empty()) {
+                r.error = "--data-dir needs a folder";
+                return r;
+            }
         } else if (a == "--content-dir") {
             if (!value(o.contentDir)) {
                 return r;
             }
         } else if (a == "--log") {
             if (!value(o.logFile)) {
+                return r;
+            }
+            if (o.logFile.empty()) {
+                r.error = "--log needs a file name";
                 return r;
             }
         } else if (a == "--ads") {
@@ -236,7 +244,7 @@ std::string usageText() {
     return "Usage: stuntcar [options]\n"
            "  --headless            run without a window or sound, with a fixed frame time\n"
            "  --data-dir DIR        keep saves and settings in DIR\n"
-           "  --content-dir DIR     read the authored content (economy, levels) from DIR\n"
+           "  --content-dir DIR     read all authored content (economy, levels, ads, ...) from DIR\n"
            "  --seconds S           stop after S simulated seconds\n"
            "  --frames N            stop after N frames\n"
            "  --seed N              seed the random source (default 1)\n"

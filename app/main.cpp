@@ -4,6 +4,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
@@ -17,6 +18,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "game/ads/AdsBuilder.h"
+#include "game/ads/AdsConfig.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/FirstRunAutopilot.h"
 #include "game/data/EconomyContent.h"
@@ -25,6 +27,7 @@
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/LevelLauncher.h"
 #include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
@@ -52,6 +55,7 @@ constexpr int kExitBadOptions = 2;
 constexpr int kExitBadContent = 3;
 constexpr int kExitNoWindow = 4;
 constexpr int kExitNoScreenshot = 5;
+constexpr int kExitDataFolderInUse = 6;
 // Shortest windowed frame: some drivers accept vsync and still do not wait, and an empty frame would
 // then spin the processor.
 constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
@@ -79,6 +83,19 @@ std::unique_ptr<engine::Preferences> openPreferences(const engine::Paths& paths)
     }
     engine::Log::error("Settings cannot be kept on disk this run; using memory");
     return std::make_unique<engine::MemoryPreferences>();
+}
+
+// Every content file is read in full before the game starts, so a fault stops it with one message.
+std::optional<std::string> checkContent(const std::string& dir) {
+    if (auto error = game::loadEconomyContent(dir + "/economy.json", game::GameEconomy::shared())) {
+        return error;
+    }
+    std::vector<std::string> levels;
+    if (auto error = game::LevelDescriptions::read(dir + "/levels.json", levels)) {
+        return error;
+    }
+    game::AdsConfig ads;
+    return game::AdsConfig::read(dir + "/ads.json", ads);
 }
 
 // A rig builds its own engine and scene and knows nothing of the game, so none of the game is set up.
@@ -119,10 +136,16 @@ int run(const app::Options& o) {
     if (!o.deviceModel.empty()) {
         device.overrideModel(o.deviceModel);
     }
-    const std::string contentDir = !o.contentDir.empty() ? o.contentDir : game::defaultContentDir();
-    if (auto error = game::loadEconomyContent(contentDir + "/economy.json", game::GameEconomy::shared())) {
+    game::useContentDir(o.contentDir);
+    if (auto error = checkContent(game::defaultContentDir())) {
         std::cerr << "stuntcar: " << *error << "\n";
         return kExitBadContent;
+    }
+    const auto folderLock = engine::DataFolderLock::acquire(engine::Paths::current().root());
+    if (folderLock.outcome != engine::DataFolderLock::Outcome::Held) {
+        std::cerr << "stuntcar: " << folderLock.message << "\n";
+        return folderLock.outcome == engine::DataFolderLock::Outcome::InUse ? kExitDataFolderInUse
+                                                                            : kExitBadOptions;
     }
     auto prefs = openPreferences(engine::Paths::current());
     engine::Preferences::setCurrent(prefs.get());

@@ -1,6 +1,6 @@
 #include "game/ads/AdsConfig.h"
 
-#include "engine/platform/TextFile.h"
+#include "engine/util/ContentFile.h"
 #include "engine/util/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -45,20 +45,38 @@ AdPlacement AdsConfig::placementOf(std::string_view id, AdPlacement fallback) co
 }
 
 AdsConfig AdsConfig::load(const std::string& path) {
-    if (const auto text = engine::readTextFile(path)) {
-        return parse(*text, path);
+    AdsConfig config;
+    if (const auto error = read(path, config)) {
+        engine::Log::error("ads: " + *error + ", using the built-in placements");
     }
-    engine::Log::error("ads: cannot read " + path + ", using the built-in placements");
-    return {};
+    return config;
+}
+
+std::optional<std::string> AdsConfig::read(const std::string& path, AdsConfig& out) {
+    AdsConfig fresh;
+    auto error =
+        engine::loadContentFile(path, [&](const engine::ContentReader& root) { fresh.fill(root, path); });
+    if (!error) {
+        out = std::move(fresh);
+    }
+    return error;
 }
 
 AdsConfig AdsConfig::parse(std::string_view text, std::string_view sourceName) {
     AdsConfig config;
     const std::string source(sourceName);
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (const auto error = engine::parseContent(
+            text, sourceName, [&](const engine::ContentReader& root) { config.fill(root, source); })) {
+        engine::Log::error("ads: " + *error + ", using the built-in placements");
+        return {};
+    }
+    return config;
+}
+
+void AdsConfig::fill(const engine::ContentReader& root, const std::string& source) {
+    const nlohmann::json& doc = root.json();
     if (!doc.is_object()) {
-        engine::Log::error("ads: " + source + " is not a JSON object, using the built-in placements");
-        return config;
+        root.fail("must be a JSON object");
     }
     if (const auto it = doc.find("placements"); it != doc.end() && it->is_object()) {
         for (std::size_t i = 0; i < kPlacementCount; ++i) {
@@ -67,17 +85,16 @@ AdsConfig AdsConfig::parse(std::string_view text, std::string_view sourceName) {
                 continue;
             }
             if (id->is_string() && !id->get<std::string>().empty()) {
-                config.placementIds[i] = id->get<std::string>();
+                placementIds[i] = id->get<std::string>();
             } else {
                 engine::Log::error("ads: " + source + ": placement '" + kNames[i] +
-                                   "' is not a name, kept '" + config.placementIds[i] + "'");
+                                   "' is not a name, kept '" + placementIds[i] + "'");
             }
         }
     }
     if (const auto it = doc.find("network"); it != doc.end()) {
-        config.network.apply(*it);
+        network.apply(*it);
     }
-    return config;
 }
 
 } // namespace game

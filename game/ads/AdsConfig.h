@@ -4,8 +4,13 @@
 #include "game/ads/AdPlacement.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class ContentReader;
+}
 
 namespace game {
 
@@ -30,8 +35,12 @@ struct AdsConfig {
     static AdsConfig load(const std::string& path);
     /// The same from text in memory; `sourceName` names it in the log.
     static AdsConfig parse(std::string_view text, std::string_view sourceName);
+    /// Reads the file into `out`; a file that is missing, not JSON, too deep or too large, or not an
+    /// object gives the one-line message and leaves `out` as it was.
+    static std::optional<std::string> read(const std::string& path, AdsConfig& out);
 
 private:
+    void fill(const engine::ContentReader& root, const std::string& source);
     static std::array<std::string, kPlacementCount> defaultIds();
 };
 

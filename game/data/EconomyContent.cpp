@@ -1,92 +1,16 @@
 #include "game/data/EconomyContent.h"
 
-#include "engine/util/JsonLocator.h"
+#include "engine/util/ContentFile.h"
 #include "game/data/GameEconomy.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 
 namespace game {
 
 namespace {
 
-using nlohmann::json;
-
-/// A fault at a path of the document; turned into one message with its line.
-struct ContentFault {
-    std::vector<std::string> path;
-    std::string what;
-};
-
-/// Walks the document, keeping the path so a fault can say where it is.
-class Reader {
-public:
-    Reader(const json& node, std::vector<std::string> path) : node_(node), path_(std::move(path)) {}
-
-    Reader child(const std::string& key) const {
-        auto p = path_;
-        p.push_back(key);
-        if (!node_.is_object() || !node_.contains(key)) {
-            throw ContentFault{p, "is missing"};
-        }
-        return Reader(node_.at(key), p);
-    }
-    std::vector<Reader> items(const std::string& key) const {
-        Reader list = child(key);
-        if (!list.node_.is_array()) {
-            throw ContentFault{list.path_, "must be a list"};
-        }
-        std::vector<Reader> out;
-        for (std::size_t i = 0; i < list.node_.size(); ++i) {
-            auto p = list.path_;
-            p.push_back(std::to_string(i));
-            out.emplace_back(list.node_.at(i), p);
-        }
-        return out;
-    }
-    int integer(const std::string& key, long long min, long long max) const {
-        Reader r = child(key);
-        if (!r.node_.is_number_integer()) {
-            throw ContentFault{r.path_, "must be a whole number"};
-        }
-        const long long v = r.node_.get<long long>();
-        if (v < min || v > max) {
-            throw ContentFault{r.path_,
-                               "must be between " + std::to_string(min) + " and " + std::to_string(max)};
-        }
-        return static_cast<int>(v);
-    }
-    float number(const std::string& key, double min, double max) const {
-        Reader r = child(key);
-        if (!r.node_.is_number()) {
-            throw ContentFault{r.path_, "must be a number"};
-        }
-        const double v = r.node_.get<double>();
-        if (v < min || v > max) {
-            throw ContentFault{r.path_, "is out of range"};
-        }
-        return static_cast<float>(v);
-    }
-    std::string text(const std::string& key) const {
-        Reader r = child(key);
-        if (!r.node_.is_string()) {
-            throw ContentFault{r.path_, "must be text"};
-        }
-        return r.node_.get<std::string>();
-    }
-    std::string optionalText(const std::string& key) const {
-        return node_.is_object() && node_.contains(key) ? text(key) : std::string();
-    }
-    const std::vector<std::string>& path() const { return path_; }
-
-private:
-    const json& node_;
-    std::vector<std::string> path_;
-};
+using Reader = engine::ContentReader;
+using engine::ContentFault;
 
 constexpr long long kMaxPrice = 100000000;
 
@@ -160,52 +84,53 @@ void readEconomy(const Reader& root, GameEconomy& e) {
     if (e.vehicles.empty() || e.characters.empty()) {
         throw ContentFault{{}, "needs at least one vehicle and one character"};
     }
-}
-
-std::string joinPath(const std::vector<std::string>& path) {
-    std::string out;
-    for (const std::string& p : path) {
-        const bool index = !p.empty() && p.find_first_not_of("0123456789") == std::string::npos;
-        out += index ? "[" + p + "]" : (out.empty() ? "" : ".") + p;
+    // A mode without level records could record no progress at all.
+    for (const char* list : {"level_details", "level_details_For_Racing", "level_details_For_Challenge"}) {
+        if (root.items(list).empty()) {
+            root.child(list).fail("needs at least one level record");
+        }
     }
-    return out.empty() ? "(document)" : out;
 }
 
 } // namespace
 
 std::optional<std::string> parseEconomyContent(std::string_view text, std::string_view sourceName,
                                                GameEconomy& out) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        return std::string(sourceName) + ":" + std::to_string(engine::lineOfOffset(text, e.byte)) +
-               ": not valid JSON (" + e.what() + ")";
-    }
     GameEconomy fresh;
-    try {
-        readEconomy(Reader(doc, {}), fresh);
-    } catch (const ContentFault& f) {
-        return std::string(sourceName) + ":" + std::to_string(engine::jsonLineOf(text, f.path)) + ": " +
-               joinPath(f.path) + " " + f.what;
+    auto error =
+        engine::parseContent(text, sourceName, [&](const Reader& root) { readEconomy(root, fresh); });
+    if (!error) {
+        out = std::move(fresh);
     }
-    out = std::move(fresh);
-    return std::nullopt;
+    return error;
+}
+
+namespace {
+std::string& contentDirOverride() {
+    static std::string dir;
+    return dir;
+}
+} // namespace
+
+void useContentDir(const std::string& dir) {
+    contentDirOverride() = dir;
 }
 
 std::string defaultContentDir() {
+    if (!contentDirOverride().empty()) {
+        return contentDirOverride();
+    }
     const char* env = std::getenv("STUNTCAR_CONTENT");
     return env && *env ? std::string(env) : std::string(STUNTCAR_CONTENT_DIR);
 }
 
 std::optional<std::string> loadEconomyContent(const std::string& path, GameEconomy& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return path + ": cannot be read (missing file?)";
+    GameEconomy fresh;
+    auto error = engine::loadContentFile(path, [&](const Reader& root) { readEconomy(root, fresh); });
+    if (!error) {
+        out = std::move(fresh);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseEconomyContent(text.str(), path, out);
+    return error;
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ public:
     /// Number of levels a mode has, plus the tutorial level 0.
     static constexpr int kLevelCount = 31;
 
+    /// Reads the descriptions in `path` into `out`; on any fault the one-line message, `out` untouched.
+    static std::optional<std::string> read(const std::string& path, std::vector<std::string>& out);
     /// The descriptions in `path`; empty (with one error line) when the file is missing or malformed.
     static std::vector<std::string> load(const std::string& path);
     /// The descriptions of the content folder in use.

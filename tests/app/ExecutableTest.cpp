@@ -1,4 +1,5 @@
 #include "engine/platform/SqlitePreferences.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -12,34 +13,9 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-};
-
-/// Runs the built game with `args`, capturing standard output.
-RunResult runGame(const std::string& args) {
-    // A caller that wants the error text redirects it itself ("2>&1"); the last redirection wins.
-    const std::string cmd = std::string(STUNTCAR_BINARY) + " 2>/dev/null " + args;
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) {
-        return r;
-    }
-    std::array<char, 4096> buf{};
-    while (std::fgets(buf.data(), buf.size(), p)) {
-        r.out += buf.data();
-    }
-    const int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string freshDataDir(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("stuntcar-exe-" + std::string(name));
-    std::filesystem::remove_all(dir);
-    return dir.string();
-}
+using testing_support::freshDataDir;
+using testing_support::runGame;
+using testing_support::RunResult;
 
 TEST(Executable, HeadlessRunPrintsTheReport) {
     // Straight into a level: a fresh install would otherwise hold the clock at the consent dialog.
