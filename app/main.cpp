@@ -24,6 +24,7 @@
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
+#include "game/data/PlayerNotice.h"
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
@@ -78,10 +79,16 @@ std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, con
 }
 
 std::unique_ptr<engine::Preferences> openPreferences(const engine::Paths& paths) {
-    if (auto prefs = engine::SqlitePreferences::open(paths.preferencesFile())) {
+    const auto tell = [](engine::SqlitePreferences::Trouble trouble, const std::string&) {
+        game::PlayerNotice::post(trouble == engine::SqlitePreferences::Trouble::CannotSave
+                                     ? game::PlayerNotice::kUnsaved
+                                     : game::PlayerNotice::kSettingsRebuilt);
+    };
+    if (auto prefs = engine::SqlitePreferences::openOrRebuild(paths.preferencesFile(), tell)) {
         return prefs;
     }
     engine::Log::error("Settings cannot be kept on disk this run; using memory");
+    game::PlayerNotice::post(game::PlayerNotice::kUnsaved);
     return std::make_unique<engine::MemoryPreferences>();
 }
 
@@ -239,6 +246,8 @@ int run(const app::Options& o) {
                 lastFrame = now;
             }
             eng.frame(frameTime);
+            // The frame's preference changes go to disk in one go, after it.
+            prefs->flush();
             ++report.frames;
         }
         eng.applicationQuit();

@@ -2,6 +2,9 @@
 
 #include "engine/platform/MemoryPreferences.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -45,6 +48,14 @@ std::string Preferences::getString(std::string_view key, std::string_view defaul
 
 void Preferences::setInt(std::string_view key, int value) {
     write(key, PreferenceValue(value));
+}
+
+int Preferences::addInt(std::string_view key, int amount, int defaultValue) {
+    const long long sum = static_cast<long long>(getInt(key, defaultValue)) + amount;
+    const int value = static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    setInt(key, value);
+    return value;
 }
 
 void Preferences::setFloat(std::string_view key, float value) {

@@ -30,6 +30,12 @@ public:
     void setString(std::string_view key, std::string_view value);
     /// Whether anything is stored under key.
     virtual bool hasKey(std::string_view key) const = 0;
+    /// Adds to the int under key (defaultValue when missing), stopping at the int limits instead of
+    /// wrapping; returns the new value.
+    int addInt(std::string_view key, int amount, int defaultValue = 0);
+    /// Writes changes that wait behind the frame; the app calls it once a frame. Stores that write at
+    /// once have nothing to do.
+    virtual void flush() {}
 
     /// The store the game uses: the one the app set, else a process-wide in-memory store.
     static Preferences& current();

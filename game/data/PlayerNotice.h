@@ -11,6 +11,7 @@ class PlayerNotice {
 public:
     static constexpr const char* kRecovered = "Your progress was restored from a saved copy.";
     static constexpr const char* kUnsaved = "Progress cannot be saved on this device right now.";
+    static constexpr const char* kSettingsRebuilt = "Your settings file was damaged and has been made again.";
 
     /// Logs the notice and queues it; the same text waiting already is not queued twice.
     static void post(const std::string& text);

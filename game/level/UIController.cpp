@@ -335,10 +335,8 @@ void UIController::diamondsCollectedInLevel(std::int32_t n) {
 }
 
 void UIController::UpdateCurrency(std::int32_t coins, std::int32_t diamonds) {
-    prefs().setInt(M_StaticPrefStrings::No_of_Coins,
-                   coins + prefs().getInt(M_StaticPrefStrings::No_of_Coins, DefaultCoins));
-    prefs().setInt(M_StaticPrefStrings::No_Of_Diamond,
-                   diamonds + prefs().getInt(M_StaticPrefStrings::No_Of_Diamond, DefaultDiamonds));
+    prefs().addInt(M_StaticPrefStrings::No_of_Coins, coins, DefaultCoins);
+    prefs().addInt(M_StaticPrefStrings::No_Of_Diamond, diamonds, DefaultDiamonds);
     GetCurrencyFromPref();
 }
 
@@ -354,7 +352,7 @@ void UIController::GetCurrencyFromPref() {
 }
 
 void UIController::GiveCoins(std::int32_t n) {
-    prefs().setInt(kGetCoins, prefs().getInt(kGetCoins, 0) + n);
+    prefs().addInt(kGetCoins, n);
 }
 
 void UIController::UpdateDriftPoints() {

@@ -58,10 +58,8 @@ void M_ShopManager::OnEnable() {
 }
 
 void M_ShopManager::UpdateCurrency(std::int32_t addCoins, std::int32_t addDiamonds, float UpdateCoinsSpeed) {
-    prefs().setInt(M_StaticPrefStrings::No_of_Coins,
-                   prefs().getInt(M_StaticPrefStrings::No_of_Coins, DefaultCoins) + addCoins);
-    prefs().setInt(M_StaticPrefStrings::No_Of_Diamond,
-                   prefs().getInt(M_StaticPrefStrings::No_Of_Diamond, DefaultDiamonds) + addDiamonds);
+    prefs().addInt(M_StaticPrefStrings::No_of_Coins, addCoins, DefaultCoins);
+    prefs().addInt(M_StaticPrefStrings::No_Of_Diamond, addDiamonds, DefaultDiamonds);
     readBalances();
 
     // A new change restarts the count-up; two running at once would fight over the labels. A shop that
@@ -85,7 +83,7 @@ void M_ShopManager::UpdateCurrency(std::int32_t addCoins, std::int32_t addDiamon
 engine::Routine M_ShopManager::countUpCoins(std::int32_t from) {
     // Always twenty single steps, whatever the change: the counter ticks, then lands on the balance.
     for (int step = 1; step <= kCountUpSteps; ++step) {
-        setAll(txt_CoinsNo, engine::groupedText(from + step));
+        setAll(txt_CoinsNo, engine::groupedText(static_cast<long long>(from) + step));
         co_await engine::WaitForSecondsRealtime(kCountUpStepSeconds);
     }
     setAll(txt_CoinsNo, engine::groupedText(_NoOfCoins));

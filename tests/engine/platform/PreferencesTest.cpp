@@ -98,3 +98,25 @@ TYPED_TEST(PreferencesTest, KeysAndValuesWithQuotesAndSqlAreVerbatim) {
     EXPECT_EQ(prefs.getInt("?1"), 3);
     EXPECT_FALSE(prefs.hasKey("x"));
 }
+
+TYPED_TEST(PreferencesTest, AddsStopAtTheIntLimitsInsteadOfWrapping) {
+    struct Case {
+        std::optional<int> stored;
+        int amount;
+        int expected;
+    };
+    const Case kCases[] = {
+        {std::nullopt, 25, 525},    // a missing balance starts from the default
+        {INT_MAX - 5, 10, INT_MAX}, // coins at the limit stay there
+        {INT_MAX, INT_MAX, INT_MAX}, {INT_MIN + 5, -10, INT_MIN}, {INT_MAX, -1, INT_MAX - 1},
+    };
+    for (const Case& c : kCases) {
+        if (c.stored) {
+            this->prefs_->setInt("M_No_of_Coins", *c.stored);
+        } else {
+            this->prefs_->setString("M_No_of_Coins", "not a number");
+        }
+        EXPECT_EQ(this->prefs_->addInt("M_No_of_Coins", c.amount, 500), c.expected);
+        EXPECT_EQ(this->prefs_->getInt("M_No_of_Coins"), c.expected);
+    }
+}
