@@ -20,6 +20,7 @@
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"
 #include "game/rewards/Tutorial.h"
+#include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/cars/CarFitting.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/Catapult.h"
@@ -413,6 +414,9 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
     done_.push_back(r);
     level_ = nullptr;
     phase_ = Phase::Waiting;
+    if (reachedLastLevel() && static_cast<int>(done_.size()) < levelsToPlay) {
+        engine::Log::info("Autopilot: level " + std::to_string(r.level) + " is the last level; stopping");
+    }
     // The finished tutorial goes back to the menu by itself.
     if (finished() || idle || tutorialDone(level)) {
         return;
@@ -434,6 +438,12 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
             hud.Restart();
         }
     }
+}
+
+bool Autopilot::reachedLastLevel() const {
+    return std::any_of(done_.begin(), done_.end(), [](const LevelResult& r) {
+        return r.outcome == "completed" && r.level >= LevelDescriptions::kLevelCount - 1;
+    });
 }
 
 bool Autopilot::tutorialDone(const GameManagerScript& level) {

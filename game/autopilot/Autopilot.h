@@ -44,7 +44,9 @@ public:
     /// Every run that ended, and the one under way (outcome "running").
     std::vector<LevelResult> results() const;
     /// All the levels asked for have been played.
-    bool finished() const { return static_cast<int>(done_.size()) >= levelsToPlay; }
+    bool finished() const { return static_cast<int>(done_.size()) >= levelsToPlay || reachedLastLevel(); }
+    /// The last level of a mode was completed: there is no next one to play.
+    bool reachedLastLevel() const;
 
 private:
     enum class Phase { Waiting, Pulling, Driving, Ended };

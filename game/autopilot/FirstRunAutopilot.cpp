@@ -126,7 +126,8 @@ void FirstRunAutopilot::inMenu(M_MenuController& menu) {
     if (!menu.entity().activeInHierarchy()) {
         return;
     }
-    if (levelsWon() >= levelsToPlay) {
+    const Autopilot* pilot = pilot_.get();
+    if (levelsWon() >= levelsToPlay || (pilot && pilot->reachedLastLevel())) {
         headHome(menu);
         return;
     }

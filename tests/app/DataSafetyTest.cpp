@@ -137,3 +137,14 @@ TEST(DataSafety, ASecondCopyOnTheSameDataFolderRefusesWithItsOwnExitCode) {
     EXPECT_EQ(runGame("--headless --frames 5 --data-dir " + dir).exitCode, 0)
         << "the lock ends with its holder";
 }
+
+TEST(CommandLineLimits, LevelsPastTheLastLevelStopThereAndExit) {
+    const RunResult r =
+        runGame("--headless --autopilot --play arcade:30 --levels 3 --report json --data-dir " +
+                freshDataDir("last-level"));
+    ASSERT_EQ(r.exitCode, 0);
+    const auto report = nlohmann::json::parse(r.out);
+    ASSERT_EQ(report["levels"].size(), 1u);
+    EXPECT_EQ(report["levels"][0]["level"], 30);
+    EXPECT_EQ(report["levels"][0]["outcome"], "completed");
+}
