@@ -6,16 +6,34 @@
 
 namespace game {
 
+namespace {
+
+void readLevels(const engine::ContentReader& root, std::vector<std::string>& out) {
+    for (const engine::ContentReader& level : root.items("levels")) {
+        out.push_back(level.text("patches"));
+    }
+    if (out.empty()) {
+        root.child("levels").fail("needs at least one level");
+    }
+}
+
+} // namespace
+
 std::optional<std::string> LevelDescriptions::read(const std::string& path, std::vector<std::string>& out) {
     std::vector<std::string> fresh;
-    auto error = engine::loadContentFile(path, [&](const engine::ContentReader& root) {
-        for (const engine::ContentReader& level : root.items("levels")) {
-            fresh.push_back(level.text("patches"));
-        }
-        if (fresh.empty()) {
-            root.child("levels").fail("needs at least one level");
-        }
-    });
+    auto error =
+        engine::loadContentFile(path, [&](const engine::ContentReader& root) { readLevels(root, fresh); });
+    if (!error) {
+        out = std::move(fresh);
+    }
+    return error;
+}
+
+std::optional<std::string> LevelDescriptions::parse(std::string_view text, std::string_view sourceName,
+                                                    std::vector<std::string>& out) {
+    std::vector<std::string> fresh;
+    auto error = engine::parseContent(text, sourceName,
+                                      [&](const engine::ContentReader& root) { readLevels(root, fresh); });
     if (!error) {
         out = std::move(fresh);
     }
