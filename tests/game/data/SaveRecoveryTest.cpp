@@ -1,3 +1,4 @@
+#include "engine/ads/HouseAdNetwork.h"
 #include "game/data/PlayerNotice.h"
 #include "game/data/SaveFileStore.h"
 #include "support/FaultyFileOps.h"
@@ -254,5 +255,42 @@ TEST_F(SaveRecoveryTest, AKillAtAnyStepNeverLosesMoreThanTheSaveInProgress) {
             restart();
             EXPECT_EQ(progress(), now);
         }
+    }
+}
+
+// The notice waits for the platform's on-screen notice and shows there once.
+TEST_F(SaveRecoveryTest, TheRecoveryNoticeShowsOnThePlatformNoticeOnce) {
+    play(2);
+    fs::remove(savePath());
+    restart();
+    ASSERT_TRUE(noticeShown());
+    step();
+    auto& network = eng().addModule<engine::HouseAdNetwork>(engine::HouseAdSettings{});
+    step();
+    EXPECT_EQ(network.lastToast(), game::PlayerNotice::kRecovered);
+    step(5);
+    const auto lines = engine::Log::captured();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("toast: ") + game::PlayerNotice::kRecovered),
+              1);
+}
+
+// A file spoiled while the game runs is rewritten from memory and never becomes the backup.
+TEST_F(SaveRecoveryTest, AFileSpoiledDuringPlayIsNeverCopiedToTheBackup) {
+    for (const bool byId : {true, false}) {
+        SCOPED_TRACE(byId ? "level write" : "statistic write");
+        wipe();
+        play(2);
+        writeFile(savePath(), replaced(fileText(savePath()), R"(<Level id="1")", R"(<Level id="x")"));
+        if (byId) {
+            completeOne();
+        } else {
+            economy.userstats.User_Stars(9);
+        }
+        EXPECT_EQ(fileText(backupPath()).find(R"(id="x")"), std::string::npos);
+        EXPECT_FALSE(fileText(backupPath()).empty());
+        restart();
+        EXPECT_EQ(progress(), byId ? 3 : 2);
+        EXPECT_EQ(economy.userstats.user_Stars, byId ? 0 : 9);
+        EXPECT_FALSE(logContains("Save file recovered")) << "the file in place was whole again";
     }
 }
