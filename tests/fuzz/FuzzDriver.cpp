@@ -142,9 +142,18 @@ private:
     const std::vector<std::string>& corpus_;
 };
 
+const std::vector<fuzz::Target>& allTargets() {
+    static const std::vector<fuzz::Target> all = [] {
+        std::vector<fuzz::Target> t = fuzz::fileTargets();
+        t.push_back(fuzz::commandLineTarget());
+        return t;
+    }();
+    return all;
+}
+
 int usage() {
     std::cerr << "usage: stuntcar_fuzz TARGET CORPUS-DIR [--seconds S] [--seed N]\n  targets:";
-    for (const fuzz::Target& t : fuzz::targets()) {
+    for (const fuzz::Target& t : allTargets()) {
         std::cerr << " " << t.name;
     }
     std::cerr << "\n";
@@ -157,7 +166,7 @@ int main(int argc, char** argv) {
     if (argc < 3) {
         return usage();
     }
-    const fuzz::Target* target = fuzz::findTarget(argv[1]);
+    const fuzz::Target* target = fuzz::findTarget(allTargets(), argv[1]);
     if (!target) {
         return usage();
     }

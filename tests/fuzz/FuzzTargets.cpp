@@ -1,6 +1,5 @@
 #include "FuzzTargets.h"
 
-#include "app/CommandLine.h"
 #include "engine/util/Log.h"
 #include "game/ads/AdsConfig.h"
 #include "game/data/EconomyContent.h"
@@ -56,32 +55,22 @@ void ads(std::string_view input) {
     game::AdsConfig::parse(input, "ads.json");
 }
 
-// Arguments are the input's lines.
-void cmdline(std::string_view input) {
-    std::vector<std::string> args;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= input.size(); ++i) {
-        if (i == input.size() || input[i] == '\n') {
-            args.emplace_back(input.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    app::parseCommandLine(args);
-}
-
 } // namespace
 
-const std::vector<Target>& targets() {
+const std::vector<Target>& fileTargets() {
     static const std::vector<Target> all = {
-        {"save", save}, {"economy", economy}, {"levels", levels}, {"ads", ads}, {"cmdline", cmdline},
+        {"save", save},
+        {"economy", economy},
+        {"levels", levels},
+        {"ads", ads},
     };
     return all;
 }
 
-const Target* findTarget(std::string_view name) {
+const Target* findTarget(const std::vector<Target>& among, std::string_view name) {
     // Millions of refused inputs would each log a line.
     engine::Log::setEcho(false);
-    for (const Target& t : targets()) {
+    for (const Target& t : among) {
         if (name == t.name) {
             return &t;
         }

@@ -11,9 +11,11 @@ struct Target {
     void (*run)(std::string_view input);
 };
 
-/// Every target: "save", "economy", "levels", "ads" and "cmdline".
-const std::vector<Target>& targets();
-/// The target of that name, or null.
-const Target* findTarget(std::string_view name);
+/// The targets of the files the game reads: "save", "economy", "levels" and "ads".
+const std::vector<Target>& fileTargets();
+/// The command line's target, "cmdline" (it needs the whole game to link).
+Target commandLineTarget();
+/// The target of that name in `among`, or null.
+const Target* findTarget(const std::vector<Target>& among, std::string_view name);
 
 } // namespace fuzz

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const fuzz::Target* target = fuzz::findTarget(FUZZ_TARGET);
+    static const fuzz::Target* target = fuzz::findTarget(fuzz::fileTargets(), FUZZ_TARGET);
     target->run(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
