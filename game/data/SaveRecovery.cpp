@@ -14,10 +14,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+enum Rank { kFile, kTemporary, kBackup, kPrevious };
+
 struct Candidate {
     std::string path;
-    // Lower wins among files written at the same moment: the file, a temporary, the backup, the copy.
-    int rank = 0;
+    Rank rank = kFile;
+    // The order of trust: a temporary newer than the file, the file, older temporaries, the backup, the
+    // previous launch's copy. The backup and the copy are older than the file by the way they are made,
+    // so a clock set back never puts them first.
+    int order = 0;
     fs::file_time_type written;
     std::optional<std::string> text;
     std::optional<pugi::xml_document> doc;
@@ -30,7 +35,7 @@ std::string fileName(const std::string& path) {
 
 std::vector<Candidate> candidates(const std::string& path) {
     std::vector<Candidate> out;
-    auto add = [&](const std::string& p, int rank) {
+    auto add = [&](const std::string& p, Rank rank) {
         std::error_code ec;
         const fs::file_status status = fs::symlink_status(p, ec);
         if (ec || !fs::exists(status)) {
@@ -42,16 +47,22 @@ std::vector<Candidate> candidates(const std::string& path) {
         c.written = fs::last_write_time(p, ec);
         out.push_back(std::move(c));
     };
-    add(path, 0);
+    add(path, kFile);
     std::error_code ec;
     const fs::path folder = fs::path(path).parent_path();
     for (const fs::directory_entry& entry : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
         if (engine::isTemporaryOf(entry.path(), path)) {
-            add(entry.path().string(), 1);
+            add(entry.path().string(), kTemporary);
         }
     }
-    add(SaveFileStore::backupPath(path), 2);
-    add(SaveFileStore::previousPath(path), 3);
+    add(SaveFileStore::backupPath(path), kBackup);
+    add(SaveFileStore::previousPath(path), kPrevious);
+    const auto file =
+        std::find_if(out.begin(), out.end(), [](const Candidate& c) { return c.rank == kFile; });
+    for (Candidate& c : out) {
+        const bool newerThanFile = file == out.end() || c.written > file->written;
+        c.order = c.rank == kTemporary ? (newerThanFile ? 0 : 2) : (c.rank == kFile ? 1 : c.rank + 1);
+    }
     return out;
 }
 
@@ -87,11 +98,11 @@ SaveRecovery::Choice SaveRecovery::choose(const std::string& path, const Check& 
         }
     }
     std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
-        return a.written != b.written ? a.written > b.written : a.rank < b.rank;
+        return a.order != b.order ? a.order < b.order : a.written > b.written;
     });
     const auto winner =
         std::find_if(all.begin(), all.end(), [](const Candidate& c) { return c.doc.has_value(); });
-    const bool mainWins = winner != all.end() && winner->rank == 0;
+    const bool mainWins = winner != all.end() && winner->rank == kFile;
 
     std::string line;
     auto note = [&line](const std::string& text) { line += (line.empty() ? "" : "; ") + text; };
@@ -111,7 +122,7 @@ SaveRecovery::Choice SaveRecovery::choose(const std::string& path, const Check& 
     if (!mainWins) {
         // The file in place (when it checked out) is older than the winner: it becomes the backup.
         const bool mainUsable =
-            std::any_of(all.begin(), all.end(), [](const Candidate& c) { return c.rank == 0 && c.doc; });
+            std::any_of(all.begin(), all.end(), [](const Candidate& c) { return c.rank == kFile && c.doc; });
         if (mainUsable) {
             SaveFileStore::copyOver(path, SaveFileStore::backupPath(path));
         }
@@ -124,7 +135,7 @@ SaveRecovery::Choice SaveRecovery::choose(const std::string& path, const Check& 
         note("started from " + fileName(winner->path));
     }
     for (const Candidate& c : all) {
-        if (c.rank == 1 && c.doc) {
+        if (c.rank == kTemporary && c.doc) {
             engine::FileOps::current().remove(c.path);
         }
     }

@@ -294,3 +294,17 @@ TEST_F(SaveRecoveryTest, AFileSpoiledDuringPlayIsNeverCopiedToTheBackup) {
         EXPECT_FALSE(logContains("Save file recovered")) << "the file in place was whole again";
     }
 }
+
+// The backup and the previous launch's copy are older than the file by the way they are made, so a
+// clock set back between launches never makes one of them win over a good file.
+TEST_F(SaveRecoveryTest, AClockSetBackNeverPutsACopyBeforeAGoodFile) {
+    play(1);
+    restart();
+    completeOne();
+    const auto later = fs::last_write_time(savePath()) + std::chrono::hours(24);
+    fs::last_write_time(backupPath(), later);
+    fs::last_write_time(savePath() + ".prev", later);
+    restart();
+    EXPECT_EQ(progress(), 2);
+    EXPECT_FALSE(logContains("Save file recovered"));
+}
