@@ -1,4 +1,5 @@
 #include "engine/platform/DataFolderLock.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "game/data/EconomyContent.h"
 #include "support/GameProcess.h"
 
@@ -147,4 +148,17 @@ TEST(CommandLineLimits, LevelsPastTheLastLevelStopThereAndExit) {
     ASSERT_EQ(report["levels"].size(), 1u);
     EXPECT_EQ(report["levels"][0]["level"], 30);
     EXPECT_EQ(report["levels"][0]["outcome"], "completed");
+}
+
+TEST(DataSafety, ACorruptPreferencesFileIsKeptAsideAndTheGameRuns) {
+    const std::string dir = freshDataDir("corrupt-prefs");
+    fs::create_directories(dir);
+    std::ofstream(dir + "/prefs.db") << std::string(4096, 'x');
+    const RunResult r = runGame("--headless --frames 5 --data-dir " + dir + " 2>&1");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("was unusable; kept as " + dir + "/prefs.db.corrupt"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("notice: Your settings file was damaged"), std::string::npos) << r.out;
+    auto prefs = engine::SqlitePreferences::open(dir + "/prefs.db");
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs->getInt("loadfirsttime"), 1) << "the new file took this run's values";
 }
