@@ -18,9 +18,9 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "game/ads/AdsBuilder.h"
-#include "game/ads/AdsConfig.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/FirstRunAutopilot.h"
+#include "game/data/ContentChecks.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
@@ -28,7 +28,6 @@
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/LevelLauncher.h"
 #include "game/scenes/TrackRig.h"
 #include "game/scenes/cars/CarLookRig.h"
@@ -97,12 +96,7 @@ std::optional<std::string> checkContent(const std::string& dir) {
     if (auto error = game::loadEconomyContent(dir + "/economy.json", game::GameEconomy::shared())) {
         return error;
     }
-    std::vector<std::string> levels;
-    if (auto error = game::LevelDescriptions::read(dir + "/levels.json", levels)) {
-        return error;
-    }
-    game::AdsConfig ads;
-    return game::AdsConfig::read(dir + "/ads.json", ads);
+    return game::checkContent(dir);
 }
 
 // A rig builds its own engine and scene and knows nothing of the game, so none of the game is set up.

@@ -2,6 +2,7 @@
 
 #include "engine/util/ContentFile.h"
 #include "engine/util/Log.h"
+#include "game/data/ContentChecks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,11 @@ namespace {
 constexpr std::array<const char*, AdsConfig::kPlacementCount> kNames{
     "Default",  "MainMenu",    "Selection",   "LevelSuccess", "LevelFailure", "Pause",
     "Gameplay", "Transition1", "Transition2", "AppExit",      "Loading",      "Rewarded"};
+
+const bool kChecked = addContentCheck([](const std::string& dir) {
+    AdsConfig config;
+    return AdsConfig::read(dir + "/ads.json", config);
+});
 
 std::size_t indexOf(AdPlacement p) {
     return static_cast<std::size_t>(p);

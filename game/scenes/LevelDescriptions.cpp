@@ -2,6 +2,7 @@
 
 #include "engine/util/ContentFile.h"
 #include "engine/util/Log.h"
+#include "game/data/ContentChecks.h"
 #include "game/data/EconomyContent.h"
 
 namespace game {
@@ -16,6 +17,11 @@ void readLevels(const engine::ContentReader& root, std::vector<std::string>& out
         root.child("levels").fail("needs at least one level");
     }
 }
+
+const bool kChecked = addContentCheck([](const std::string& dir) {
+    std::vector<std::string> levels;
+    return LevelDescriptions::read(dir + "/levels.json", levels);
+});
 
 } // namespace
 
