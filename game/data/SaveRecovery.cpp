@@ -128,7 +128,8 @@ SaveRecovery::Choice SaveRecovery::choose(const std::string& path, const Check& 
         }
         if (!SaveFileStore::writeText(path, *winner->text)) {
             // The winner stays where it is, so the next start finds it again.
-            choice.recovery = line;
+            note("started from " + fileName(winner->path) + ", which could not be put in place");
+            choice.recovery = "Save file recovered: " + line;
             choice.doc = std::move(winner->doc);
             return choice;
         }
