@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using AudioModule = testing_support::EngineFixture;
@@ -61,8 +63,10 @@ TEST_F(AudioModule, NoSoundCardFallsBackToSilenceWithoutAnError) {
 }
 
 TEST_F(AudioModule, DevicePathDeliversTheMixThroughTheRing) {
-    // SDL's disk driver is a real device that writes what it plays to a file, in real time.
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "stuntcar-disk-audio.raw";
+    // SDL's disk driver is a real device that writes what it plays to a file, in real time. The file
+    // carries the process id so suites run side by side never share it.
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("stuntcar-disk-audio-" + std::to_string(::getpid()) + ".raw");
     std::filesystem::remove(file);
     const ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     const ScopedEnv out("SDL_DISKAUDIOFILE", file.string());
