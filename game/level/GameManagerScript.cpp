@@ -459,9 +459,14 @@ void GameManagerScript::CarParentNull() {
     if (!Vehicle) {
         return;
     }
+    // Every track runs along +z: the car leaves the helicopter facing down the road, whichever way the
+    // helicopter has turned over a checkpoint, and it cannot yaw or roll while it drops and settles (GO
+    // keeps the yaw it has then, and a car turned across the road can never drive off).
+    Vehicle->transform().setRotation(engine::Quaternion::identity());
     if (auto* body = Vehicle->getComponent<engine::RigidBody>()) {
-        body->setConstraints(engine::RigidBodyConstraints::FreezePositionX |
-                             engine::RigidBodyConstraints::FreezePositionZ);
+        body->setConstraints(
+            engine::RigidBodyConstraints::FreezePositionX | engine::RigidBodyConstraints::FreezePositionZ |
+            engine::RigidBodyConstraints::FreezeRotationY | engine::RigidBodyConstraints::FreezeRotationZ);
     }
     enable(Vehicle->getComponent<engine::VehicleController>());
     enable(Vehicle->getComponent<engine::VehicleCamera>());

@@ -1,6 +1,7 @@
 #include "game/level/GameManagerScript.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ClassState.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/Device.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/level/FlowManager.h"
@@ -425,9 +426,15 @@ TEST_F(GameManagerScriptTest, TheLastEnemyEndsTheLevelWithoutRecordsAfterACinema
 
 TEST_F(GameManagerScriptTest, ReleasingTheCarFreesEveryCarAndAimsTheCameras) {
     GameManagerScript& g = load();
-    g.CarParentNull();
     Entity& car = *GameManagerScript::Vehicle;
-    EXPECT_EQ(car.getComponent<engine::RigidBody>()->constraints(), engine::RigidBodyConstraints(10));
+    // A helicopter turned over a checkpoint: the car still leaves it facing down the road, and drops
+    // straight (x and z held) without yawing or rolling.
+    car.transform().setRotation(engine::Quaternion::euler(0.0f, 70.0f, 10.0f));
+    g.CarParentNull();
+    EXPECT_EQ(car.getComponent<engine::RigidBody>()->constraints(),
+              engine::RigidBodyConstraints(10 | 32 | 64));
+    EXPECT_NEAR(car.transform().forward().z, 1.0f, 1e-4f);
+    EXPECT_NEAR(car.transform().up().y, 1.0f, 1e-4f);
     EXPECT_TRUE(car.getComponent<engine::VehicleCamera>()->enabled());
     EXPECT_TRUE(car.getComponent<game::PlayerCar>()->enabled());
     for (const auto& each : g.Vehicles) {
