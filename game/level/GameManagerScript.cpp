@@ -124,12 +124,16 @@ void GameManagerScript::resetClassState() {
     Vehicle = nullptr;
     CurrentCar_active = 0;
     _currLevelSelected = 0;
+    clearCheckpoint();
+    OneExtraRevive = true;
+}
+
+void GameManagerScript::clearCheckpoint() {
     checkpointactive = false;
     checkpointpostion = engine::Vector3::zero();
     checkpointname.clear();
     _lastLevelCheckPointActive = false;
     M_time_lastCheckPoint = 0.0f;
-    OneExtraRevive = true;
 }
 
 namespace {

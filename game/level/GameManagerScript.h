@@ -47,6 +47,9 @@ public:
     static inline bool OneExtraRevive = true;
     static inline const std::string m_challengeModeUnlockTut = "m_challengeModeUnlockTut";
     static void resetClassState();
+    /// Forgets the last checkpoint and any pending restart from it: every way out of a level but the
+    /// revive calls this, so the next level never starts at another level's checkpoint and clock.
+    static void clearCheckpoint();
 
     // Runtime state.
     bool gameStart = false;
