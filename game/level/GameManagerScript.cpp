@@ -255,6 +255,7 @@ void GameManagerScript::M_LoadLevel() {
     if (PlayerCar* car = playerCar()) {
         car->_final_prob = endProb;
         car->_tr_endRPob = endProb;
+        car->_tr_startProb = startProb;
     }
     if (ui && ui->_playerSlider) {
         ui->_playerSlider->setMaxValue(1.0f);
@@ -268,12 +269,15 @@ void GameManagerScript::M_LoadLevel() {
     setActive(playerSliderBg, true);
     setActive(enemyTrack, true);
     setActive(enemyCar, true);
-    if (enemyBar && Vehicle && endProb) {
-        enemyBar->setMaxValue(
-            engine::Vector3::distance(endProb->transform().position(), Vehicle->transform().position()));
+    // Both bars read 0 to 1 along their own track: the opponent's copy lies elsewhere in the world, so
+    // its progress is measured between that copy's own markers.
+    if (enemyBar) {
+        enemyBar->setMaxValue(1.0f);
     }
     if (AiController* ai = enemyCar ? enemyCar->getComponent<AiController>() : nullptr) {
-        ai->_tr_endRPob = endProb;
+        const auto* own = enemyTrack ? enemyTrack->getComponent<TracksAttributes>() : nullptr;
+        ai->_tr_endRPob = own ? own->EndTransform : endProb;
+        ai->_tr_startProb = own ? own->StartTransform : startProb;
         ai->_dist_Slider = enemyBar;
     }
     AiVehical = enemyCar;
@@ -611,6 +615,7 @@ void GameManagerScript::bonusLevelLoad() {
     }
     if (PlayerCar* car = playerCar()) {
         car->_tr_endRPob = endProb;
+        car->_tr_startProb = startProb;
     }
     engine::Entity* view = endProb->child(1);
     if (CompleteVirtualCamera) {
