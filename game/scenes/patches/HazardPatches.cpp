@@ -103,6 +103,23 @@ Entity& pressHead(Entity& p, Vector3 at, Vector3 size) {
     return head;
 }
 
+// A press head of `size` over the road at `at` (road level below its centre), tagged to wreck the car it
+// meets, and its sensor at `sensorZ` that sets it going: down in `stroke` seconds, a move every 3.5 s. The
+// head rests on the road until the press lifts it at start.
+void crusher(Entity& p, const char* sensor, Vector3 at, Vector3 size, float sensorZ, float stroke) {
+    Entity& head = pressHead(p, {at.x, at.y + size.y * 0.5f + 0.05f, at.z}, size);
+    head.setTag("Explosive");
+    auto& body = head.addComponent<engine::BoxCollider>();
+    body.setSize(size);
+    body.setIsTrigger(true);
+    Entity& start =
+        PatchKit::trigger(p, sensor, {0.0f, at.y + 2.0f, sensorZ}, {PatchKit::kRoadWidth, 4.0f, 2.0f});
+    auto& crush = start.addComponent<CarHurdleGpCrush>();
+    crush.crusher = &head;
+    crush.f_animationSpeed = stroke;
+    crush.delay = 3.5f;
+}
+
 void crushPlayerCar() {
     Entity* car = GameManagerScript::Vehicle.get();
     if (auto* pc = car ? car->getComponent<PlayerCar>() : nullptr) {
@@ -152,19 +169,8 @@ PatchInfo HazardPatches::press() {
                 portal(*p, d, kAt - head.z * 0.5f - 0.6f, 11.0f, "PRESS");
                 portal(*p, d, kAt + head.z * 0.5f + 0.6f, 11.0f, nullptr);
                 warningStrip(*p, d, kAt, head.z + 2.0f);
-                // Resting on the road: the component lifts it at start.
-                Entity& ram = pressHead(*p, {0.0f, d + head.y * 0.5f + 0.05f, kAt}, head);
-                ram.setTag("Explosive");
-                auto& body = ram.addComponent<engine::BoxCollider>();
-                body.setSize(head);
-                body.setIsTrigger(true);
                 // Far enough ahead that a car arriving at speed can still stop before the press.
-                Entity& start = PatchKit::trigger(*p, "PressTrigger", {0.0f, d + 2.0f, kAt - 34.0f},
-                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
-                auto& crush = start.addComponent<CarHurdleGpCrush>();
-                crush.crusher = &ram;
-                crush.f_animationSpeed = 0.5f;
-                crush.delay = 3.5f;
+                crusher(*p, "PressTrigger", {0.0f, d, kAt}, head, kAt - 34.0f, 0.5f);
                 PatchKit::checkpointSlot(*p, {0.0f, d, -e + 3.0f});
                 PatchKit::coinLine(*p, {{-e + 6.0f, d}, {kAt - 10.0f, d}});
                 PatchKit::coinLine(*p, {{kAt + 4.0f, d}, {e, d}});
@@ -544,19 +550,9 @@ PatchInfo HazardPatches::crashMachine() {
             Entity& machine = p->createChild("Machine");
             machine.transform().setLocalPosition({0.0f, d, kAt});
             // The hammer is a press of its own: it slams down to the road, so it wrecks whatever car is
-            // under it, and rises slowly enough to be timed. It rests on the road until its press lifts it.
-            Entity& hammer = pressHead(*p, {0.0f, d + head.y * 0.5f + 0.05f, kAt}, head);
-            hammer.setTag("Explosive");
-            auto& body = hammer.addComponent<engine::BoxCollider>();
-            body.setSize(head);
-            body.setIsTrigger(true);
-            // Within the patch and past its checkpoint, so a car revived there starts the hammer too.
-            Entity& start = PatchKit::trigger(*p, "HammerTrigger", {0.0f, d + 2.0f, kAt - 24.0f},
-                                              {PatchKit::kRoadWidth, 4.0f, 2.0f});
-            auto& slam = start.addComponent<CarHurdleGpCrush>();
-            slam.crusher = &hammer;
-            slam.f_animationSpeed = 0.35f;
-            slam.delay = 3.5f;
+            // under it, and rises slowly enough to be timed. Its sensor lies within the patch and past
+            // its checkpoint, so a car revived there starts the hammer too.
+            crusher(*p, "HammerTrigger", {0.0f, d, kAt}, head, kAt - 24.0f, 0.35f);
             // Jaws start out wide and close in beside the road when the machine is called back.
             static const auto jaw = MeshBuilder().box({}, {0.6f, 2.4f, 3.6f}).build();
             Entity& left = PatchKit::visual(machine, "JawLeft", jaw, Paint::Stripes, {-6.5f, 1.2f, 0.0f});
