@@ -107,6 +107,22 @@ def main():
                                 "O" if "objective" in reason else "F" if "fuel" in reason else "?")
                     row.append(f"{mark:>2}")
                 print(f"{l:>3} " + " ".join(row))
+    if "racing" in modes:
+        print("\nracing: per level and car, won (W) or lost (L), the opponent's distance behind at the end in "
+              "metres and seconds (at its average pace), and its wrecks")
+        for sv in saves:
+            for c in cars:
+                print(f"\ncar {c} ({sv} save)\nlvl res   gap_m  gap_s wrecks")
+                for l in levels:
+                    r = results[(c, "racing", l, sv)]
+                    length = r.get("track_length", 0.0)
+                    opp = r.get("opponent_progress", 0.0)
+                    elapsed = max(180.0 - r.get("clock_left", 0.0), 1e-3)
+                    pace = opp * length / elapsed
+                    gap_m = (1.0 - opp) * length
+                    gap_s = gap_m / pace if pace > 0 else float("inf")
+                    res = "W" if r.get("outcome") == "completed" else "L"
+                    print(f"{l:>3} {res:>3} {gap_m:7.0f} {gap_s:6.1f} {r.get('opponent_wrecks', 0):>6}")
     if a.json:
         with open(a.json, "w", encoding="utf-8") as f:
             json.dump([{"car": k[0], "mode": k[1], "level": k[2], "save": k[3], **v}

@@ -399,7 +399,16 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
         if (const engine::Slider* bar = hud->_playerSlider.get()) {
             r.progress = bar->value();
         }
+        if (const engine::Slider* rival = hud->_enemySlider.get(); rival && r.mode == 2) {
+            r.opponentProgress = rival->value();
+        }
     }
+    if (const engine::Entity* rival = level.enemyCar.get()) {
+        if (const auto* health = rival->getComponent<HealthScript>()) {
+            r.opponentWrecks = health->wrecks;
+        }
+    }
+    r.trackLength = level.m_StartEndDist;
     return r;
 }
 

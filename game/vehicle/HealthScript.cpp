@@ -109,6 +109,7 @@ void HealthScript::Damage(float amount) {
     if (compareTag("Enemy")) {
         engine::Log::info("DamageDoneEnemy " + engine::floatText(amount));
         if (currentHealth < 0.0f && enabled()) {
+            ++wrecks;
             entity().setLayer(kWreckLayer);
             engine::setActive(Collider, false);
             if (controller) {
@@ -172,6 +173,7 @@ void HealthScript::reSpawnPlayerCar() {
 
 void HealthScript::saveAI() {
     engine::Log::info("saveAI");
+    ++wrecks;
     transform().setPosition(transform().position() + engine::Vector3{0.0f, 10.0f, 0.0f});
     transform().setRotation(engine::Quaternion::identity());
 }
