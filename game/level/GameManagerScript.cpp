@@ -153,6 +153,7 @@ void GameManagerScript::Awake() {
         }
     }
     chooseVehicle();
+    launchAtGo = checkpointactive;
     if (_lastLevelCheckPointActive) {
         _lastLevelCheckPointActive = false;
         if (checkpointactive) {
@@ -287,6 +288,10 @@ void GameManagerScript::Update() {
     if (!gameStart) {
         return;
     }
+    if (launchAtGo) {
+        launchAtGo = false;
+        launchRevivedCar();
+    }
     if (M_timer >= 0.0f) {
         M_timer -= engine::Engine::current().time().deltaTime();
         return;
@@ -296,6 +301,17 @@ void GameManagerScript::Update() {
     gameStart = false;
     checkpointname.clear();
     startRoutine(LevelFailed());
+}
+
+// A revive sets the car down at rest, often a short way before a gap or a loop: it leaves at the speed a
+// full pull of the slingshot gives, so it can take the stunt ahead as a car arriving from the start would.
+void GameManagerScript::launchRevivedCar() {
+    auto* body = Vehicle ? Vehicle->getComponent<engine::RigidBody>() : nullptr;
+    if (!body) {
+        return;
+    }
+    const engine::Vector3 v = body->velocity();
+    body->setVelocity({v.x, v.y, std::max(v.z, kReviveLaunchSpeed)});
 }
 
 engine::Routine GameManagerScript::LevelComplete() {
