@@ -19,6 +19,11 @@ nlohmann::json levelJson(const game::LevelResult& l) {
     j["credited_coins"] = l.creditedCoins;
     j["stars"] = l.stars;
     j["progress"] = l.progress;
+    if (l.mode == 2) {
+        j["opponent_progress"] = l.opponentProgress;
+        j["opponent_wrecks"] = l.opponentWrecks;
+        j["track_length"] = l.trackLength;
+    }
     return j;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/SweptDynamicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -49,8 +50,12 @@ const PhysicMaterial& materialOf(const btCollisionObjectWrapper* w, int index) {
 
 // Bullet keeps one material per collision object; compound children each have their own, so the
 // coefficients are set per new contact point from the two colliders actually touching.
-bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                      const btCollisionObjectWrapper* w1, int, int index1) {
+bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int part0, int index0,
+                      const btCollisionObjectWrapper* w1, int part1, int index1) {
+    // Seams between a mesh's triangles push along the surface's normal (meshes without an edge table
+    // are left alone by Bullet).
+    btAdjustInternalEdgeContacts(cp, w1, w0, part1, index1);
+    btAdjustInternalEdgeContacts(cp, w0, w1, part0, index0);
     const PhysicMaterial& m0 = materialOf(w0, index0);
     const PhysicMaterial& m1 = materialOf(w1, index1);
     cp.m_combinedFriction = 0.5f * (m0.solverFriction() + m1.solverFriction());

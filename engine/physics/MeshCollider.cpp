@@ -4,6 +4,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/util/Log.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletDynamicsCommon.h>
 
 namespace engine {
@@ -21,10 +22,17 @@ struct TriangleStore {
     btTriangleMesh triangles;
 };
 
+// The edge table lets contacts on a seam between two triangles take the surface's normal instead of the
+// edge's: a box sliding over a curved road otherwise meets every seam as a little wall.
 class OwningMeshShape : private TriangleStore, public btBvhTriangleMeshShape {
 public:
     explicit OwningMeshShape(const std::vector<btVector3>& corners)
-        : TriangleStore(corners), btBvhTriangleMeshShape(&triangles, true) {}
+        : TriangleStore(corners), btBvhTriangleMeshShape(&triangles, true) {
+        btGenerateInternalEdgeInfo(this, &edges_);
+    }
+
+private:
+    btTriangleInfoMap edges_;
 };
 
 } // namespace

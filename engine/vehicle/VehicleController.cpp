@@ -176,7 +176,9 @@ void VehicleController::rebuild(RigidBody& body) {
 }
 
 void VehicleController::chooseDirection(float forwardSpeed) {
-    if (direction_ > 0 && brake_ > 0.0f && throttle_ == 0.0f && forwardSpeed < kStopSpeed) {
+    // Only a car that has all but stopped goes into reverse: one tumbling through the air moves against
+    // its own nose without stopping, and must still brake when it comes down.
+    if (direction_ > 0 && brake_ > 0.0f && throttle_ == 0.0f && std::fabs(forwardSpeed) < kStopSpeed) {
         direction_ = -1;
     } else if (direction_ < 0 && throttle_ > 0.0f && forwardSpeed > -kStopSpeed) {
         direction_ = 1;

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/util/Log.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/data/GameEconomy.h"
 #include "game/level/FlowManager.h"
 #include "game/level/GameManagerScript.h"
@@ -42,6 +43,10 @@ constexpr std::int64_t kThrottleFinger = 8;
 constexpr std::int64_t kRotateFinger = 9;
 constexpr std::int64_t kTapFinger = 10;
 constexpr std::int64_t kBrakeFinger = 11;
+constexpr std::int64_t kBoostFinger = 12;
+// Below this share of its own top speed, on the ground and with the road clear, the car is boosted
+// back up: a stunt laid out for the starter car's speed must not meet a car slowed by a rough landing.
+constexpr float kBoostBelow = 0.85f;
 // Frames the finger takes to drag the car back, and holds it there before letting go.
 constexpr int kDragFrames = 18;
 constexpr int kHoldFrames = 6;
@@ -131,6 +136,10 @@ void Autopilot::release() {
         s->touchUp(kBrakeFinger, brakeAt_);
     }
     braking_ = false;
+    if (s && boosting_) {
+        s->touchUp(kBoostFinger, boostAt_);
+    }
+    boosting_ = false;
     if (s && steering_ != 0) {
         s->touchUp(kRotateFinger, steeringAt_);
     }
@@ -142,6 +151,8 @@ void Autopilot::beginRun(GameManagerScript& level) {
     level_ = &level;
     // The slingshot is part of the scene from its start: looked up once a run, not every frame.
     sling_ = engine::findObjectOfType<Catapult>(true);
+    const engine::Button* boost = ScreenTouch::buttonNamed(nullptr, "NosBtn");
+    boostButton_ = boost ? &boost->entity() : nullptr;
     phase_ = Phase::Waiting;
     release();
     hazards_.begin();
@@ -257,6 +268,12 @@ void Autopilot::drive(const UIController& hud, engine::Entity& car) {
                              : HazardTiming::Pedal::Gas;
     pedal(feet == HazardTiming::Pedal::Gas, accelerating_, acceleratorAt_, kThrottleFinger, hud.GasBtn.get());
     pedal(feet == HazardTiming::Pedal::Brake, braking_, brakeAt_, kBrakeFinger, hud.Breakbtn.get());
+    const auto* rotate = car.getComponent<CarRotate>();
+    const auto* engine = car.getComponent<engine::VehicleController>();
+    const bool slow =
+        engine && body && rotate && !rotate->airborne() &&
+        Vector3::dot(body->velocity(), car.transform().forward()) * 3.6f < engine->maxSpeed * kBoostBelow;
+    pedal(feet == HazardTiming::Pedal::Gas && slow, boosting_, boostAt_, kBoostFinger, boostButton_.get());
     fly(hud, car, engine::Engine::current().time().deltaTime());
 }
 
@@ -383,7 +400,16 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
         if (const engine::Slider* bar = hud->_playerSlider.get()) {
             r.progress = bar->value();
         }
+        if (const engine::Slider* rival = hud->_enemySlider.get(); rival && r.mode == 2) {
+            r.opponentProgress = rival->value();
+        }
     }
+    if (const engine::Entity* rival = level.enemyCar.get()) {
+        if (const auto* health = rival->getComponent<HealthScript>()) {
+            r.opponentWrecks = health->wrecks;
+        }
+    }
+    r.trackLength = level.m_StartEndDist;
     return r;
 }
 

@@ -23,8 +23,8 @@ class UIController;
 /// A built-in driver that plays levels through the player's own controls, with fingers on the screen:
 /// it closes the Challenge popup, pulls and lets go of the slingshot, holds the accelerator button,
 /// levels the car in the air with the rotate buttons (and turns flips when a Challenge asks for them),
-/// reads the end screen and presses "Next" or restarts. Idle, it touches nothing. Lives across scene
-/// loads.
+/// boosts back up to speed after a slow patch, reads the end screen and presses "Next" or restarts. Idle, it
+/// touches nothing. Lives across scene loads.
 class Autopilot : public engine::Component {
 public:
     /// Levels to play before the autopilot is done.
@@ -73,6 +73,9 @@ private:
     engine::Vector2 acceleratorAt_{};
     bool braking_ = false;
     engine::Vector2 brakeAt_{};
+    bool boosting_ = false;
+    engine::Vector2 boostAt_{};
+    engine::Ref<engine::Entity> boostButton_;
     HazardTiming hazards_;
     bool flipping_ = false;
     float turned_ = 0.0f;

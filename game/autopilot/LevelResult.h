@@ -20,8 +20,13 @@ struct LevelResult {
     std::int32_t levelCoins = 0;
     std::int32_t creditedCoins = 0;
     std::int32_t stars = 0;
-    /// The player's progress bar, 0 at the start to about 1 at the end.
+    /// The player's progress bar, 0 at the start to 1 at the end.
     float progress = 0.0f;
+    /// Racing only: the opponent's share of its own track covered when the run ended, the times it was
+    /// wrecked or rolled over, and the length of the track from pad to finish, metres.
+    float opponentProgress = 0.0f;
+    std::int32_t opponentWrecks = 0;
+    float trackLength = 0.0f;
 };
 
 } // namespace game

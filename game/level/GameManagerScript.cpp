@@ -124,12 +124,16 @@ void GameManagerScript::resetClassState() {
     Vehicle = nullptr;
     CurrentCar_active = 0;
     _currLevelSelected = 0;
+    clearCheckpoint();
+    OneExtraRevive = true;
+}
+
+void GameManagerScript::clearCheckpoint() {
     checkpointactive = false;
     checkpointpostion = engine::Vector3::zero();
     checkpointname.clear();
     _lastLevelCheckPointActive = false;
     M_time_lastCheckPoint = 0.0f;
-    OneExtraRevive = true;
 }
 
 namespace {
@@ -149,6 +153,7 @@ void GameManagerScript::Awake() {
         }
     }
     chooseVehicle();
+    launchAtGo = checkpointactive;
     if (_lastLevelCheckPointActive) {
         _lastLevelCheckPointActive = false;
         if (checkpointactive) {
@@ -251,6 +256,7 @@ void GameManagerScript::M_LoadLevel() {
     if (PlayerCar* car = playerCar()) {
         car->_final_prob = endProb;
         car->_tr_endRPob = endProb;
+        car->_tr_startProb = startProb;
     }
     if (ui && ui->_playerSlider) {
         ui->_playerSlider->setMaxValue(1.0f);
@@ -264,12 +270,15 @@ void GameManagerScript::M_LoadLevel() {
     setActive(playerSliderBg, true);
     setActive(enemyTrack, true);
     setActive(enemyCar, true);
-    if (enemyBar && Vehicle && endProb) {
-        enemyBar->setMaxValue(
-            engine::Vector3::distance(endProb->transform().position(), Vehicle->transform().position()));
+    // Both bars read 0 to 1 along their own track: the opponent's copy lies elsewhere in the world, so
+    // its progress is measured between that copy's own markers.
+    if (enemyBar) {
+        enemyBar->setMaxValue(1.0f);
     }
     if (AiController* ai = enemyCar ? enemyCar->getComponent<AiController>() : nullptr) {
-        ai->_tr_endRPob = endProb;
+        const auto* own = enemyTrack ? enemyTrack->getComponent<TracksAttributes>() : nullptr;
+        ai->_tr_endRPob = own ? own->EndTransform : endProb;
+        ai->_tr_startProb = own ? own->StartTransform : startProb;
         ai->_dist_Slider = enemyBar;
     }
     AiVehical = enemyCar;
@@ -278,6 +287,10 @@ void GameManagerScript::M_LoadLevel() {
 void GameManagerScript::Update() {
     if (!gameStart) {
         return;
+    }
+    if (launchAtGo) {
+        launchAtGo = false;
+        launchRevivedCar();
     }
     if (M_timer >= 0.0f) {
         M_timer -= engine::Engine::current().time().deltaTime();
@@ -288,6 +301,17 @@ void GameManagerScript::Update() {
     gameStart = false;
     checkpointname.clear();
     startRoutine(LevelFailed());
+}
+
+// A revive sets the car down at rest, often a short way before a gap or a loop: it leaves at the speed a
+// full pull of the slingshot gives, so it can take the stunt ahead as a car arriving from the start would.
+void GameManagerScript::launchRevivedCar() {
+    auto* body = Vehicle ? Vehicle->getComponent<engine::RigidBody>() : nullptr;
+    if (!body) {
+        return;
+    }
+    const engine::Vector3 v = body->velocity();
+    body->setVelocity({v.x, v.y, std::max(v.z, kReviveLaunchSpeed)});
 }
 
 engine::Routine GameManagerScript::LevelComplete() {
@@ -459,9 +483,14 @@ void GameManagerScript::CarParentNull() {
     if (!Vehicle) {
         return;
     }
+    // Every track runs along +z: the car leaves the helicopter facing down the road, whichever way the
+    // helicopter has turned over a checkpoint, and it cannot yaw or roll while it drops and settles (GO
+    // keeps the yaw it has then, and a car turned across the road can never drive off).
+    Vehicle->transform().setRotation(engine::Quaternion::identity());
     if (auto* body = Vehicle->getComponent<engine::RigidBody>()) {
-        body->setConstraints(engine::RigidBodyConstraints::FreezePositionX |
-                             engine::RigidBodyConstraints::FreezePositionZ);
+        body->setConstraints(
+            engine::RigidBodyConstraints::FreezePositionX | engine::RigidBodyConstraints::FreezePositionZ |
+            engine::RigidBodyConstraints::FreezeRotationY | engine::RigidBodyConstraints::FreezeRotationZ);
     }
     enable(Vehicle->getComponent<engine::VehicleController>());
     enable(Vehicle->getComponent<engine::VehicleCamera>());
@@ -602,6 +631,7 @@ void GameManagerScript::bonusLevelLoad() {
     }
     if (PlayerCar* car = playerCar()) {
         car->_tr_endRPob = endProb;
+        car->_tr_startProb = startProb;
     }
     engine::Entity* view = endProb->child(1);
     if (CompleteVirtualCamera) {

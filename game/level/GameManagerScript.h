@@ -47,10 +47,15 @@ public:
     static inline bool OneExtraRevive = true;
     static inline const std::string m_challengeModeUnlockTut = "m_challengeModeUnlockTut";
     static void resetClassState();
+    /// Forgets the last checkpoint and any pending restart from it: every way out of a level but the
+    /// revive calls this, so the next level never starts at another level's checkpoint and clock.
+    static void clearCheckpoint();
 
     // Runtime state.
     bool gameStart = false;
     bool ended = false;
+    /// The run restarts from a checkpoint: at GO the car gets the push the slingshot would have given.
+    bool launchAtGo = false;
     bool allowTimer = false;
     float M_timer = 180.0f;
     float M_PlayerTime = 0.0f;
@@ -155,7 +160,11 @@ public:
     /// The HUD controller of this scene, or null.
     game::UIController* uiController() const;
 
+    /// Forward speed a revived car leaves its checkpoint with, m/s: what a full slingshot pull gives.
+    static constexpr float kReviveLaunchSpeed = 16.0f;
+
 private:
+    void launchRevivedCar();
     void M_LoadLevel();
     void M_CalculateScore();
     engine::Routine showStars(std::int32_t count);

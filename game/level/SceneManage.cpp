@@ -1,6 +1,7 @@
 #include "game/level/SceneManage.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/util/Log.h"
 #include "game/level/GameManagerScript.h"
@@ -11,6 +12,11 @@ namespace game {
 void SceneManage::Awake() {
     if (!_instance) {
         _instance = this;
+    }
+    // Back in the menu the level is left for good (from pause or the end screens alike): whatever is
+    // played next starts at its own pad with a full clock.
+    if (engine::Engine::current().scenes().activeScene()->buildIndex() == kMenuScene) {
+        GameManagerScript::clearCheckpoint();
     }
 }
 

@@ -17,7 +17,8 @@ public:
     /// The loader of the current scene, or null.
     static inline engine::Ref<SceneManage> _instance;
 
-    /// Registers this loader when no live one is registered.
+    /// Registers this loader when no live one is registered; in the menu scene, forgets the checkpoint
+    /// of the level left behind.
     void Awake() override;
 
     /// Logs "loadMainMenu" and loads scene 0.

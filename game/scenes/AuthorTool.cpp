@@ -106,6 +106,7 @@ int AuthorTool::challenges(const std::string& contentDir, std::ostream& out) {
     }
     Challenges tool;
     tool.Probs = PatchCatalogue::props();
+    tool.Roads = PatchCatalogue::roads();
     tool.AssignTask(*all, economy.level_details_For_Challenge);
     if (!engine::writeTextFileAtomic(
             path, Challenges::rewriteTargets(*text, economy.level_details_For_Challenge))) {

@@ -53,8 +53,20 @@ void Challenges::AssignTask(const engine::Entity& levels,
                 rec.required_front_flips = f.front;
             }
         }
-        rec.required_time_to_complete = static_cast<int>(level.childCount()) * kSecondsPerPatch - kSecondsOff;
+        rec.required_time_to_complete =
+            std::clamp(stuntSections(level) * kSecondsPerPatch - kSecondsOff, kMinSeconds, kMaxSeconds);
     }
+}
+
+int Challenges::stuntSections(const engine::Entity& level) const {
+    int sections = 0;
+    bool inStunt = false;
+    for (const auto& patch : level.children()) {
+        const bool road = std::find(Roads.begin(), Roads.end(), patch->name()) != Roads.end();
+        sections += !road && !inStunt ? 1 : 0;
+        inStunt = !road;
+    }
+    return sections;
 }
 
 std::string Challenges::rewriteTargets(std::string_view economyJson,

@@ -14,6 +14,7 @@
 #include "engine/util/Log.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/TrackProgress.h"
 #include "game/vehicle/CarRotate.h"
 
 #include <algorithm>
@@ -66,15 +67,18 @@ void AiController::FixedUpdate() {
     keepLane(dt);
 
     const engine::Entity* end = _tr_endRPob.get();
+    const engine::Entity* start = _tr_startProb.get();
     const float distance =
         end ? engine::Vector3::distance(transform().position(), end->transform().position()) : 0.0f;
-    // The bar's range is the distance from the start to the end, so what is left of it is the ground
-    // covered: the bar fills as the opponent closes in, as the player's does.
+    // The bar fills along the opponent's own track copy, from its pad to its finish, as the player's does.
     const float full = _dist_Slider ? _dist_Slider->maxValue() : 0.0f;
+    const float covered = start && end ? trackProgress(transform().position(), start->transform().position(),
+                                                       end->transform().position())
+                                       : 0.0f;
     if (_LvlComplete) {
         SliderChange(full);
     } else {
-        SliderChange(std::max(0.0f, full - distance));
+        SliderChange(full * covered);
         if (engine::VehicleController* car = rcar.get()) {
             car->setThrottle(_canMove ? 1.0f : 0.0f);
             if (!_canMove) {

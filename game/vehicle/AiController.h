@@ -54,8 +54,10 @@ public:
     bool lerp = false;
     /// Side-lane move rate, per second.
     float Speed = 5.0f;
-    /// The end marker the progress is measured to.
+    /// The end marker of the opponent's own track copy; the progress is measured to it.
     engine::Ref<engine::Entity> _tr_endRPob;
+    /// The start marker of that copy: the bar is empty there.
+    engine::Ref<engine::Entity> _tr_startProb;
     /// The HUD's opponent progress bar.
     engine::Ref<engine::Slider> _dist_Slider;
     /// Straight-line distance to the end marker at the last step.

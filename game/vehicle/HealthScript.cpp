@@ -31,7 +31,11 @@ constexpr float kFinishDragWait = 0.4f;
 // Up axis against the way down, rounded halves to even: 1 once the car leans more than 120 degrees over.
 // Down is away from the surface hit, not the world's: round the top of a loop the car runs upside down
 // and upright on the road all the same.
+// Loose debris (a burst crate's pieces) falling on the roof is no roll-over.
 bool upsideDown(const engine::Transform& t, const engine::Collision& collision) {
+    if (collision.rigidBody && !collision.rigidBody->isKinematic()) {
+        return false;
+    }
     engine::Vector3 towardsCar{};
     for (const engine::ContactPoint& p : collision.contacts) {
         towardsCar += p.normal;
@@ -105,6 +109,7 @@ void HealthScript::Damage(float amount) {
     if (compareTag("Enemy")) {
         engine::Log::info("DamageDoneEnemy " + engine::floatText(amount));
         if (currentHealth < 0.0f && enabled()) {
+            ++wrecks;
             entity().setLayer(kWreckLayer);
             engine::setActive(Collider, false);
             if (controller) {
@@ -168,6 +173,7 @@ void HealthScript::reSpawnPlayerCar() {
 
 void HealthScript::saveAI() {
     engine::Log::info("saveAI");
+    ++wrecks;
     transform().setPosition(transform().position() + engine::Vector3{0.0f, 10.0f, 0.0f});
     transform().setRotation(engine::Quaternion::identity());
 }

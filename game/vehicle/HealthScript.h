@@ -33,6 +33,8 @@ public:
     engine::Ref<engine::Entity> SmokeParticle;
     engine::Ref<engine::Entity> Wheel;
     bool levelCompleted = false;
+    /// Times this car was wrecked or rolled over and put back (the opponent lives on after both).
+    int wrecks = 0;
     engine::Ref<engine::VehicleController> controller;
     engine::Ref<engine::UiImage> fuelbar;
     engine::Ref<engine::Entity> PartilcesRevival;

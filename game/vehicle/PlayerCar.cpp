@@ -15,6 +15,7 @@
 #include "engine/util/NumberText.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameManagerScript.h"
+#include "game/level/TrackProgress.h"
 #include "game/level/UIController.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/HealthScript.h"
@@ -87,15 +88,11 @@ void PlayerCar::Awake() {
 }
 
 void PlayerCar::Update() {
-    // An end marker at z 0 would divide the progress by zero.
-    if (_tr_endRPob && _tr_endRPob->transform().position().z != 0.0f) {
-        const float z = transform().position().z;
-        const engine::Vector3 end = _tr_endRPob->transform().position();
-        // Level 30 has no entry of its own; it keeps the correction of the levels before it (0.3).
-        const auto level = static_cast<std::size_t>(
-            std::clamp<std::int32_t>(GameManagerScript::_currLevelSelected, 0, offset.size() - 1));
-        dist = z - (end.x - z) * offset[level];
-        SliderChange(dist / end.z);
+    // Measured along the track from its pad, wherever the track lies in the world.
+    if (_tr_startProb && _tr_endRPob) {
+        dist = trackProgress(transform().position(), _tr_startProb->transform().position(),
+                             _tr_endRPob->transform().position());
+        SliderChange(dist);
     }
 
     UIController* hud = _uicontroller ? _uicontroller.get() : UIController::Instance();
@@ -165,8 +162,10 @@ void PlayerCar::Nos(bool flag) {
 }
 
 void PlayerCar::SliderChange(float value) {
-    if (_dist_Slider && !(_healthScript && _healthScript->levelCompleted)) {
-        _dist_Slider->setValue(value);
+    // The finish trigger meets the car's nose a car's length before its centre reaches the line: once
+    // it has fired, the bar shows the whole track.
+    if (_dist_Slider) {
+        _dist_Slider->setValue(_healthScript && _healthScript->levelCompleted ? 1.0f : value);
     }
 }
 

@@ -41,10 +41,9 @@ public:
     /// The end marker of the player's track.
     engine::Ref<engine::Entity> _tr_endRPob;
     engine::Ref<engine::Entity> _final_prob;
-    /// Progress correction per level number.
-    std::array<float, 30> offset{-0.1f, 0.7f, 0.7f, 0.1f, 0.0f, -0.3f, 0.0f, 0.0f, 0.0f, 0.0f,
-                                 0.3f,  0.0f, 0.3f, 0.4f, 0.3f, 0.3f,  0.7f, 0.3f, 0.3f, 0.3f,
-                                 0.3f,  0.3f, 0.3f, 0.3f, 0.3f, 0.3f,  0.3f, 0.3f, 0.3f, 0.3f};
+    /// The start marker of the player's track: the progress bar is empty there.
+    engine::Ref<engine::Entity> _tr_startProb;
+    /// Share of the track covered, 0 at the start marker and 1 at the end marker.
     float dist = 0.0f;
     float wrongDirectionOpeningTime = 0.0f;
     float wrongDirectionClosingTime = 0.0f;

@@ -32,6 +32,31 @@ TEST(Executable, HeadlessRunPrintsTheReport) {
     EXPECT_TRUE(j["coins"].is_number_integer() && j["diamonds"].is_number_integer());
 }
 
+// A race the autopilot wins reports where the opponent was along its own track, its wrecks and the
+// track's length; other modes carry none of these.
+TEST(Executable, ARaceReportsTheOpponent) {
+    struct Case {
+        const char* play;
+        bool racing;
+    };
+    for (const Case c : {Case{"racing:1", true}, Case{"arcade:1", false}}) {
+        SCOPED_TRACE(c.play);
+        const RunResult r =
+            runGame(std::string("--headless --autopilot --play ") + c.play + " --report json --data-dir " +
+                    freshDataDir(c.racing ? "race" : "arcade"));
+        ASSERT_EQ(r.exitCode, 0);
+        const auto j = nlohmann::json::parse(r.out);
+        ASSERT_EQ(j["outcome"], "completed");
+        EXPECT_EQ(j.contains("opponent_progress"), c.racing);
+        if (c.racing) {
+            EXPECT_GT(j["opponent_progress"].get<double>(), 0.3);
+            EXPECT_LT(j["opponent_progress"].get<double>(), 1.0);
+            EXPECT_EQ(j["opponent_wrecks"], 0);
+            EXPECT_GT(j["track_length"].get<double>(), 300.0);
+        }
+    }
+}
+
 TEST(Executable, SecondsStopTheRun) {
     const RunResult r = runGame("--headless --seconds 0.5 --report json --data-dir " + freshDataDir("secs"));
     ASSERT_EQ(r.exitCode, 0);

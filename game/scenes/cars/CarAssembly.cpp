@@ -14,6 +14,7 @@
 #include "game/scenes/cars/CarLooks.h"
 #include "game/scenes/cars/CarMaterials.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -101,13 +102,23 @@ engine::AudioSource& loop(Entity& parent, const char* name, const char* clip) {
     return source;
 }
 
+// Share of the shell height the overhangs' boxes start above the floor.
+constexpr float kOverhangLift = 0.4f;
+
 void buildBody(Entity& root, const CarDesign& d, const std::string& tag, float ground) {
     const auto& s = d.style;
     Entity& body = root.createChild("Body");
-    // The chassis box covers the lower shell, lifted with the body so off-roaders keep their clearance.
+    // The chassis boxes cover the lower shell, lifted with the body so off-roaders keep their clearance.
+    // Only the floor between the tyres reaches down to the clearance; the overhangs collide higher up,
+    // so the road rising into a loop or up a ramp meets the wheels first instead of catching the nose
+    // of a fast car and stopping it dead.
     const float shell = (s.height - s.groundClearance) * 0.55f + 0.1f;
-    box(body, tag, {0.0f, ground + s.groundClearance + 0.05f + shell * 0.5f, 0.0f},
-        {s.width, shell, s.length * 0.92f}, false);
+    const float floor = ground + s.groundClearance + 0.05f;
+    const float between = std::min(s.length * 0.92f, s.wheelBase + 1.6f * s.wheelRadius);
+    box(body, tag, {0.0f, floor + shell * 0.5f, 0.0f}, {s.width, shell, between}, false);
+    const float lift = shell * kOverhangLift;
+    box(body, tag, {0.0f, floor + lift + (shell - lift) * 0.5f, 0.0f},
+        {s.width, shell - lift, s.length * 0.92f}, false);
 
     for (const float side : {-1.0f, 1.0f}) {
         Entity& go = body.createChild(side < 0.0f ? "DustLeft" : "DustRight");

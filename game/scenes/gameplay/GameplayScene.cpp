@@ -31,6 +31,7 @@
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/vehicle/FuelSystem.h"
 #include "game/vehicle/HealthScript.h"
+#include "game/vehicle/OpponentPace.h"
 #include "game/vehicle/SoundManager.h"
 #include "game/vehicle/WrongDirectionAnimation.h"
 
@@ -47,26 +48,12 @@ constexpr unsigned kCitySeed = 7u;
 // Where the helicopter waits before the landing marker sends it in: as far back as the marker will.
 constexpr float kHelicopterLead = 30.0f;
 
-// Opponent top speed on level 0 and its rise per level, km/h.
-constexpr float kOpponentTopSpeed = 58.0f;
-constexpr float kOpponentSpeedPerLevel = 0.5f;
-
 // The two track copies never touch each other, and a wrecked opponent thrown off its copy cannot land
 // on the player's.
 void layerRules() {
     engine::Physics::ignoreLayerCollision(LevelRuntimeGenerator::kEnemyLayer,
                                           LevelRuntimeGenerator::kPlayerLayer);
     engine::Physics::ignoreLayerCollision(HealthScript::kWreckLayer, LevelRuntimeGenerator::kPlayerLayer);
-}
-
-// The opponent's top speed climbs with the level and stays well below the first car's: it starts at
-// the signal, before the player's slingshot, takes loops and landings without losing speed, and a good
-// run in any car still beats it.
-void pace(Entity& car, int level) {
-    if (auto* drive = car.getComponent<engine::VehicleController>()) {
-        drive->maxSpeed =
-            std::min(drive->maxSpeed, kOpponentTopSpeed + kOpponentSpeedPerLevel * static_cast<float>(level));
-    }
 }
 
 void tracks(engine::Scene& scene) {
@@ -77,12 +64,15 @@ void tracks(engine::Scene& scene) {
     for (std::size_t n = 0; n < levels.size(); ++n) {
         handler.Tracks.push_back(TrackBuilder::prefab(levels[n], "Level_" + std::to_string(n), n == 0));
     }
-    // The opponent drives a different car on every level, held to the pace of the level.
+    // The opponent drives a different car on every level, held to the pace of the level against the
+    // player's car.
     const int level = InstantiateLevel::SelectedLevel;
     const int opponent = (level + 3) % CarDesigns::kCount;
     handler.EnemyCars.emplace_back([opponent, level] {
         auto car = CarTemplates::buildOpponent(opponent);
-        pace(*car, level);
+        const Entity* player = GameManagerScript::Vehicle.get();
+        OpponentPace::apply(*car, level,
+                            player ? player->getComponent<engine::VehicleController>() : nullptr);
         return car;
     });
     // The runtime pieces under "ENEMY_LVL_POS" take the opponent's layer.

@@ -1,8 +1,5 @@
 #include "game/scenes/patches/HazardPatches.h"
 
-#include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/Entity.h"
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
@@ -33,6 +30,7 @@
 #include "game/scenes/patches/BarrierLights.h"
 #include "game/scenes/patches/JumpPatches.h"
 #include "game/scenes/patches/PatchKit.h"
+#include "game/ui/DisableMe.h"
 #include "game/vehicle/PlayerCar.h"
 
 #include <cmath>
@@ -105,6 +103,23 @@ Entity& pressHead(Entity& p, Vector3 at, Vector3 size) {
     return head;
 }
 
+// A press head of `size` over the road at `at` (road level below its centre), tagged to wreck the car it
+// meets, and its sensor at `sensorZ` that sets it going: down in `stroke` seconds, a move every 3.5 s. The
+// head rests on the road until the press lifts it at start.
+void crusher(Entity& p, const char* sensor, Vector3 at, Vector3 size, float sensorZ, float stroke) {
+    Entity& head = pressHead(p, {at.x, at.y + size.y * 0.5f + 0.05f, at.z}, size);
+    head.setTag("Explosive");
+    auto& body = head.addComponent<engine::BoxCollider>();
+    body.setSize(size);
+    body.setIsTrigger(true);
+    Entity& start =
+        PatchKit::trigger(p, sensor, {0.0f, at.y + 2.0f, sensorZ}, {PatchKit::kRoadWidth, 4.0f, 2.0f});
+    auto& crush = start.addComponent<CarHurdleGpCrush>();
+    crush.crusher = &head;
+    crush.f_animationSpeed = stroke;
+    crush.delay = 3.5f;
+}
+
 void crushPlayerCar() {
     Entity* car = GameManagerScript::Vehicle.get();
     if (auto* pc = car ? car->getComponent<PlayerCar>() : nullptr) {
@@ -154,19 +169,8 @@ PatchInfo HazardPatches::press() {
                 portal(*p, d, kAt - head.z * 0.5f - 0.6f, 11.0f, "PRESS");
                 portal(*p, d, kAt + head.z * 0.5f + 0.6f, 11.0f, nullptr);
                 warningStrip(*p, d, kAt, head.z + 2.0f);
-                // Resting on the road: the component lifts it at start.
-                Entity& ram = pressHead(*p, {0.0f, d + head.y * 0.5f + 0.05f, kAt}, head);
-                ram.setTag("Explosive");
-                auto& body = ram.addComponent<engine::BoxCollider>();
-                body.setSize(head);
-                body.setIsTrigger(true);
                 // Far enough ahead that a car arriving at speed can still stop before the press.
-                Entity& start = PatchKit::trigger(*p, "PressTrigger", {0.0f, d + 2.0f, kAt - 34.0f},
-                                                  {PatchKit::kRoadWidth, 4.0f, 2.0f});
-                auto& crush = start.addComponent<CarHurdleGpCrush>();
-                crush.crusher = &ram;
-                crush.f_animationSpeed = 0.5f;
-                crush.delay = 3.5f;
+                crusher(*p, "PressTrigger", {0.0f, d, kAt}, head, kAt - 34.0f, 0.5f);
                 PatchKit::checkpointSlot(*p, {0.0f, d, -e + 3.0f});
                 PatchKit::coinLine(*p, {{-e + 6.0f, d}, {kAt - 10.0f, d}});
                 PatchKit::coinLine(*p, {{kAt + 4.0f, d}, {e, d}});
@@ -481,6 +485,7 @@ PatchInfo HazardPatches::bomb() {
             const float d = PatchKit::deckY(size.y);
             const float e = size.z * 0.5f;
             constexpr float kAt = 4.0f;
+            constexpr float kBlastSeconds = 0.4f;
             const float x = kPostX + 1.0f;
             Entity& site = p->createChild("BombSite");
             site.transform().setLocalPosition({x, -size.y * 0.5f, kAt});
@@ -497,6 +502,15 @@ PatchInfo HazardPatches::bomb() {
             light.addComponent<engine::MeshRenderer>(MeshBuilder().sphere({}, 0.14f, 8, 6).build(),
                                                      glow(Color::fromRgba8(255, 60, 40)), false);
             Entity& blast = explosion(site, {0.0f, 2.2f, 0.0f});
+            // The blast sweeps the road beside the bomb for a moment: a car that is through by then, or
+            // still short of it, is spared; one that dawdles past the lit fuse is wrecked.
+            Entity& wave = blast.createChild("BlastWave");
+            wave.setTag("Explosive");
+            wave.transform().setLocalPosition({-x, d + 1.5f - (-size.y * 0.5f + 2.2f), 0.0f});
+            auto& reach = wave.addComponent<engine::BoxCollider>();
+            reach.setSize({PatchKit::kRoadWidth + 2.0f, 3.0f, 10.0f});
+            reach.setIsTrigger(true);
+            wave.addComponent<DisableMe>().time = kBlastSeconds;
             // The fuse is lit by a passing car: the timer starts when its object wakes.
             Entity& timer = site.createChild("Timer");
             auto& fuse = timer.addComponent<bombexplosionscript>();
@@ -530,32 +544,19 @@ PatchInfo HazardPatches::crashMachine() {
             const float d = PatchKit::deckY(size.y);
             const float e = size.z * 0.5f;
             constexpr float kAt = 6.0f;
-            constexpr float kHigh = 7.5f;
-            constexpr float kLow = 4.6f;
+            const Vector3 head{6.8f, 1.0f, 3.0f};
             portal(*p, d, kAt - 2.0f, 9.0f, "CRASH");
             portal(*p, d, kAt + 2.0f, 9.0f, nullptr);
             Entity& machine = p->createChild("Machine");
             machine.transform().setLocalPosition({0.0f, d, kAt});
-            Entity& hammer =
-                PatchKit::visual(machine, "Hammer", MeshBuilder().box({}, {6.8f, 1.0f, 3.0f}).build(),
-                                 Paint::Steel, {0.0f, kHigh, 0.0f});
-            PatchKit::visual(hammer, "Rod",
-                             MeshBuilder().cylinder({0.0f, 3.0f, 0.0f}, 0.4f, 6.0f, 12).build(),
-                             Paint::White);
-            // Jaws start out wide and close in to their places when the machine is called back.
+            // The hammer is a press of its own: it slams down to the road, so it wrecks whatever car is
+            // under it, and rises slowly enough to be timed. Its sensor lies within the patch and past
+            // its checkpoint, so a car revived there starts the hammer too.
+            crusher(*p, "HammerTrigger", {0.0f, d, kAt}, head, kAt - 24.0f, 0.35f);
+            // Jaws start out wide and close in beside the road when the machine is called back.
             static const auto jaw = MeshBuilder().box({}, {0.6f, 2.4f, 3.6f}).build();
             Entity& left = PatchKit::visual(machine, "JawLeft", jaw, Paint::Stripes, {-6.5f, 1.2f, 0.0f});
             Entity& right = PatchKit::visual(machine, "JawRight", jaw, Paint::Stripes, {6.5f, 1.2f, 0.0f});
-            auto clip = std::make_shared<engine::AnimationClip>("Pump", 0.9f, true);
-            clip->animate(
-                "Hammer", engine::AnimationClip::TransformProperty::LocalPosition,
-                {{0.0f, {0.0f, kHigh, 0.0f}}, {0.25f, {0.0f, kLow, 0.0f}}, {0.9f, {0.0f, kHigh, 0.0f}}});
-            auto controller = std::make_shared<engine::AnimatorController>();
-            controller->baseLayer().addState("Pump", clip);
-            controller->baseLayer().setDefaultState("Pump");
-            auto& anim = machine.addComponent<engine::Animator>();
-            anim.setController(controller);
-            anim.setEnabled(false);
             auto& crash = machine.addComponent<CrashCarMachine>();
             crash._obj1 = &left;
             crash._obj2 = &right;
@@ -570,7 +571,7 @@ PatchInfo HazardPatches::crashMachine() {
                 }
             });
             warningStrip(*p, d, kAt, 4.0f);
-            PatchKit::checkpointSlot(*p, {0.0f, d, -e + 3.0f});
+            PatchKit::checkpointSlot(*p, {0.0f, d, -e + 1.0f});
             PatchKit::coinLine(*p, {{-e + 6.0f, d}, {e, d}});
             return p;
         }};

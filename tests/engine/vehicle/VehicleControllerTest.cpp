@@ -116,6 +116,21 @@ TEST_F(VehicleTest, HoldingTheBrakeStopsThenReversesAndThrottleGoesForwardAgain)
     EXPECT_GT(c.speedKmh(), 20.0f);
 }
 
+// A car moving fast against its own nose (turned round in a flip, or rolling back down a ramp) is not at a
+// stop: the held brake keeps braking and never selects reverse.
+TEST_F(VehicleTest, TheBrakeSelectsReverseOnlyAtAStop) {
+    flatRoad();
+    VehicleController& c = car();
+    physicsSteps(10);
+    RigidBody& body = *c.entity().getComponent<RigidBody>();
+    body.setVelocity({0.0f, 0.0f, -20.0f});
+    c.setBrake(1.0f);
+    physicsSteps(5);
+    EXPECT_EQ(c.driveDirection(), 1) << "still moving at speed";
+    physicsSteps(300);
+    EXPECT_EQ(c.driveDirection(), -1) << "stopped, then reversing";
+}
+
 TEST_F(VehicleTest, NoDriveWithoutEngineAndNoGroundWithoutController) {
     flatRoad();
     VehicleController& c = car();

@@ -1,5 +1,6 @@
 #include "engine/core/Entity.h"
 #include "engine/core/FindObject.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "game/hazards/CarHurdleGpCrush.h"
@@ -66,6 +67,10 @@ TEST_F(PressReviveTest, ACrashIntoAPressRevivesAtTheCheckpointWithItsClock) {
     const engine::Entity* car = GameManagerScript::Vehicle.get();
     ASSERT_NE(car, nullptr);
     EXPECT_LT(std::abs(car->transform().position().z - at.z), 10.0f) << "set down at the checkpoint";
+    step(2);
+    EXPECT_GE(car->getComponent<engine::RigidBody>()->velocity().z,
+              GameManagerScript::kReviveLaunchSpeed - 1.0f)
+        << "it leaves the checkpoint at a slingshot's speed, not from rest";
 
     runUntilDone(*pilot, kRestOfTheLevel);
     ASSERT_FALSE(pilot->results().empty());

@@ -1,9 +1,11 @@
 #include "game/level/GameManagerScript.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/ClassState.h"
+#include "engine/math/Quaternion.h"
 #include "engine/platform/Device.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/level/FlowManager.h"
+#include "game/level/TracksAttributes.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
 #include "game/rewards/Tutorial.h"
@@ -151,13 +153,16 @@ TEST_F(GameManagerScriptTest, RacingAlsoSpawnsTheOpponentAndItsProgressBar) {
     ASSERT_TRUE(g.enemyTrack);
     EXPECT_EQ(g.AiVehical, g.enemyCar);
     auto* ai = g.enemyCar->getComponent<game::AiController>();
-    EXPECT_EQ(ai->_tr_endRPob, g.endProb);
+    // The opponent's bar runs between its own copy's markers, like the player's between theirs.
+    const auto* own = g.enemyTrack->getComponent<game::TracksAttributes>();
+    EXPECT_EQ(ai->_tr_endRPob, own->EndTransform);
+    EXPECT_EQ(ai->_tr_startProb, own->StartTransform);
+    EXPECT_NE(ai->_tr_endRPob, g.endProb);
+    EXPECT_EQ(GameManagerScript::Vehicle->getComponent<game::PlayerCar>()->_tr_startProb, g.startProb);
     EXPECT_EQ(ai->_dist_Slider, ui()._enemySlider);
     EXPECT_TRUE(ui()._enemySlider->entity().activeSelf());
     EXPECT_TRUE(g.playerSliderBg->activeSelf());
-    EXPECT_FLOAT_EQ(ui()._enemySlider->maxValue(),
-                    Vector3::distance(g.endProb->transform().position(),
-                                      GameManagerScript::Vehicle->transform().position()));
+    EXPECT_FLOAT_EQ(ui()._enemySlider->maxValue(), 1.0f);
     // The player's copy is the one the car is pointed at; the opponent's lies at its anchor.
     EXPECT_EQ(g.endProb->parent()->transform().position(), Vector3::zero());
     EXPECT_EQ(g.enemyTrack->transform().position(), (Vector3{300.0f, 0.0f, 0.0f}));
@@ -425,9 +430,15 @@ TEST_F(GameManagerScriptTest, TheLastEnemyEndsTheLevelWithoutRecordsAfterACinema
 
 TEST_F(GameManagerScriptTest, ReleasingTheCarFreesEveryCarAndAimsTheCameras) {
     GameManagerScript& g = load();
-    g.CarParentNull();
     Entity& car = *GameManagerScript::Vehicle;
-    EXPECT_EQ(car.getComponent<engine::RigidBody>()->constraints(), engine::RigidBodyConstraints(10));
+    // A helicopter turned over a checkpoint: the car still leaves it facing down the road, and drops
+    // straight (x and z held) without yawing or rolling.
+    car.transform().setRotation(engine::Quaternion::euler(0.0f, 70.0f, 10.0f));
+    g.CarParentNull();
+    EXPECT_EQ(car.getComponent<engine::RigidBody>()->constraints(),
+              engine::RigidBodyConstraints(10 | 32 | 64));
+    EXPECT_NEAR(car.transform().forward().z, 1.0f, 1e-4f);
+    EXPECT_NEAR(car.transform().up().y, 1.0f, 1e-4f);
     EXPECT_TRUE(car.getComponent<engine::VehicleCamera>()->enabled());
     EXPECT_TRUE(car.getComponent<game::PlayerCar>()->enabled());
     for (const auto& each : g.Vehicles) {

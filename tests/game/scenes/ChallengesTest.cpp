@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using game::Challenges;
@@ -16,7 +18,7 @@ void addLevel(engine::Entity& levels, int props, int patches) {
     }
 }
 
-TEST(ChallengesTest, AssignTaskSetsFlipsFromTheStuntCountAndTimeFromTheLength) {
+TEST(ChallengesTest, AssignTaskSetsFlipsFromTheStuntCount) {
     struct Case {
         int props;
         int back;
@@ -40,7 +42,47 @@ TEST(ChallengesTest, AssignTaskSetsFlipsFromTheStuntCountAndTimeFromTheLength) {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(records[i].required_back_flips, cases[i].back) << cases[i].props << " props";
         EXPECT_EQ(records[i].required_front_flips, cases[i].front) << cases[i].props << " props";
-        EXPECT_EQ(records[i].required_time_to_complete, 10 * 30 - 60);
+        EXPECT_EQ(records[i].required_time_to_complete, Challenges::kMinSeconds) << "one section at most";
+    }
+}
+
+// The limit is 30 s per stunt section less 60 s, where a run of stunt pieces side by side (a ramp and
+// its landing, a hazard) is one section; it stays between a minute and the last ten seconds of the clock.
+TEST(ChallengesTest, TimeComesFromTheStuntSections) {
+    struct Case {
+        std::vector<const char*> patches;
+        int sections;
+        int seconds;
+    };
+    const std::vector<Case> cases{
+        {{"StartPad", "Road40", "Finish"}, 0, 60},
+        {{"StartPad", "Ramp20", "Landing", "Road20", "Loop", "Road20", "Bump", "Gap10", "Road40", "Press",
+          "Road20", "Gap20", "Finish"},
+         5,
+         90},
+        {{"StartPad", "Ramp20", "Landing", "Road20", "Loop", "Road20", "Bump", "Road20", "Gap10", "Road20",
+          "Press", "Road20", "Gap20", "Finish"},
+         6,
+         120},
+        {{"StartPad", "Gap10", "Road20", "Gap10", "Road20", "Gap10", "Road20", "Gap10", "Road20", "Gap10",
+          "Road20", "Gap10", "Road20", "Gap10", "Road20", "Gap10", "Finish"},
+         8,
+         170},
+    };
+    auto levels = engine::Entity::create("ALL LEVELS");
+    for (const Case& c : cases) {
+        auto& level = levels->createChild("Level");
+        for (const char* name : c.patches) {
+            level.createChild(name);
+        }
+    }
+    std::vector<LevelDetails_Challenge> records(cases.size());
+    Challenges tool;
+    tool.Roads = {"Road20", "Road40", "StartPad", "Finish"};
+    tool.AssignTask(*levels, records);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(tool.stuntSections(*levels->child(i)), cases[i].sections) << "case " << i;
+        EXPECT_EQ(records[i].required_time_to_complete, cases[i].seconds) << "case " << i;
     }
 }
 

@@ -39,18 +39,21 @@ namespace {
 
 class AiControllerProgressTest : public testing_support::CarComponentFixture {};
 
-// The opponent's bar spans the start-to-end distance and fills as the opponent closes in on the end, as
-// the player's does; a finished opponent shows a full bar.
+// The opponent's bar fills along its own track from its start marker to its end marker, as the player's
+// does; a finished opponent shows a full bar.
 TEST_F(AiControllerProgressTest, BarFillsTowardTheEnd) {
     level().gameStart = true;
     ground();
     engine::Entity& car = this->car(0, 0.0f, true);
     auto* ai = car.getComponent<game::AiController>();
+    engine::Entity& start = scene().createObject("Start");
+    start.transform().setPosition({0.0f, car.transform().position().y, 0.0f});
     engine::Entity& end = scene().createObject("End");
     end.transform().setPosition({0.0f, car.transform().position().y, 100.0f});
     auto& bar =
         engine::UiBuilder::canvas(scene(), "Canvas").child("Rival").go().addComponent<engine::Slider>();
     bar.setMaxValue(100.0f);
+    ai->_tr_startProb = &start;
     ai->_tr_endRPob = &end;
     ai->_dist_Slider = &bar;
     car.getComponent<engine::RigidBody>()->setIsKinematic(true);

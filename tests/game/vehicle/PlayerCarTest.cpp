@@ -53,36 +53,37 @@ protected:
     }
 };
 
-// Progress = z - (end x - z) * offset[level], over the end's z: the same spot reads differently per level.
-TEST_F(PlayerCarTest, ProgressUsesTheLevelsOffset) {
+// The bar is the share of the way from the pad to the finish, linear in distance along the track, for a
+// track anywhere in the world (here far behind the origin and off to the side).
+TEST_F(PlayerCarTest, ProgressRunsFromThePadToTheFinish) {
     struct Case {
-        int level;
+        float z;
         float expected;
     };
-    // The car at z 50, the end marker at x 10, z 500.
     const Case cases[] = {
-        {4, 50.0f / 500.0f},  // offset 0
-        {5, 38.0f / 500.0f},  // offset -0.3
-        {0, 46.0f / 500.0f},  // the tutorial level uses index 0 (-0.1)
-        {30, 62.0f / 500.0f}, // no entry of its own: the last one, 0.3
+        {-300.0f, 0.0f}, {-200.0f, 0.25f}, {-100.0f, 0.5f}, {100.0f, 1.0f}, // pad, quarter, half, finish
+        {-340.0f, 0.0f}, {130.0f, 1.0f},                                    // behind the pad, past the line
     };
     engine::Slider& bar = slider();
+    Entity& start = scene().createObject("Start");
+    start.transform().setPosition({300.0f, 1.0f, -300.0f});
     Entity& end = scene().createObject("End");
-    end.transform().setPosition({10.0f, 0.0f, 500.0f});
+    end.transform().setPosition({300.0f, 1.0f, 100.0f});
     Entity& go = scene().createObject("Car");
-    go.transform().setPosition({0.0f, 0.0f, 50.0f});
     auto& pc = go.addComponent<PlayerCar>();
     pc._dist_Slider = &bar;
+    pc._tr_startProb = &start;
     pc._tr_endRPob = &end;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        GameManagerScript::_currLevelSelected = c.level;
+        SCOPED_TRACE(c.z);
+        go.transform().setPosition({300.0f, 2.5f, c.z});
         step();
         EXPECT_NEAR(bar.value(), c.expected, 1e-5f);
     }
 }
 
-TEST_F(PlayerCarTest, AFinishedLevelLeavesTheProgressBarAlone) {
+// Once the finish trigger has fired the bar is full, wherever the car's centre is.
+TEST_F(PlayerCarTest, AFinishedLevelShowsAFullBar) {
     engine::Slider& bar = slider();
     bar.setValue(0.9f);
     Entity& end = scene().createObject("End");
@@ -93,9 +94,10 @@ TEST_F(PlayerCarTest, AFinishedLevelLeavesTheProgressBarAlone) {
     hs.levelCompleted = true;
     auto& pc = go.addComponent<PlayerCar>();
     pc._dist_Slider = &bar;
+    pc._tr_startProb = &scene().createObject("Start");
     pc._tr_endRPob = &end;
     step(3);
-    EXPECT_FLOAT_EQ(bar.value(), 0.9f);
+    EXPECT_FLOAT_EQ(bar.value(), 1.0f);
 }
 
 // Reversing time adds up over the level: the first reversal opens the panel at once, a later one only

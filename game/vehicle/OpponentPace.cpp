@@ -1,0 +1,22 @@
+#include "game/vehicle/OpponentPace.h"
+
+#include "engine/core/Entity.h"
+#include "engine/math/Math.h"
+#include "engine/vehicle/VehicleController.h"
+
+namespace game {
+
+float OpponentPace::share(int level) {
+    const float t = engine::math::clamp01(static_cast<float>(level - 1) / 29.0f);
+    return kFirstShare + (kLastShare - kFirstShare) * t;
+}
+
+void OpponentPace::apply(engine::Entity& car, int level, const engine::VehicleController* player) {
+    auto* drive = car.getComponent<engine::VehicleController>();
+    if (!drive || !player) {
+        return;
+    }
+    drive->maxSpeed = player->maxSpeed * share(level);
+}
+
+} // namespace game

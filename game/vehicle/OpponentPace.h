@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class Entity;
+class VehicleController;
+} // namespace engine
+
+namespace game {
+
+/// How hard the opponent races: its top speed is a share of the player's own car's, growing with the
+/// level, so early races are won comfortably in any car and late ones are close in every car.
+class OpponentPace {
+public:
+    /// Share of the player's top speed on level 1 and on level 30.
+    static constexpr float kFirstShare = 0.6f;
+    static constexpr float kLastShare = 0.78f;
+
+    /// The share for `level` (1-30; clamped).
+    static float share(int level);
+    /// Sets the opponent `car`'s top speed for `level` against the `player`'s car (the opponent keeps
+    /// its own when there is none).
+    static void apply(engine::Entity& car, int level, const engine::VehicleController* player);
+};
+
+} // namespace game

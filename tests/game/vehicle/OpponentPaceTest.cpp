@@ -1,0 +1,46 @@
+#include "game/vehicle/OpponentPace.h"
+#include "engine/core/Entity.h"
+#include "engine/vehicle/VehicleController.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using game::OpponentPace;
+
+using OpponentPaceTest = testing_support::EngineFixture;
+
+// The opponent's top speed is a share of the player's car's that rises with the level: the same share
+// for a slow car and a fast one, so every car meets a race of the same closeness.
+TEST_F(OpponentPaceTest, TopSpeedIsAShareOfThePlayersRisingWithTheLevel) {
+    struct Case {
+        int level;
+        float playerKmh;
+        float share;
+    };
+    const Case cases[] = {
+        {1, 118.0f, OpponentPace::kFirstShare},
+        {1, 175.0f, OpponentPace::kFirstShare},
+        {30, 118.0f, OpponentPace::kLastShare},
+        {30, 175.0f, OpponentPace::kLastShare},
+        {0, 140.0f, OpponentPace::kFirstShare},
+        {31, 140.0f, OpponentPace::kLastShare},
+        {15, 140.0f,
+         OpponentPace::kFirstShare + (OpponentPace::kLastShare - OpponentPace::kFirstShare) * 14.0f / 29.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        auto& player = scene().createObject("Player").addComponent<engine::VehicleController>();
+        player.maxSpeed = c.playerKmh;
+        engine::Entity& rival = scene().createObject("Rival");
+        rival.addComponent<engine::VehicleController>().maxSpeed = 300.0f;
+        OpponentPace::apply(rival, c.level, &player);
+        EXPECT_NEAR(rival.getComponent<engine::VehicleController>()->maxSpeed, c.playerKmh * c.share, 1e-3f);
+    }
+    engine::Entity& alone = scene().createObject("Alone");
+    alone.addComponent<engine::VehicleController>().maxSpeed = 150.0f;
+    OpponentPace::apply(alone, 10, nullptr);
+    EXPECT_FLOAT_EQ(alone.getComponent<engine::VehicleController>()->maxSpeed, 150.0f) << "no player car";
+}
+
+} // namespace
