@@ -15,6 +15,9 @@ struct RunReport {
     unsigned long long physicsSteps = 0;
     double simulatedSeconds = 0.0;
     double wallMs = 0.0;
+    /// Wall time of the frame loop alone, and the median wall time of one frame in it.
+    double loopMs = 0.0;
+    double frameMsMedian = 0.0;
     int exitCode = 0;
     std::string scene;
     /// The menu screen the run ended on ("menuScreen"...), else the scene's name.

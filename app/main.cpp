@@ -35,6 +35,7 @@
 #include "game/scenes/rigs/Rigs.h"
 #include "game/scenes/rigs/UiShowcase.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,15 @@ constexpr int kExitNoScreenshot = 5;
 // Shortest windowed frame: some drivers accept vsync and still do not wait, and an empty frame would
 // then spin the processor.
 constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
+
+double medianOf(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    const auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), mid, values.end());
+    return *mid;
+}
 
 // The window and its GL back end, or the null back end headless; null when the window cannot be made.
 std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, const app::Options& o) {
@@ -188,6 +198,8 @@ int run(const app::Options& o) {
         bool shotAsked = false;
         bool shotDone = false;
         auto lastFrame = std::chrono::steady_clock::now();
+        const auto loopStart = lastFrame;
+        std::vector<double> frameMs;
         while (report.exitCode == 0) {
             if (o.frames && report.frames >= *o.frames) {
                 break;
@@ -215,9 +227,15 @@ int run(const app::Options& o) {
                 frameTime = std::chrono::duration<double>(now - lastFrame).count();
                 lastFrame = now;
             }
+            const auto frameStart = std::chrono::steady_clock::now();
             eng.frame(frameTime);
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
             ++report.frames;
         }
+        report.loopMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loopStart).count();
+        report.frameMsMedian = medianOf(frameMs);
         eng.applicationQuit();
         report.physicsSteps = eng.physicsSteps();
         report.simulatedSeconds = eng.time().time();
