@@ -230,7 +230,8 @@ int run(const app::Options& o) {
             const auto frameStart = std::chrono::steady_clock::now();
             eng.frame(frameTime);
             frameMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
+                    .count());
             ++report.frames;
         }
         report.loopMs =
