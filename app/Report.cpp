@@ -32,6 +32,8 @@ std::string reportJson(const RunReport& r) {
     if (r.loopMs > 0.0) {
         j["loop_ms"] = r.loopMs;
         j["frame_ms_median"] = r.frameMsMedian;
+        j["painted_pictures"] = r.paintedPictures;
+        j["synthesized_sounds"] = r.synthesizedSounds;
     }
     j["exit"] = r.exitCode;
     j["scene"] = r.scene;

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "engine/util/WorkCounters.h"
 #include "game/ads/AdsBuilder.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/FirstRunAutopilot.h"
@@ -151,7 +152,7 @@ int run(const app::Options& o) {
         auto& renderer = engine::addStandardModules(
             eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
         if (!o.headless) {
-            engine::ClipLibrary::warmUp();
+            engine::ClipLibrary::warmUpInBackground();
         }
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });
@@ -237,6 +238,8 @@ int run(const app::Options& o) {
         report.loopMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loopStart).count();
         report.frameMsMedian = medianOf(frameMs);
+        report.paintedPictures = engine::WorkCounters::pictures();
+        report.synthesizedSounds = engine::WorkCounters::sounds();
         eng.applicationQuit();
         report.physicsSteps = eng.physicsSteps();
         report.simulatedSeconds = eng.time().time();
