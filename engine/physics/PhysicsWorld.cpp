@@ -174,17 +174,24 @@ void PhysicsWorld::prepare() {
             b->dirty_ = true;
         }
     }
+    // Poses are only compared when some transform changed since the last look: queries between
+    // steps then cost nothing here.
+    const std::uint64_t latest = Transform::latestStamp();
+    const bool anyMoved = latest != checkedStamp_;
+    checkedStamp_ = latest;
     for (Collider* c : colliders_) {
         if (attachmentsDirty_ && !c->dirty_) {
             resolveAttachment(*c);
         }
-        if (!c->dirty_) {
+        if (anyMoved && !c->dirty_) {
             checkColliderPose(*c);
         }
     }
     attachmentsDirty_ = false;
-    for (RigidBody* b : bodies_) {
-        checkBodyScale(*b);
+    if (anyMoved) {
+        for (RigidBody* b : bodies_) {
+            checkBodyScale(*b);
+        }
     }
     for (Collider* c : colliders_) {
         if (c->dirty_) {
@@ -194,7 +201,7 @@ void PhysicsWorld::prepare() {
     for (RigidBody* b : bodies_) {
         if (b->dirty_) {
             builder().buildBody(*b, colliders_);
-        } else {
+        } else if (anyMoved) {
             checkBodyPose(*b);
         }
     }

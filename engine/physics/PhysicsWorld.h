@@ -90,6 +90,8 @@ private:
     ContactTracker contacts_;
     std::uint64_t nextSerial_ = 1;
     bool attachmentsDirty_ = false;
+    // The newest transform stamp when poses were last compared.
+    std::uint64_t checkedStamp_ = 0;
     bool replacePending_ = false;
 };
 
