@@ -23,6 +23,7 @@
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
+#include "game/level/GraphicsTier.h"
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
@@ -81,7 +82,17 @@ std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, con
         return nullptr;
     }
     auto gl = std::make_unique<engine::GlRenderer>(window);
-    return gl->valid() ? std::move(gl) : nullptr;
+    if (!gl->valid()) {
+        return nullptr;
+    }
+    const std::string setting = !o.quality.empty()
+                                    ? o.quality
+                                    : engine::Preferences::current().getString(game::GraphicsTier::kSetting);
+    const auto tier =
+        game::GraphicsTier::choose(gl->rendererName(), engine::Device::current().totalMemoryMB(), setting);
+    gl->setQuality(engine::RenderQuality::of(tier));
+    engine::Log::info(std::string("Drawing at quality ") + engine::RenderQuality::name(tier));
+    return gl;
 }
 
 std::unique_ptr<engine::Preferences> openPreferences(const engine::Paths& paths) {

@@ -29,7 +29,8 @@ void Renderer::render() {
         prepare(*camera);
         SceneLighting lighting = SceneLighting::current();
         const DrawList* shadows = nullptr;
-        if (lighting.hasSun && lighting.shadows != Light::Shadows::None && !list_.opaque().empty()) {
+        if (lighting.hasSun && lighting.shadows != Light::Shadows::None && !list_.opaque().empty() &&
+            backend_->shadowMapSize() > 0) {
             RenderView sunView =
                 ShadowProjection::fit(list_.view(), lighting.sunDirection,
                                       RenderSettings::current().shadowDistance, backend_->shadowMapSize());
