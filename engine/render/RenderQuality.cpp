@@ -10,9 +10,9 @@ namespace engine {
 RenderQuality RenderQuality::of(Tier tier) {
     switch (tier) {
     case Tier::Low:
-        return {Tier::Low, 0, false, 0.5f, false};
+        return {Tier::Low, 0, false, 0.5f};
     case Tier::Medium:
-        return {Tier::Medium, 1024, false, 0.75f, false};
+        return {Tier::Medium, 1024, false, 0.75f};
     case Tier::High:
         break;
     }

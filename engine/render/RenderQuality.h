@@ -18,8 +18,6 @@ struct RenderQuality {
     bool softShadowTaps = true;
     /// The 3D view's resolution as a fraction of the window's, upscaled before the UI is drawn.
     float renderScale = 1.0f;
-    /// Multisampled window; only worth it where a GPU does it cheaply.
-    bool msaa = true;
 
     /// The settings of a tier.
     static RenderQuality of(Tier tier);
