@@ -6,7 +6,9 @@
 #
 # Headless figures are medians of N runs (default 5). Rendered figures run the game for S seconds
 # (default 8) under a virtual 1280x720 display with Mesa's software rasterizer, at two rasterizer
-# threads and at every core, and report the median frame time as frames per second.
+# threads and at every core, and report the median frame time as frames per second; the game picks
+# its quality tier as it would on this machine (the low tier on a software rasterizer), and the level
+# is measured once more at the top tier.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -79,6 +81,8 @@ rm -rf "$work/menu-data"
 
 level_fps_2=null
 level_fps_all=null
+consent_s=null
+level_fps_top=null
 menu_fps=null
 garage_fps=null
 rendered_mb=null
@@ -103,9 +107,21 @@ if command -v Xvfb >/dev/null; then
             fi
             fps
         }
+        # Launch to the first launch's consent dialog on screen: a whole process of two frames.
+        launches=()
+        for _ in $(seq "$runs"); do
+            rm -rf "$work/data"
+            read -r s _ < <(LP_NUM_THREADS=2 timed "$binary" --window 1280x720 --frames 2 --data-dir "$work/data")
+            launches+=("$s")
+        done
+        consent_s=$(printf '%s\n' "${launches[@]}" | median)
         level_fps_2=$(rendered 2 --play arcade:30 --autopilot --data-dir "$work/data")
         rendered_mb=$(awk '{ printf "%.0f", $1 / 1024 }' "$work/rss")
         level_fps_all=$(rendered all --play arcade:30 --autopilot --data-dir "$work/data")
+        # The same level at the top tier, whatever the machine would choose (older builds ignore it).
+        if "$binary" --help | grep -q -- --quality; then
+            level_fps_top=$(rendered 2 --play arcade:30 --autopilot --quality high --data-dir "$work/data")
+        fi
         cp -r "$work/menu-data" "$work/menu-run"
         menu_fps=$(rendered 2 --data-dir "$work/menu-run")
         rm -rf "$work/menu-run"
@@ -117,9 +133,11 @@ json=$(jq -n -c \
     --argjson startup "$startup_s" --argjson whole "$whole_x" --argjson loop "$loop_x" \
     --argjson l2 "$level_fps_2" --argjson lall "$level_fps_all" --argjson menu "$menu_fps" \
     --argjson garage "$garage_fps" --argjson rmb "$rendered_mb" --argjson hmb "$headless_mb" \
+    --argjson consent "$consent_s" --argjson ltop "$level_fps_top" \
     --argjson runs "$runs" --argjson cores "$(nproc)" \
     '{headless_startup_s: $startup, arcade30_whole_x: $whole, arcade30_loop_x: $loop,
-      level_fps_2_threads: $l2, level_fps_all_cores: $lall, menu_fps_2_threads: $menu,
+      windowed_launch_to_consent_s: $consent,
+      level_fps_2_threads: $l2, level_fps_all_cores: $lall, level_fps_2_threads_top_tier: $ltop, menu_fps_2_threads: $menu,
       garage_fps_2_threads: $garage, peak_rendered_mb: $rmb, peak_headless_mb: $hmb,
       runs: $runs, cores: $cores}')
 echo "$json"
@@ -127,10 +145,12 @@ echo "$json"
 echo
 jq -r '
   ["Headless start-up (--play arcade:1 --frames 1)", "\(.headless_startup_s) s", "<= 0.05 s"],
+  ["Windowed launch to the consent dialog, 2 threads", "\(.windowed_launch_to_consent_s) s", "-"],
   ["Headless Arcade 30, whole process, simulated / wall", "\(.arcade30_whole_x)x", ">= 400x"],
   ["Headless loop only, Arcade 30", "\(.arcade30_loop_x)x", ">= 800x"],
   ["Rendered level 1280x720, software GL, 2 threads", "\(.level_fps_2_threads) fps", ">= 30 fps"],
   ["Same, all \(.cores) cores", "\(.level_fps_all_cores) fps", ">= 60 fps"],
+  ["Same, 2 threads, top quality tier", "\(.level_fps_2_threads_top_tier) fps", "-"],
   ["Main menu / garage rig, 2 threads", "\(.menu_fps_2_threads) / \(.garage_fps_2_threads) fps", ">= 30 fps"],
   ["Peak memory rendered / headless", "\(.peak_rendered_mb) / \(.peak_headless_mb) MB", "<= 250 / 60 MB"]
   | "| " + join(" | ") + " |"' <<<"$json" | {
