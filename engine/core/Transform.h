@@ -82,6 +82,14 @@ public:
     /// The newest change stamp of any transform in the process: unchanged means nothing moved.
     static std::uint64_t latestStamp();
 
+    /// Scratch for walks that ask many transforms for their chain's newest stamp in one pass and keep
+    /// each answer for that pass, so shared parents are walked once (see poseStamp).
+    struct ChainMemo {
+        std::uint64_t pass = 0;
+        std::uint64_t stamp = 0;
+    };
+    ChainMemo& chainMemo() const { return chainMemo_; }
+
 private:
     friend class Entity;
 
@@ -94,6 +102,7 @@ private:
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
     std::uint64_t stamp_ = 0;
+    mutable ChainMemo chainMemo_;
 };
 
 } // namespace engine

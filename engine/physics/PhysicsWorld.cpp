@@ -179,6 +179,7 @@ void PhysicsWorld::prepare() {
     const std::uint64_t latest = Transform::latestStamp();
     const bool anyMoved = latest != checkedStamp_;
     checkedStamp_ = latest;
+    posePass_ = newPosePass();
     for (Collider* c : colliders_) {
         if (attachmentsDirty_ && !c->dirty_) {
             resolveAttachment(*c);
@@ -215,7 +216,8 @@ void PhysicsWorld::resolveAttachment(Collider& c) {
 
 void PhysicsWorld::checkColliderPose(Collider& c) {
     const Transform& t = c.transform();
-    const std::uint64_t stamp = poseStamp(t, c.body_ ? &c.body_->transform() : nullptr);
+    // Static colliders are most of a track and share their parents, so their walks are shared too.
+    const std::uint64_t stamp = c.body_ ? poseStamp(t, &c.body_->transform()) : poseStampInPass(t, posePass_);
     if (stamp == c.stamp_) {
         return;
     }
