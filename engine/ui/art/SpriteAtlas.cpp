@@ -4,7 +4,9 @@
 #include "engine/util/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace engine {
 
@@ -63,6 +65,32 @@ void SpriteAtlas::pack(int width) {
     }
 }
 
+void SpriteAtlas::paintAll(std::vector<Place>& places) {
+    // The pictures are independent, so they are painted side by side; the first upload waits about as
+    // long as the slowest few.
+    std::atomic<std::size_t> next{0};
+    auto work = [&places, &next] {
+        for (std::size_t i = next++; i < places.size(); i = next++) {
+            Pending& p = places[i].picture;
+            if (p.paint) {
+                Bitmap b(p.width, p.height);
+                p.paint(b);
+                p.rgba = b.toRgba8();
+                p.paint = nullptr;
+            }
+        }
+    };
+    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
+    std::vector<std::thread> pool;
+    for (unsigned h = 0; h < helpers; ++h) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& t : pool) {
+        t.join();
+    }
+}
+
 Image SpriteAtlas::compose(int width, int height, std::vector<Place>& places) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
                                      0);
@@ -71,14 +99,9 @@ Image SpriteAtlas::compose(int width, int height, std::vector<Place>& places) {
                                 static_cast<std::size_t>(px)) *
                                    4;
     };
+    paintAll(places);
     for (Place& pl : places) {
         Pending& p = pl.picture;
-        if (p.paint) {
-            Bitmap b(p.width, p.height);
-            p.paint(b);
-            p.rgba = b.toRgba8();
-            p.paint = nullptr;
-        }
         // Copy with the edge pixels repeated into the padding.
         for (int ty = -kPadding; ty < p.height + kPadding; ++ty) {
             const int sy = std::clamp(ty, 0, p.height - 1);

@@ -55,6 +55,7 @@ private:
         int y;
     };
 
+    static void paintAll(std::vector<Place>& places);
     static Image compose(int width, int height, std::vector<Place>& places);
 
     std::vector<Pending> pending_;
