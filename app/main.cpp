@@ -14,6 +14,8 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/art/SpriteAtlas.h"
+#include "engine/ui/art/UiArt.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "engine/util/WorkCounters.h"
@@ -164,6 +166,9 @@ int run(const app::Options& o) {
             eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
         if (!o.headless) {
             engine::ClipLibrary::warmUpInBackground();
+            // Painted now rather than inside the first frame, whose long step would hold back the
+            // game's clock against the real one.
+            engine::UiArt::atlas().texture()->image();
         }
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });

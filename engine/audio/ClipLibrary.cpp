@@ -94,8 +94,8 @@ struct WarmUp {
     std::atomic<bool> stop{false};
     std::vector<std::thread> pool;
 
-    void start() {
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    void start(unsigned most) {
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, most);
         for (unsigned w = 0; w < workers; ++w) {
             pool.emplace_back([this] {
                 for (std::size_t i = taken++; i < kRecipes.size() && !stop; i = taken++) {
@@ -156,7 +156,7 @@ std::span<const std::string_view> ClipLibrary::names() {
 
 void ClipLibrary::warmUp() {
     WarmUp w;
-    w.start();
+    w.start(8);
     w.join();
 }
 
@@ -164,8 +164,9 @@ void ClipLibrary::warmUpInBackground() {
     // The cache is made first so it outlives the workers, which the holder joins at exit.
     cache();
     static WarmUp background;
+    // Two workers leave the other cores to the first frames they run behind.
     if (background.pool.empty()) {
-        background.start();
+        background.start(2);
     }
 }
 
