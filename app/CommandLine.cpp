@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/ads/HouseAdSettings.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/util/NumberText.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/TrackRig.h"
@@ -93,6 +94,14 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 r.error = "--ads takes key=value pairs of fill, latency, failure, skipSeconds, videoSeconds, "
                           "toastSeconds and seed, not '" +
                           o.ads + "'";
+                return r;
+            }
+        } else if (a == "--quality") {
+            if (!value(o.quality)) {
+                return r;
+            }
+            if (!engine::RenderQuality::parse(o.quality)) {
+                r.error = "--quality takes low, medium or high, not '" + o.quality + "'";
                 return r;
             }
         } else if (a == "--device-model") {
@@ -255,6 +264,8 @@ std::string usageText() {
            "  --device-model NAME   pretend the device is NAME\n"
            "  --window WxH          open the window at W by H pixels (default 1280x720)\n"
            "  --fullscreen          cover the whole screen\n"
+           "  --quality TIER        draw at quality low, medium or high instead of the tier\n"
+           "                        chosen from the renderer and the device's memory\n"
            "  --screenshot FILE     write the picture to FILE (PNG) at the time given by --at, then quit\n"
            "  --at SECONDS          when to take the --screenshot, in seconds of the run\n"
            "  --play MODE:LEVEL     go straight into a level: arcade, racing or challenge, 1-30\n"

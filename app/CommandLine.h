@@ -25,6 +25,8 @@ struct Options {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    /// `--quality low|medium|high`: the renderer's quality tier instead of the one chosen at start.
+    std::string quality;
     /// Picture to write after `screenshotAt` seconds of the run, then quit.
     std::string screenshotFile;
     std::optional<double> screenshotAt;

@@ -34,6 +34,12 @@ std::string reportJson(const RunReport& r) {
     j["physics_steps"] = r.physicsSteps;
     j["simulated_seconds"] = r.simulatedSeconds;
     j["wall_ms"] = r.wallMs;
+    if (r.loopMs > 0.0) {
+        j["loop_ms"] = r.loopMs;
+        j["frame_ms_median"] = r.frameMsMedian;
+        j["painted_pictures"] = r.paintedPictures;
+        j["synthesized_sounds"] = r.synthesizedSounds;
+    }
     j["exit"] = r.exitCode;
     j["scene"] = r.scene;
     j["screen"] = r.screen.empty() ? r.scene : r.screen;

@@ -15,6 +15,12 @@ struct RunReport {
     unsigned long long physicsSteps = 0;
     double simulatedSeconds = 0.0;
     double wallMs = 0.0;
+    /// Wall time of the frame loop alone, and the median wall time of one frame in it.
+    double loopMs = 0.0;
+    double frameMsMedian = 0.0;
+    /// Pictures painted and sounds synthesized in the run (none when headless).
+    unsigned long long paintedPictures = 0;
+    unsigned long long synthesizedSounds = 0;
     int exitCode = 0;
     std::string scene;
     /// The menu screen the run ended on ("menuScreen"...), else the scene's name.

@@ -15,8 +15,11 @@
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/art/SpriteAtlas.h"
+#include "engine/ui/art/UiArt.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "engine/util/WorkCounters.h"
 #include "game/ads/AdsBuilder.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/FirstRunAutopilot.h"
@@ -25,6 +28,7 @@
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/data/PlayerNotice.h"
+#include "game/level/GraphicsTier.h"
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
@@ -38,6 +42,7 @@
 #include "game/scenes/rigs/Rigs.h"
 #include "game/scenes/rigs/UiShowcase.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +65,15 @@ constexpr int kExitDataFolderInUse = 6;
 // then spin the processor.
 constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
 
+double medianOf(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    const auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), mid, values.end());
+    return *mid;
+}
+
 // The window and its GL back end, or the null back end headless; null when the window cannot be made.
 std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, const app::Options& o) {
     if (o.headless) {
@@ -74,7 +88,17 @@ std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, con
         return nullptr;
     }
     auto gl = std::make_unique<engine::GlRenderer>(window);
-    return gl->valid() ? std::move(gl) : nullptr;
+    if (!gl->valid()) {
+        return nullptr;
+    }
+    const std::string setting = !o.quality.empty()
+                                    ? o.quality
+                                    : engine::Preferences::current().getString(game::GraphicsTier::kSetting);
+    const auto tier =
+        game::GraphicsTier::choose(gl->rendererName(), engine::Device::current().totalMemoryMB(), setting);
+    gl->setQuality(engine::RenderQuality::of(tier));
+    engine::Log::info(std::string("Drawing at quality ") + engine::RenderQuality::name(tier));
+    return gl;
 }
 
 std::unique_ptr<engine::Preferences> openPreferences(const engine::Paths& paths) {
@@ -165,7 +189,10 @@ int run(const app::Options& o) {
         auto& renderer = engine::addStandardModules(
             eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
         if (!o.headless) {
-            engine::ClipLibrary::warmUp();
+            engine::ClipLibrary::warmUpInBackground();
+            // Painted now rather than inside the first frame, whose long step would hold back the
+            // game's clock against the real one.
+            engine::UiArt::atlas().texture()->image();
         }
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });
@@ -212,6 +239,8 @@ int run(const app::Options& o) {
         bool shotAsked = false;
         bool shotDone = false;
         auto lastFrame = std::chrono::steady_clock::now();
+        const auto loopStart = lastFrame;
+        std::vector<double> frameMs;
         while (report.exitCode == 0) {
             if (o.frames && report.frames >= *o.frames) {
                 break;
@@ -239,11 +268,20 @@ int run(const app::Options& o) {
                 frameTime = std::chrono::duration<double>(now - lastFrame).count();
                 lastFrame = now;
             }
+            const auto frameStart = std::chrono::steady_clock::now();
             eng.frame(frameTime);
             // The frame's preference changes go to disk in one go, after it.
             prefs->flush();
+            frameMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
+                    .count());
             ++report.frames;
         }
+        report.loopMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loopStart).count();
+        report.frameMsMedian = medianOf(frameMs);
+        report.paintedPictures = engine::WorkCounters::pictures();
+        report.synthesizedSounds = engine::WorkCounters::sounds();
         eng.applicationQuit();
         report.physicsSteps = eng.physicsSteps();
         report.simulatedSeconds = eng.time().time();

@@ -1,11 +1,13 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include "engine/audio/synth/Canvas.h"
 #include "engine/audio/synth/CueClips.h"
 #include "engine/audio/synth/EngineClips.h"
 #include "engine/audio/synth/ImpactClips.h"
 #include "engine/audio/synth/MotionClips.h"
 #include "engine/audio/synth/MusicClips.h"
 #include "engine/util/Log.h"
+#include "engine/util/WorkCounters.h"
 
 #include <algorithm>
 #include <array>
@@ -22,7 +24,7 @@ namespace {
 
 struct Recipe {
     std::string_view name;
-    AudioClip (*make)();
+    synth::DeferredSound (*make)();
 };
 
 constexpr std::array<Recipe, 29> kRecipes = {{
@@ -85,6 +87,35 @@ Cache& cache() {
     return c;
 }
 
+// Clips are independent, so they are made side by side and take about as long as the slowest one.
+// Workers take the table from the end, where the long music loops sit.
+struct WarmUp {
+    std::atomic<std::size_t> taken{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> pool;
+
+    void start(unsigned most) {
+        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, most);
+        for (unsigned w = 0; w < workers; ++w) {
+            pool.emplace_back([this] {
+                for (std::size_t i = taken++; i < kRecipes.size() && !stop; i = taken++) {
+                    ClipLibrary::get(kRecipes[kRecipes.size() - 1 - i].name)->samples();
+                }
+            });
+        }
+    }
+    void join() {
+        for (std::thread& t : pool) {
+            t.join();
+        }
+        pool.clear();
+    }
+    ~WarmUp() {
+        stop = true;
+        join();
+    }
+};
+
 } // namespace
 
 std::shared_ptr<const AudioClip> ClipLibrary::get(std::string_view name) {
@@ -100,9 +131,17 @@ std::shared_ptr<const AudioClip> ClipLibrary::get(std::string_view name) {
             return found->second;
         }
     }
-    // Synthesize unlocked so warm-up workers run side by side; if two threads race for one clip the
-    // first stored copy wins.
-    auto made = std::make_shared<const AudioClip>(recipe->make());
+    // Only the shape is known here; the samples are drawn when first mixed (never, with no sound
+    // device), or by a warm-up worker.
+    synth::DeferredSound sound = recipe->make();
+    const std::size_t frames = synth::Canvas::framesFor(sound.seconds);
+    const int channels = sound.channels;
+    auto made = std::make_shared<const AudioClip>(
+        std::string(recipe->name), channels, frames, [sound = std::move(sound)] {
+            synth::Canvas canvas(sound.seconds, sound.channels, sound.looping);
+            sound.draw(canvas);
+            return canvas.takeSamples();
+        });
     const std::lock_guard lock(c.mutex);
     return c.clips.try_emplace(recipe->name, std::move(made)).first->second;
 }
@@ -116,20 +155,18 @@ std::span<const std::string_view> ClipLibrary::names() {
 }
 
 void ClipLibrary::warmUp() {
-    // Clips are independent, so they are made side by side and start-up waits about as long as the
-    // slowest one. Workers take the table from the end, where the long music loops sit.
-    std::atomic<std::size_t> taken{0};
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::vector<std::thread> pool;
-    for (unsigned w = 0; w < workers; ++w) {
-        pool.emplace_back([&taken] {
-            for (std::size_t i = taken++; i < kRecipes.size(); i = taken++) {
-                get(kRecipes[kRecipes.size() - 1 - i].name);
-            }
-        });
-    }
-    for (std::thread& t : pool) {
-        t.join();
+    WarmUp w;
+    w.start(8);
+    w.join();
+}
+
+void ClipLibrary::warmUpInBackground() {
+    // The cache is made first so it outlives the workers, which the holder joins at exit.
+    cache();
+    static WarmUp background;
+    // Two workers leave the other cores to the first frames they run behind.
+    if (background.pool.empty()) {
+        background.start(2);
     }
 }
 
@@ -138,7 +175,11 @@ std::optional<AudioClip> ClipLibrary::synthesize(std::string_view name) {
     if (recipe == nullptr) {
         return std::nullopt;
     }
-    return recipe->make();
+    WorkCounters::countSound();
+    const synth::DeferredSound sound = recipe->make();
+    synth::Canvas canvas(sound.seconds, sound.channels, sound.looping);
+    sound.draw(canvas);
+    return std::optional<AudioClip>(std::in_place, canvas.toClip(std::string(recipe->name)));
 }
 
 } // namespace engine

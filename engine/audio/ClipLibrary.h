@@ -24,6 +24,9 @@ public:
     static std::span<const std::string_view> names();
     /// Makes every clip not made yet, so no later frame pays for synthesis.
     static void warmUp();
+    /// Starts making every clip on worker threads and returns at once; a clip played before its
+    /// worker is done waits for it. The workers stop and are joined when the process exits.
+    static void warmUpInBackground();
     /// A freshly synthesized copy, bypassing the cache (benchmarks, listening checks).
     static std::optional<AudioClip> synthesize(std::string_view name);
 };

@@ -33,6 +33,7 @@ Engine::~Engine() {
     routines_.stopAll();
     invokes_.clear();
     while (!modules_.empty()) {
+        moduleLookups_.clear();
         modules_.pop_back();
     }
     gCurrent = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/core/Lifecycle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeMemo.h"
 #include "engine/routine/Invoker.h"
 #include "engine/routine/RoutineScheduler.h"
 
@@ -42,18 +43,24 @@ public:
     M& addModule(Args&&... args) {
         auto m = std::make_unique<M>(std::forward<Args>(args)...);
         M& ref = *m;
+        moduleLookups_.clear();
         modules_.push_back(std::move(m));
         return ref;
     }
     /// The first module of type M, or null.
     template <class M>
     M* module() const {
+        M* found = nullptr;
+        if (moduleLookups_.find(found)) {
+            return found;
+        }
         for (const auto& m : modules_) {
             if (auto* t = dynamic_cast<M*>(m.get())) {
-                return t;
+                found = t;
+                break;
             }
         }
-        return nullptr;
+        return moduleLookups_.remember(found);
     }
 
     /// Runs one frame that took `realSeconds` of real time.
@@ -81,6 +88,8 @@ private:
     Lifecycle lifecycle_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
+    // module's answers, forgotten whenever a module comes or goes.
+    mutable TypeMemo moduleLookups_;
     unsigned long long physicsSteps_ = 0;
     bool quitRequested_ = false;
 };

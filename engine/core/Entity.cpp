@@ -15,6 +15,7 @@ Entity::Entity(std::string name) : name_(std::move(name)), transform_(*this) {}
 Entity::~Entity() {
     // Children go first so no child outlives the parent it points at.
     children_.clear();
+    lookups_.clear();
     components_.clear();
 }
 
@@ -110,6 +111,11 @@ std::size_t Entity::siblingCount() {
     return (parent_ || scene_) ? siblings().size() : 1;
 }
 
+void Entity::linkParent(Entity* parent) {
+    parent_ = parent;
+    transform_.parent_ = parent ? &parent->transform_ : nullptr;
+}
+
 std::unique_ptr<Entity> Entity::detach() {
     if (!parent_ && !scene_) {
         return nullptr;
@@ -119,7 +125,7 @@ std::unique_ptr<Entity> Entity::detach() {
     ENGINE_ASSERT(it != list.end(), "an object is listed by its parent");
     std::unique_ptr<Entity> owned = std::move(*it);
     list.erase(it);
-    parent_ = nullptr;
+    linkParent(nullptr);
     scene_ = nullptr;
     return owned;
 }
@@ -138,7 +144,7 @@ void Entity::setParent(Entity* newParent, bool worldPositionStays) {
     std::unique_ptr<Entity> owned = detach();
     if (newParent) {
         newParent->children_.push_back(std::move(owned));
-        parent_ = newParent;
+        linkParent(newParent);
     } else {
         ENGINE_ASSERT(home, "a detached object can only be parented to another object");
         home->roots_.push_back(std::move(owned));
@@ -166,7 +172,7 @@ Entity& Entity::addChild(std::unique_ptr<Entity> child, bool worldPositionStays)
     const Vector3 pos = c.transform_.position();
     const Quaternion rot = c.transform_.rotation();
     children_.push_back(std::move(child));
-    c.parent_ = this;
+    c.linkParent(this);
     c.scene_ = nullptr;
     if (worldPositionStays) {
         c.transform_.setPosition(pos);
@@ -207,6 +213,7 @@ void Entity::setSiblingIndex(int index) {
 void Entity::attachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
+    lookups_.clear();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
         Engine::current().lifecycle().wake(ref);

@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypeMemo.h"
 
 #include <memory>
 #include <string>
@@ -83,14 +84,19 @@ public:
     /// First component of type T on this object, or null.
     template <class T>
     T* getComponent() const {
+        T* found = nullptr;
+        if (lookups_.find(found)) {
+            return found;
+        }
         for (const auto& c : components_) {
             if (!c->destroyed_) {
                 if (auto* t = dynamic_cast<T*>(c.get())) {
-                    return t;
+                    found = t;
+                    break;
                 }
             }
         }
-        return nullptr;
+        return lookups_.remember(found);
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -163,6 +169,8 @@ private:
         }
     }
     void attachComponent(std::unique_ptr<Component> c);
+    // Sets the parent and the transform's link to the parent's transform together.
+    void linkParent(Entity* parent);
     std::unique_ptr<Entity> detach();
     std::vector<std::unique_ptr<Entity>>& siblings();
     std::size_t siblingCount();
@@ -179,6 +187,8 @@ private:
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Entity>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // getComponent's answers, forgotten whenever a component comes or goes.
+    mutable TypeMemo lookups_;
 };
 
 /// Destroys an object (with its children) or a component at the end of the frame, or after `delay`

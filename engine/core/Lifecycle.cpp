@@ -177,6 +177,7 @@ void Lifecycle::retire(Component& c) {
         return;
     }
     c.destroyed_ = true;
+    c.owner_->lookups_.clear();
     refreshComponent(c);
     routines_.stopOwnedBy(&c);
     invokes_.cancel(&c, {});
@@ -202,6 +203,7 @@ void Lifecycle::destroyObjectNow(Entity& go) {
 void Lifecycle::destroyComponentNow(Component& c) {
     retire(c);
     auto& list = c.owner_->components_;
+    c.owner_->lookups_.clear();
     std::erase_if(list, [&c](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }
 

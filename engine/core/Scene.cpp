@@ -15,7 +15,7 @@ Entity& Scene::createObject(std::string name) {
 
 Entity& Scene::adopt(std::unique_ptr<Entity> root) {
     Entity& r = *root;
-    r.parent_ = nullptr;
+    r.linkParent(nullptr);
     r.scene_ = this;
     roots_.push_back(std::move(root));
     Lifecycle::refresh(r);

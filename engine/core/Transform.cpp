@@ -13,9 +13,8 @@ void Transform::touch() {
     stamp_ = ++gStampClock;
 }
 
-Transform* Transform::parent() const {
-    Entity* p = owner_.parent();
-    return p ? &p->transform() : nullptr;
+std::uint64_t Transform::latestStamp() {
+    return gStampClock;
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {

@@ -19,7 +19,7 @@ public:
     /// The object this transform places.
     Entity& entity() const { return owner_; }
     /// The parent's transform, or null for a root.
-    Transform* parent() const;
+    Transform* parent() const { return parent_; }
 
     /// Local pose relative to the parent.
     const Vector3& localPosition() const { return localPosition_; }
@@ -79,6 +79,16 @@ public:
     /// Process-wide increasing number taken at this transform's last local change or re-parenting; the
     /// largest stamp along the parent chain grows whenever the world pose may have changed.
     std::uint64_t changeStamp() const { return stamp_; }
+    /// The newest change stamp of any transform in the process: unchanged means nothing moved.
+    static std::uint64_t latestStamp();
+
+    /// Scratch for walks that ask many transforms for their chain's newest stamp in one pass and keep
+    /// each answer for that pass, so shared parents are walked once (see poseStamp).
+    struct ChainMemo {
+        std::uint64_t pass = 0;
+        std::uint64_t stamp = 0;
+    };
+    ChainMemo& chainMemo() const { return chainMemo_; }
 
 private:
     friend class Entity;
@@ -86,10 +96,13 @@ private:
     void touch();
 
     Entity& owner_;
+    // Kept by the owner as it is re-parented, so pose walks need not go through the objects.
+    Transform* parent_ = nullptr;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
     std::uint64_t stamp_ = 0;
+    mutable ChainMemo chainMemo_;
 };
 
 } // namespace engine

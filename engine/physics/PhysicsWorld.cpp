@@ -174,17 +174,25 @@ void PhysicsWorld::prepare() {
             b->dirty_ = true;
         }
     }
+    // Poses are only compared when some transform changed since the last look: queries between
+    // steps then cost nothing here.
+    const std::uint64_t latest = Transform::latestStamp();
+    const bool anyMoved = latest != checkedStamp_;
+    checkedStamp_ = latest;
+    posePass_ = newPosePass();
     for (Collider* c : colliders_) {
         if (attachmentsDirty_ && !c->dirty_) {
             resolveAttachment(*c);
         }
-        if (!c->dirty_) {
+        if (anyMoved && !c->dirty_) {
             checkColliderPose(*c);
         }
     }
     attachmentsDirty_ = false;
-    for (RigidBody* b : bodies_) {
-        checkBodyScale(*b);
+    if (anyMoved) {
+        for (RigidBody* b : bodies_) {
+            checkBodyScale(*b);
+        }
     }
     for (Collider* c : colliders_) {
         if (c->dirty_) {
@@ -194,7 +202,7 @@ void PhysicsWorld::prepare() {
     for (RigidBody* b : bodies_) {
         if (b->dirty_) {
             builder().buildBody(*b, colliders_);
-        } else {
+        } else if (anyMoved) {
             checkBodyPose(*b);
         }
     }
@@ -208,7 +216,8 @@ void PhysicsWorld::resolveAttachment(Collider& c) {
 
 void PhysicsWorld::checkColliderPose(Collider& c) {
     const Transform& t = c.transform();
-    const std::uint64_t stamp = poseStamp(t, c.body_ ? &c.body_->transform() : nullptr);
+    // Static colliders are most of a track and share their parents, so their walks are shared too.
+    const std::uint64_t stamp = c.body_ ? poseStamp(t, &c.body_->transform()) : poseStampInPass(t, posePass_);
     if (stamp == c.stamp_) {
         return;
     }

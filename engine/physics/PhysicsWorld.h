@@ -90,6 +90,10 @@ private:
     ContactTracker contacts_;
     std::uint64_t nextSerial_ = 1;
     bool attachmentsDirty_ = false;
+    // The newest transform stamp when poses were last compared.
+    std::uint64_t checkedStamp_ = 0;
+    // The pass in which static colliders' poses are being compared.
+    std::uint64_t posePass_ = 0;
     bool replacePending_ = false;
 };
 

@@ -14,4 +14,19 @@ std::uint64_t poseStamp(const Transform& t, const Transform* stopAt) {
     return stamp;
 }
 
+std::uint64_t newPosePass() {
+    static std::uint64_t passes = 0;
+    return ++passes;
+}
+
+std::uint64_t poseStampInPass(const Transform& t, std::uint64_t pass) {
+    Transform::ChainMemo& memo = t.chainMemo();
+    if (memo.pass != pass) {
+        const Transform* parent = t.parent();
+        memo.stamp = std::max(t.changeStamp(), parent ? poseStampInPass(*parent, pass) : 0);
+        memo.pass = pass;
+    }
+    return memo.stamp;
+}
+
 } // namespace engine

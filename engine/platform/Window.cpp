@@ -3,9 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/util/Log.h"
 
 #include <SDL.h>
+#include <epoxy/gl.h>
 
 namespace engine {
 
@@ -32,15 +34,20 @@ Window::Window(const Options& options) {
     videoStarted_ = true;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    // Some drivers offer no multisampled visual; retry without rather than fail.
+    // Some drivers offer no multisampled visual; retry without rather than fail. A software rasterizer
+    // gets none either: it pays for every sample.
     for (const int samples : {options.msaaSamples, 0}) {
         requestCoreContext(samples);
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags);
         if (window_ != nullptr) {
             context_ = SDL_GL_CreateContext(window_);
-            if (context_ != nullptr) {
+            if (context_ != nullptr && (samples == 0 || !softwareRasterizer())) {
                 break;
+            }
+            if (context_ != nullptr) {
+                SDL_GL_DeleteContext(context_);
+                context_ = nullptr;
             }
             SDL_DestroyWindow(window_);
             window_ = nullptr;
@@ -60,6 +67,11 @@ Window::Window(const Options& options) {
     refreshSize();
     Log::info("Window " + std::to_string(drawableWidth_) + "x" + std::to_string(drawableHeight_) + " on " +
               SDL_GetCurrentVideoDriver() + (vsync ? ", vsync" : ", no vsync"));
+}
+
+bool Window::softwareRasterizer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr && RenderQuality::softwareRasterizer(name);
 }
 
 Window::~Window() {

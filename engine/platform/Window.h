@@ -24,7 +24,8 @@ public:
         bool fullscreen = false;
         /// Wait for the display's refresh on every swap.
         bool vsync = true;
-        /// Multisampling per pixel; falls back to none when the driver refuses.
+        /// Multisampling per pixel; falls back to none when the driver refuses, and on a software
+        /// rasterizer, where every sample costs as much as a pixel.
         int msaaSamples = 4;
         /// Shown in the title bar.
         std::string title = "Stunt Car";
@@ -54,6 +55,8 @@ public:
     void pollInput() override;
 
 private:
+    // Whether the current context draws on the processor.
+    static bool softwareRasterizer();
     void handle(const SDL_Event& e);
     void refreshSize();
     void setBackground(bool focusLost, bool minimised);

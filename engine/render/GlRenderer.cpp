@@ -7,6 +7,7 @@
 #include "engine/render/ShaderSources.h"
 #include "engine/util/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <epoxy/gl.h>
 
@@ -86,10 +87,11 @@ GlRenderer::GlRenderer(Window& window)
       particle_("particle", ShaderSources::litVertex(), ShaderSources::particleFragment()),
       sky_("sky", ShaderSources::skyVertex(), ShaderSources::skyFragment()),
       depth_("depth", ShaderSources::depthVertex(), ShaderSources::depthFragment()),
-      shadowMap_(kShadowMapSize) {
+      present_("present", ShaderSources::skyVertex(), ShaderSources::presentFragment()),
+      shadowMap_(std::make_unique<GlShadowMap>(kShadowMapSize)) {
     GpuReleaseQueue::setListening(true);
     glGenVertexArrays(1, &emptyVao_);
-    for (const GlProgram* p : {&lit_, &unlit_, &particle_}) {
+    for (const GlProgram* p : {&lit_, &unlit_, &particle_, &present_}) {
         if (p->valid()) {
             glUseProgram(p->id());
             glUniform1i(p->location(Uniform::MainTexture), kTextureUnit);
@@ -105,8 +107,22 @@ GlRenderer::~GlRenderer() {
     GpuReleaseQueue::setListening(false);
 }
 
+std::string GlRenderer::rendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
+void GlRenderer::setQuality(const RenderQuality& quality) {
+    if (quality.shadowMapSize != quality_.shadowMapSize || !shadowMap_ != (quality.shadowMapSize <= 0)) {
+        shadowMap_ =
+            quality.shadowMapSize > 0 ? std::make_unique<GlShadowMap>(quality.shadowMapSize) : nullptr;
+    }
+    quality_ = quality;
+}
+
 bool GlRenderer::valid() const {
-    return lit_.valid() && unlit_.valid() && particle_.valid() && sky_.valid() && depth_.valid();
+    return lit_.valid() && unlit_.valid() && particle_.valid() && sky_.valid() && depth_.valid() &&
+           present_.valid();
 }
 
 int GlRenderer::width() const {
@@ -138,7 +154,7 @@ void GlRenderer::drawView(const DrawList& list, const DrawList* shadowCasters,
     if (!valid()) {
         return;
     }
-    const bool shadows = shadowCasters != nullptr && shadowMap_.usable();
+    const bool shadows = shadowCasters != nullptr && shadowMapSize() > 0;
     if (shadows) {
         drawShadowMap(*shadowCasters);
     }
@@ -149,13 +165,28 @@ void GlRenderer::drawView(const DrawList& list, const DrawList* shadowCasters,
     const auto y = static_cast<GLint>(std::lround(view.viewport.y));
     const auto w = static_cast<GLsizei>(std::lround(view.viewport.width));
     const auto h = static_cast<GLsizei>(std::lround(view.viewport.height));
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
+    // A view that paints its whole rectangle may be drawn smaller off screen and stretched; one that
+    // draws over what is there already (clearing depth only) is drawn at full size.
+    const bool paintsAll =
+        view.clearFlags == Camera::ClearFlags::Skybox || view.clearFlags == Camera::ClearFlags::SolidColor;
+    const GLsizei sw =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * quality_.renderScale)));
+    const GLsizei sh =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * quality_.renderScale)));
+    const bool scaled = quality_.renderScale < 1.0f && paintsAll && scene_.begin(sw, sh);
+    if (scaled) {
+        glViewport(0, 0, sw, sh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, sw, sh);
+    } else {
+        glViewport(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+    }
     clearView(view);
 
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_->texture() : 0);
     for (const GlProgram* p : {&lit_, &unlit_, &particle_}) {
         glUseProgram(p->id());
         setViewUniforms(*p, view, lighting, shadows);
@@ -170,10 +201,27 @@ void GlRenderer::drawView(const DrawList& list, const DrawList* shadowCasters,
     drawItems(list.transparent());
     applyBlend(Material::Blend::Opaque);
     glDisable(GL_SCISSOR_TEST);
+    if (scaled) {
+        presentScene(x, y, w, h);
+    }
+}
+
+void GlRenderer::presentScene(int x, int y, int w, int h) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(x, y, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    applyBlend(Material::Blend::Opaque);
+    glUseProgram(present_.id());
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, scene_.texture());
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
 }
 
 void GlRenderer::drawShadowMap(const DrawList& casters) {
-    shadowMap_.begin();
+    shadowMap_->begin();
     glUseProgram(depth_.id());
     setMatrix(depth_, Uniform::ViewProjection, casters.view().viewProjection);
     glEnable(GL_DEPTH_TEST);
@@ -244,10 +292,10 @@ void GlRenderer::setViewUniforms(const GlProgram& p, const RenderView& view, con
     glUniform4f(p.location(Uniform::FogParams), fogModeCode(l), l.fogDensity, l.fogStart, l.fogEnd);
     setMatrix(p, Uniform::ShadowMatrix, l.shadowViewProjection);
     // One texel of the map in world units: how far lookups are pushed off the surface.
-    const float worldTexel =
-        2.0f / (std::fabs(l.shadowViewProjection(0, 0)) * static_cast<float>(kShadowMapSize));
-    shadowParams_ = {shadows ? l.shadowStrength : 0.0f, 1.0f / kShadowMapSize,
-                     l.shadows == Light::Shadows::Soft ? 1.0f : 0.0f, worldTexel};
+    const auto texels = static_cast<float>(std::max(1, shadowMapSize()));
+    const float worldTexel = 2.0f / (std::fabs(l.shadowViewProjection(0, 0)) * texels);
+    const bool soft = l.shadows == Light::Shadows::Soft && quality_.softShadowTaps;
+    shadowParams_ = {shadows ? l.shadowStrength : 0.0f, 1.0f / texels, soft ? 1.0f : 0.0f, worldTexel};
     glUniform4fv(p.location(Uniform::ShadowParams), 1, shadowParams_.data());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/ProceduralTextures.h"
 
 #include <cmath>
+#include <functional>
 
 namespace engine {
 
@@ -28,9 +29,11 @@ float valueNoise(float x, float y, int period, std::uint32_t seed) {
     return math::lerp(top, bottom, sy);
 }
 
-std::shared_ptr<Texture> made(Image image, Texture::Filter filter = Texture::Filter::Trilinear,
+// Made when first uploaded, so a run without a renderer never spends time on them.
+std::shared_ptr<Texture> made(int size, std::function<Image()> paint,
+                              Texture::Filter filter = Texture::Filter::Trilinear,
                               Texture::Wrap wrap = Texture::Wrap::Repeat) {
-    return std::make_shared<Texture>(std::move(image), filter, wrap);
+    return std::make_shared<Texture>(size, size, std::move(paint), filter, wrap);
 }
 
 } // namespace
@@ -57,23 +60,23 @@ Image ProceduralTextures::noise(int size, Color base, float amount, std::uint32_
 }
 
 std::shared_ptr<Texture> ProceduralTextures::asphalt() {
-    static const auto t = made(noise(256, Color::fromRgba8(74, 76, 80), 0.35f, 11));
+    static const auto t = made(256, [] { return noise(256, Color::fromRgba8(74, 76, 80), 0.35f, 11); });
     return t;
 }
 
 std::shared_ptr<Texture> ProceduralTextures::grass() {
-    static const auto t = made(noise(256, Color::fromRgba8(92, 146, 64), 0.28f, 23));
+    static const auto t = made(256, [] { return noise(256, Color::fromRgba8(92, 146, 64), 0.28f, 23); });
     return t;
 }
 
 std::shared_ptr<Texture> ProceduralTextures::concrete() {
-    static const auto t = made(noise(256, Color::fromRgba8(160, 158, 152), 0.2f, 37));
+    static const auto t = made(256, [] { return noise(256, Color::fromRgba8(160, 158, 152), 0.2f, 37); });
     return t;
 }
 
 std::shared_ptr<Texture> ProceduralTextures::hazardStripes() {
-    static const auto t = [] {
-        constexpr int kSize = 128;
+    constexpr int kSize = 128;
+    static const auto t = made(kSize, [] {
         Image image(kSize, kSize);
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
@@ -81,42 +84,48 @@ std::shared_ptr<Texture> ProceduralTextures::hazardStripes() {
                 image.setPixel(x, y, yellow ? Color::fromRgba8(245, 196, 30) : Color::fromRgba8(30, 30, 32));
             }
         }
-        return made(std::move(image));
-    }();
+        return image;
+    });
     return t;
 }
 
 std::shared_ptr<Texture> ProceduralTextures::softDot() {
-    static const auto t = [] {
-        constexpr int kSize = 64;
-        Image image(kSize, kSize);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
-                const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
-                const float r = std::sqrt(dx * dx + dy * dy);
-                const float a = math::clamp01(1.0f - r);
-                image.setPixel(x, y, {1.0f, 1.0f, 1.0f, a * a});
+    constexpr int kSize = 64;
+    static const auto t = made(
+        kSize,
+        [] {
+            Image image(kSize, kSize);
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+                    const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+                    const float r = std::sqrt(dx * dx + dy * dy);
+                    const float a = math::clamp01(1.0f - r);
+                    image.setPixel(x, y, {1.0f, 1.0f, 1.0f, a * a});
+                }
             }
-        }
-        return made(std::move(image), Texture::Filter::Bilinear, Texture::Wrap::Clamp);
-    }();
+            return image;
+        },
+        Texture::Filter::Bilinear, Texture::Wrap::Clamp);
     return t;
 }
 
 std::shared_ptr<Texture> ProceduralTextures::checker() {
-    static const auto t = [] {
-        constexpr int kSize = 64;
-        Image image(kSize, kSize);
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                const bool light = ((x / 8) + (y / 8)) % 2 == 0;
-                image.setPixel(x, y,
-                               light ? Color::fromRgba8(200, 200, 200) : Color::fromRgba8(120, 120, 120));
+    constexpr int kSize = 64;
+    static const auto t = made(
+        kSize,
+        [] {
+            Image image(kSize, kSize);
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+                    image.setPixel(x, y,
+                                   light ? Color::fromRgba8(200, 200, 200) : Color::fromRgba8(120, 120, 120));
+                }
             }
-        }
-        return made(std::move(image), Texture::Filter::Point);
-    }();
+            return image;
+        },
+        Texture::Filter::Point);
     return t;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -8,6 +9,11 @@
 #include "engine/util/Log.h"
 
 namespace engine {
+
+bool Renderer::drawsPictures() {
+    const Renderer* renderer = Engine::exists() ? Engine::current().module<Renderer>() : nullptr;
+    return renderer != nullptr && renderer->backend().draws();
+}
 
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend) : backend_(std::move(backend)) {}
 
@@ -23,7 +29,8 @@ void Renderer::render() {
         prepare(*camera);
         SceneLighting lighting = SceneLighting::current();
         const DrawList* shadows = nullptr;
-        if (lighting.hasSun && lighting.shadows != Light::Shadows::None && !list_.opaque().empty()) {
+        if (lighting.hasSun && lighting.shadows != Light::Shadows::None && !list_.opaque().empty() &&
+            backend_->shadowMapSize() > 0) {
             RenderView sunView =
                 ShadowProjection::fit(list_.view(), lighting.sunDirection,
                                       RenderSettings::current().shadowDistance, backend_->shadowMapSize());

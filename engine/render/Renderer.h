@@ -52,6 +52,9 @@ public:
     const FrameStats& stats() const { return stats_; }
     /// Where frames are drawn.
     const RenderBackend& backend() const { return *backend_; }
+    /// Whether the running engine has a renderer whose back end draws: false headless, so work that
+    /// only changes pictures can be left out.
+    static bool drawsPictures();
     /// Draws `overlay` after every view and over every frame from now on, until it is removed.
     void addOverlay(RenderOverlay& overlay);
     void removeOverlay(RenderOverlay& overlay);

@@ -206,6 +206,20 @@ void main() {
 )";
 }
 
+std::string ShaderSources::presentFragment() {
+    return header() + R"(
+in vec2 vNdc;
+
+uniform sampler2D uMainTexture;
+
+out vec4 fragColor;
+
+void main() {
+    fragColor = vec4(texture(uMainTexture, vNdc * 0.5 + 0.5).rgb, 1.0);
+}
+)";
+}
+
 std::string ShaderSources::skyFragment() {
     return header() + R"(
 in vec2 vNdc;

@@ -24,6 +24,8 @@ public:
     /// A full-screen triangle behind everything: gradient, sun and clouds.
     static std::string skyVertex();
     static std::string skyFragment();
+    /// Stretches a picture over the viewport; drawn with the sky's screen-covering triangle.
+    static std::string presentFragment();
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <functional>
+#include <mutex>
 
 namespace engine {
 
@@ -16,6 +18,10 @@ public:
 
     /// A texture of the picture with a new id; when it goes, GPU back ends hear of it.
     explicit Texture(Image image, Filter filter = Filter::Trilinear, Wrap wrap = Wrap::Repeat);
+    /// A `width` by `height` texture whose picture `paint` makes the first time its pixels are asked
+    /// for (an upload or a read), so a run that never draws it never pays for painting it.
+    Texture(int width, int height, std::function<Image()> paint, Filter filter = Filter::Trilinear,
+            Wrap wrap = Wrap::Repeat);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -26,9 +32,12 @@ public:
     std::uint64_t version() const { return version_; }
 
     /// The picture and how it is sampled.
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    const Image& image() const { return image_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// The pixels; a deferred picture is painted here on first call.
+    const Image& image() const;
+    /// False while a deferred picture is still unpainted.
+    bool painted() const { return !paint_; }
     Filter filter() const { return filter_; }
     Wrap wrap() const { return wrap_; }
 
@@ -38,7 +47,11 @@ public:
 private:
     std::uint64_t id_;
     std::uint64_t version_ = 1;
-    Image image_;
+    int width_;
+    int height_;
+    mutable Image image_;
+    mutable std::function<Image()> paint_;
+    mutable std::once_flag painting_;
     Filter filter_;
     Wrap wrap_;
 };

@@ -57,6 +57,21 @@ TEST(Executable, ARaceReportsTheOpponent) {
     }
 }
 
+TEST(Executable, HeadlessRunsPaintAndSynthesizeNothing) {
+    // Nothing is shown or heard headless, so no picture is painted and no sound made, however far the
+    // run goes: a level's start, a first launch at the consent dialog, a first run through the menus.
+    const char* const runs[] = {"--play arcade:1 --frames 120", "--seconds 3", "--autopilot --levels 1"};
+    int n = 0;
+    for (const char* run : runs) {
+        const RunResult r = runGame(std::string("--headless ") + run + " --report json --data-dir " +
+                                    freshDataDir(("quiet" + std::to_string(n++)).c_str()));
+        ASSERT_EQ(r.exitCode, 0) << run;
+        const auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["painted_pictures"], 0) << run;
+        EXPECT_EQ(j["synthesized_sounds"], 0) << run;
+    }
+}
+
 TEST(Executable, SecondsStopTheRun) {
     const RunResult r = runGame("--headless --seconds 0.5 --report json --data-dir " + freshDataDir("secs"));
     ASSERT_EQ(r.exitCode, 0);

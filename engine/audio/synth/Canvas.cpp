@@ -10,8 +10,8 @@
 namespace engine::synth {
 
 Canvas::Canvas(double seconds, int channels, bool looping)
-    : frames_(static_cast<std::size_t>(std::llround(seconds * AudioClip::kSampleRate))), channels_(channels),
-      looping_(looping), samples_(frames_ * static_cast<std::size_t>(channels)) {
+    : frames_(framesFor(seconds)), channels_(channels), looping_(looping),
+      samples_(frames_ * static_cast<std::size_t>(channels)) {
     ENGINE_ASSERT(frames_ > 0, "a canvas holds at least one frame");
     ENGINE_ASSERT(channels == 1 || channels == 2, "canvases are mono or stereo");
 }

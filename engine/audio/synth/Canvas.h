@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -57,6 +58,12 @@ public:
     void normalize(float peak);
     /// Turns the canvas into a clip.
     AudioClip toClip(std::string name) const;
+    /// The interleaved samples, leaving the canvas empty.
+    std::vector<float> takeSamples() { return std::move(samples_); }
+    /// Frames a canvas of `seconds` holds.
+    static std::size_t framesFor(double seconds) {
+        return static_cast<std::size_t>(std::llround(seconds * AudioClip::kSampleRate));
+    }
 
 private:
     std::size_t index(std::ptrdiff_t frame, bool& inside) const {

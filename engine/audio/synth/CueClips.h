@@ -1,30 +1,30 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/synth/DeferredSound.h"
 
 namespace engine::synth {
 
 /// Passing a checkpoint: a rising four-note bell arpeggio.
-AudioClip checkpoint();
+DeferredSound checkpoint();
 /// One coin picked up: a bright two-note bell.
-AudioClip singleCoin();
+DeferredSound singleCoin();
 /// A pile of coins paid out: a shower of coin bells across the stereo field.
-AudioClip lotsOfCoins();
+DeferredSound lotsOfCoins();
 /// One countdown beep ("3", "2", "1").
-AudioClip countdownBeep();
+DeferredSound countdownBeep();
 /// The countdown's "GO": an octave higher and longer.
-AudioClip countdownGo();
+DeferredSound countdownGo();
 /// A UI button tap: a short soft click.
-AudioClip buttonTap();
+DeferredSound buttonTap();
 /// A crowd applauding: many hands clapping, swelling and fading.
-AudioClip clapping();
+DeferredSound clapping();
 /// Level complete: a brass fanfare with sparkles.
-AudioClip congratulation();
+DeferredSound congratulation();
 /// A clock ticking once a second, tick and tock (loops).
-AudioClip timerTick();
+DeferredSound timerTick();
 /// A bomb's timer: fast metallic ticks with an electronic blip (loops).
-AudioClip bombTicking();
+DeferredSound bombTicking();
 /// Fuel picked up: glugging liquid and a rising power-up.
-AudioClip fuel();
+DeferredSound fuel();
 
 } // namespace engine::synth

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/synth/DeferredSound.h"
 
 namespace engine::synth {
 
@@ -10,10 +10,10 @@ inline constexpr float kEngineIdleRpm = 900.0f;
 inline constexpr float kEngineHighRpm = 3900.0f;
 
 /// A four-cylinder engine ticking over: deep, lumpy firing pulses (loops).
-AudioClip engineIdle();
+DeferredSound engineIdle();
 /// The same engine under load at speed: bright, raspy and driven (loops).
-AudioClip engineHigh();
+DeferredSound engineHigh();
 /// The engine at speed with the throttle shut: softer and muffled, with uneven pops (loops).
-AudioClip engineHighOff();
+DeferredSound engineHighOff();
 
 } // namespace engine::synth

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/synth/DeferredSound.h"
 
 namespace engine::synth {
 
 /// An explosion: a sharp crack, a falling roar, a deep thump and scattered debris.
-AudioClip blast();
+DeferredSound blast();
 /// A car body crumpling: a thud, creasing sheet metal and ringing panels.
-AudioClip crunch();
+DeferredSound crunch();
 /// A hollow metal box struck hard: a clang of inharmonic partials.
-AudioClip metalBox();
+DeferredSound metalBox();
 /// A hydraulic press: motor whine and hiss, a heavy slam with a clank, then venting.
-AudioClip pressMachine();
+DeferredSound pressMachine();
 /// A car launcher firing: a latch clack, a deep spring twang and a whoosh.
-AudioClip launcher();
+DeferredSound launcher();
 /// A gunshot-like shot: crack, body and a short slap-back.
-AudioClip shot();
+DeferredSound shot();
 /// A tyre bumping an edge: a short rubbery thud.
-AudioClip tyreTap();
+DeferredSound tyreTap();
 
 } // namespace engine::synth

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/synth/DeferredSound.h"
 
 namespace engine::synth {
 
 /// Rushing air at speed, with slow gusts (loops).
-AudioClip wind();
+DeferredSound wind();
 /// A nitro boost: a pop, then a roaring whoosh with a rising turbine whine.
-AudioClip boost();
+DeferredSound boost();
 /// Tyres sliding: a wavering rubber screech (loops).
-AudioClip skid();
+DeferredSound skid();
 /// A burn-out: rough low screech, tyre smoke hiss and a growling engine.
-AudioClip burnOut();
+DeferredSound burnOut();
 /// A helicopter overhead: blade slap, tail-rotor whine and turbine hiss (loops).
-AudioClip helicopterRotor();
+DeferredSound helicopterRotor();
 /// A rope pulled tight: creaking stick-slip that speeds up as the tension rises.
-AudioClip ropeStretch();
+DeferredSound ropeStretch();
 
 } // namespace engine::synth

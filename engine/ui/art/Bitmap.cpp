@@ -1,6 +1,7 @@
 #include "engine/ui/art/Bitmap.h"
 
 #include "engine/math/Math.h"
+#include "engine/util/WorkCounters.h"
 
 #include <cassert>
 #include <cmath>
@@ -11,6 +12,7 @@ Bitmap::Bitmap(int width, int height)
     : width_(width), height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color::clear()) {
     assert(width > 0 && height > 0);
+    WorkCounters::countPicture();
 }
 
 void Bitmap::blend(int x, int y, Color color, float coverage) {

@@ -67,9 +67,7 @@ float edge(float ax, float ay, float bx, float by, float px, float py) {
     return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
 }
 
-} // namespace
-
-std::shared_ptr<Sprite> CarThumbnail::paint(const CarBuilder::Style& style, int width, int height) {
+Image paintCar(const CarBuilder::Style& style, int width, int height) {
     std::vector<ViewTriangle> tris;
     addMesh(*CarBuilder::body(style), {}, false, tris);
     const auto wheel = CarBuilder::wheel(style);
@@ -187,8 +185,16 @@ std::shared_ptr<Sprite> CarThumbnail::paint(const CarBuilder::Style& style, int 
         }
     }
     out.draw(car, 0, 0);
-    auto texture = std::make_shared<Texture>(Image(width, height, out.toRgba8()), Texture::Filter::Bilinear,
-                                             Texture::Wrap::Clamp);
+    return Image(width, height, out.toRgba8());
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> CarThumbnail::paint(const CarBuilder::Style& style, int width, int height) {
+    // Painted when first drawn or read, so screens that are built but never shown cost nothing.
+    auto texture = std::make_shared<Texture>(
+        width, height, [style, width, height] { return paintCar(style, width, height); },
+        Texture::Filter::Bilinear, Texture::Wrap::Clamp);
     return Sprite::whole(std::move(texture));
 }
 

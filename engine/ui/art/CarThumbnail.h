@@ -8,8 +8,8 @@
 namespace engine {
 
 /// Pictures of cars for the garage and reward screens, drawn from the same meshes the renderer shows.
-/// They are drawn in software, so they are ready before the first frame and headless too: a
-/// three-quarter view from the front, lit from above, outlined, with a soft shadow on the ground.
+/// They are drawn in software when first uploaded or read, headless too: a three-quarter view from the
+/// front, lit from above, outlined, with a soft shadow on the ground.
 class CarThumbnail {
 public:
     /// A sprite with a texture of its own showing a car of that style, `width` by `height` pixels.

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/Bitmap.h"
+#include "engine/ui/art/DeferredPicture.h"
 #include "engine/ui/art/Painter.h"
 #include "engine/ui/art/SpriteAtlas.h"
 
@@ -308,20 +309,21 @@ std::vector<Flag> flags() {
     };
 }
 
-Bitmap paintFlag(const Flag& flag) {
-    Bitmap b(static_cast<int>(kW), static_cast<int>(kH));
-    Painter p(b);
-    Cloth cloth(p);
-    p.shadow(cloth.shape(), {0, 3}, 3, withAlpha(Color::black(), 0.35f));
-    flag.draw(cloth);
-    // A gentle wave: light and shade bands across the cloth.
-    p.fill(cloth.shape(), [](Vector2 q) {
-        const float w = std::sin((q.x - kLeft) / kClothW * 2.0f * math::kPi * 1.3f + 0.6f);
-        return w > 0.0f ? withAlpha(Color::white(), 0.16f * w) : withAlpha(Color::black(), -0.18f * w);
-    });
-    p.gloss(grow(cloth.shape(), -2), kTop, kTop + kClothH * 0.45f, 0.18f);
-    p.innerStroke(cloth.shape(), 1.5f, withAlpha(art::kInk, 0.45f));
-    return b;
+DeferredPicture paintFlag(const Flag& flag) {
+    return {static_cast<int>(kW), static_cast<int>(kH), [=](Bitmap& b) {
+                Painter p(b);
+                Cloth cloth(p);
+                p.shadow(cloth.shape(), {0, 3}, 3, withAlpha(Color::black(), 0.35f));
+                flag.draw(cloth);
+                // A gentle wave: light and shade bands across the cloth.
+                p.fill(cloth.shape(), [](Vector2 q) {
+                    const float w = std::sin((q.x - kLeft) / kClothW * 2.0f * math::kPi * 1.3f + 0.6f);
+                    return w > 0.0f ? withAlpha(Color::white(), 0.16f * w)
+                                    : withAlpha(Color::black(), -0.18f * w);
+                });
+                p.gloss(grow(cloth.shape(), -2), kTop, kTop + kClothH * 0.45f, 0.18f);
+                p.innerStroke(cloth.shape(), 1.5f, withAlpha(art::kInk, 0.45f));
+            }};
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/ui/art/Bitmap.h"
+#include "engine/ui/art/DeferredPicture.h"
 #include "engine/ui/art/Painter.h"
 #include "engine/ui/art/SpriteAtlas.h"
 
@@ -122,12 +123,12 @@ Sdf plus() {
     return unite(capsule({48, 18}, {48, 78}, 9), capsule({18, 48}, {78, 48}, 9));
 }
 
-Bitmap icon(const Sdf& glyph) {
-    Bitmap b(96, 96);
-    Painter p(b);
-    p.shadow(glyph, {0, 3}, 3, withAlpha(Color::black(), 0.35f));
-    p.fill(glyph, Painter::linear({0, 12}, Color::white(), {0, 84}, Color::fromHex(0xE4E9F5FF)));
-    return b;
+DeferredPicture icon(const Sdf& glyph) {
+    return {96, 96, [=](Bitmap& b) {
+                Painter p(b);
+                p.shadow(glyph, {0, 3}, 3, withAlpha(Color::black(), 0.35f));
+                p.fill(glyph, Painter::linear({0, 12}, Color::white(), {0, 84}, Color::fromHex(0xE4E9F5FF)));
+            }};
 }
 
 } // namespace

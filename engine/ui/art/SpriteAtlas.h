@@ -3,6 +3,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/art/DeferredPicture.h"
 
 #include <cstdint>
 #include <map>
@@ -15,8 +16,9 @@ namespace engine {
 
 class Bitmap;
 
-/// Named pictures packed into one texture, so the whole UI draws from a single atlas. Pictures are added
-/// while painting, then packed once; each gets a sprite cut from the packed picture.
+/// Named pictures packed into one texture, so the whole UI draws from a single atlas. Pictures are added,
+/// then packed once; each gets a sprite cut from the packed picture. Deferred pictures are only laid
+/// out when packed and painted the first time the texture's pixels are asked for.
 class SpriteAtlas {
 public:
     /// Pixels kept between pictures (filled with each picture's edge) so filtering never bleeds.
@@ -24,6 +26,8 @@ public:
 
     /// Adds a picture; `border` (left, bottom, right, top pixels) is kept unstretched when sliced.
     void add(std::string name, const Bitmap& picture, Vector4 border = {});
+    /// Adds a picture painted only when the packed texture is first uploaded or read.
+    void add(std::string name, DeferredPicture picture, Vector4 border = {});
     /// Packs every picture into rows of a texture `width` pixels wide, as tall as they need, and cuts a
     /// sprite for each from it.
     void pack(int width);
@@ -43,7 +47,16 @@ private:
         int height;
         std::vector<std::uint8_t> rgba;
         Vector4 border;
+        std::function<void(Bitmap&)> paint;
     };
+    struct Place {
+        Pending picture;
+        int x;
+        int y;
+    };
+
+    static void paintAll(std::vector<Place>& places);
+    static Image compose(int width, int height, std::vector<Place>& places);
 
     std::vector<Pending> pending_;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;

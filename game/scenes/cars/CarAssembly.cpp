@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/vehicle/DefaultCar.h"
@@ -230,6 +231,8 @@ std::unique_ptr<Entity> CarAssembly::build(const CarDesign& d, const std::string
     rb.setCanSleep(false);
     // Fast enough to turn a whole flip in the second or so a ramp jump lasts.
     rb.setMaxAngularVelocity(kMaxSpin);
+    // Where no shadow map is drawn (the lowest quality tier) the car still sits on a shadow.
+    root->addComponent<engine::BlobShadow>().size = {s.width * 1.8f, s.length * 1.5f};
 
     auto& car = root->addComponent<engine::VehicleController>();
     car.maxSpeed = d.maxSpeedKmh;

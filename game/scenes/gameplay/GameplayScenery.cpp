@@ -4,6 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/util/Random.h"
 #include "game/scenes/TrackBuilder.h"
 
@@ -50,7 +51,14 @@ std::vector<engine::Ref<engine::Entity>> GameplayScenery::city(engine::Scene& sc
     auto material = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
     engine::Entity& root = scene.createObject("City");
     std::vector<engine::Ref<engine::Entity>> blocks;
+    // Nothing but pictures: headless the blocks stand empty.
+    const bool drawn = engine::Renderer::drawsPictures();
     for (float z0 = TrackBuilder::kOriginZ - kBlockLength; z0 < kCityLength; z0 += kBlockLength) {
+        engine::Entity& block = root.createChild("Block " + std::to_string(blocks.size()));
+        blocks.emplace_back(&block);
+        if (!drawn) {
+            continue;
+        }
         engine::MeshBuilder mesh;
         for (const float side : {-1.0f, 1.0f}) {
             for (float z = z0; z < z0 + kBlockLength; z += random.range(34.0f, 48.0f)) {
@@ -61,9 +69,7 @@ std::vector<engine::Ref<engine::Entity>> GameplayScenery::city(engine::Scene& sc
                 }
             }
         }
-        engine::Entity& block = root.createChild("Block " + std::to_string(blocks.size()));
         block.addComponent<engine::MeshRenderer>(mesh.build(), material, true);
-        blocks.emplace_back(&block);
     }
     return blocks;
 }

@@ -100,6 +100,38 @@ TEST_F(HierarchyTest, ComponentsOnSelfParentsAndChildren) {
     EXPECT_EQ(engine::findObjectOfType<Other>(), nullptr);
 }
 
+// Another face of a component, reached by a cross-cast rather than a base class.
+class Face {
+public:
+    virtual ~Face() = default;
+};
+class Faced : public engine::Component, public Face {};
+
+TEST_F(HierarchyTest, TypeLookupsFollowComponentsAsTheyComeAndGo) {
+    Entity& go = scene().createObject("Go");
+    // Each answer is asked for twice, so a remembered answer is checked as well as a fresh one.
+    auto both = [&go]<class T>(T* expected) {
+        EXPECT_EQ(go.getComponent<T>(), expected);
+        EXPECT_EQ(go.getComponent<T>(), expected);
+    };
+    both.operator()<Marker>(nullptr);
+    both.operator()<Face>(nullptr);
+    Marker& marker = go.addComponent<Marker>();
+    both(&marker);
+    Faced& faced = go.addComponent<Faced>();
+    both(static_cast<Face*>(&faced));
+    both(static_cast<engine::Component*>(&marker));
+    engine::destroy(&marker);
+    step();
+    both.operator()<Marker>(nullptr);
+    both(static_cast<engine::Component*>(&faced));
+    Marker& again = go.addComponent<Marker>();
+    both(&again);
+    engine::destroy(&again);
+    step();
+    both.operator()<Marker>(nullptr);
+}
+
 class Controller : public engine::Singleton<Controller> {};
 
 TEST_F(HierarchyTest, SingletonFindsTheSceneInstanceAndReadsNullAfterIt) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace engine;
 using testing_support::PhysicsTest;
 
@@ -45,4 +48,39 @@ TEST_F(PhysicsTest, ASceneReloadRepeatsExactlyAndKeptObjectsCarryOn) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::raycast({100, 5, 0}, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider->entity().name(), "KeptBox");
+}
+
+TEST_F(PhysicsTest, QueriesBetweenStepsSeeEveryMoveMadeSinceTheLastOne) {
+    // A static box under a parent; each row moves it some way between two rays straight down at x = 5.
+    struct Move {
+        const char* what;
+        std::function<void(Entity& parent, Entity& holder, Entity& box)> apply;
+    };
+    const std::vector<Move> moves = {
+        {"its own position",
+         [](Entity&, Entity&, Entity& box) {
+             box.transform().setLocalPosition({5, 0, 0});
+         }},
+        {"its parent's position",
+         [](Entity& parent, Entity&, Entity&) {
+             parent.transform().setPosition({5, 0, 0});
+         }},
+        {"a re-parenting", [](Entity&, Entity& holder, Entity& box) { box.setParent(&holder, false); }},
+    };
+    for (const Move& m : moves) {
+        Entity& parent = scene().createObject("Parent");
+        Entity& holder = scene().createObject("Holder");
+        holder.transform().setPosition({5, 0, 0});
+        Entity& box = parent.createChild("Box");
+        box.addComponent<BoxCollider>().setSize({1, 1, 1});
+        RaycastHit hit;
+        EXPECT_FALSE(Physics::raycast({5, 5, 0}, {0, -1, 0}, hit)) << m.what;
+        EXPECT_FALSE(Physics::raycast({5, 5, 0}, {0, -1, 0}, hit)) << m.what << ", asked again";
+        m.apply(parent, holder, box);
+        ASSERT_TRUE(Physics::raycast({5, 5, 0}, {0, -1, 0}, hit)) << m.what;
+        EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f) << m.what;
+        destroy(&parent);
+        destroy(&holder);
+        step();
+    }
 }

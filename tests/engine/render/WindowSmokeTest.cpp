@@ -79,15 +79,14 @@ struct Picture {
 // own --screenshot option after `at` seconds. Runs without any display through SDL's offscreen driver
 // (EGL) when it can, else under Xvfb, else on the desktop's display; false (the caller skips) with none
 // of them.
-bool screenshot(const std::string& rig, const std::string& at, Picture& pic) {
-    const fs::path dir = fs::temp_directory_path() / ("stuntcar-window-smoke-" + rig);
+bool screenshotOf(const std::string& name, const std::string& args, const std::string& at, Picture& pic) {
+    const fs::path dir = fs::temp_directory_path() / ("stuntcar-window-smoke-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png";
-    const std::string game = std::string(STUNTCAR_BINARY) + " --rig " + rig +
-                             " --window 640x360 --screenshot " + shot.string() + " --at " + at +
-                             " --data-dir " + (dir / "data").string() + " >" + (dir / "log.txt").string() +
-                             " 2>&1";
+    const std::string game = std::string(STUNTCAR_BINARY) + " " + args + " --window 640x360 --screenshot " +
+                             shot.string() + " --at " + at + " --data-dir " + (dir / "data").string() + " >" +
+                             (dir / "log.txt").string() + " 2>&1";
     // The GL driver and D-Bus keep a few allocations until the process ends; the sanitizer build would
     // report them as the game's. Leaks in our own code are caught by the in-process tests.
     const std::string quiet = "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
@@ -112,6 +111,10 @@ bool screenshot(const std::string& rig, const std::string& at, Picture& pic) {
     EXPECT_EQ(pic.width, 640);
     EXPECT_EQ(pic.height, 360);
     return true;
+}
+
+bool screenshot(const std::string& rig, const std::string& at, Picture& pic) {
+    return screenshotOf(rig, "--rig " + rig, at, pic);
 }
 
 class WindowSmoke : public testing::TestWithParam<const char*> {};
@@ -169,3 +172,23 @@ TEST(WindowSmokeHud, ScreenshotShowsTheDrivingButtons) {
 }
 
 } // namespace
+
+// The low tier draws the 3D view at half size and stretches it; the UI over it keeps full resolution,
+// so a first launch's consent dialog (all UI) comes out pixel for pixel as at the top tier.
+TEST(WindowSmokeQuality, TheLowTierKeepsTheUiAtFullResolution) {
+    Picture high;
+    Picture low;
+    if (!screenshotOf("consent-high", "--quality high", "3", high) ||
+        !screenshotOf("consent-low", "--quality low", "3", low)) {
+        GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
+    }
+    ASSERT_FALSE(high.rgba.empty());
+    EXPECT_EQ(low.rgba, high.rgba);
+
+    // A 3D scene does come out differently, so the smaller view was really drawn.
+    Picture lookHigh;
+    Picture lookLow;
+    ASSERT_TRUE(screenshotOf("look-high", "--rig look --quality high", "1.5", lookHigh));
+    ASSERT_TRUE(screenshotOf("look-low", "--rig look --quality low", "1.5", lookLow));
+    EXPECT_NE(lookLow.rgba, lookHigh.rgba);
+}
