@@ -19,6 +19,7 @@ nlohmann::json levelJson(const game::LevelResult& l) {
     j["credited_coins"] = l.creditedCoins;
     j["stars"] = l.stars;
     j["progress"] = l.progress;
+    j["rank"] = l.rank;
     return j;
 }
 } // namespace

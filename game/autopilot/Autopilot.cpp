@@ -1,4 +1,5 @@
 #include "game/autopilot/Autopilot.h"
+#include "game/rewards/LeaderboardScript.h"
 
 #include "game/autopilot/ScreenTouch.h"
 
@@ -204,7 +205,9 @@ void Autopilot::Update() {
         break;
     case Phase::Ended:
         endedFor_ += engine::Engine::current().time().unscaledDeltaTime();
-        if (ScreenTouch::shown(hud->LevelCompleteP) || ScreenTouch::shown(hud->LevelFailedP) ||
+        // A player watches the leaderboard settle before leaving the end screen.
+        if (((ScreenTouch::shown(hud->LevelCompleteP) || ScreenTouch::shown(hud->LevelFailedP)) &&
+             boardSettled(*hud)) ||
             endedFor_ > kEndScreenWait || tutorialDone(*level)) {
             finish(*level, *hud);
         }
@@ -375,6 +378,7 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
     r.level = GameManagerScript::_currLevelSelected;
     r.clockLeft = level.M_timer;
     r.stars = level.Stars;
+    r.rank = LeaderboardScript::storedRank();
     if (hud) {
         r.frontFlips = hud->_frontFlip;
         r.backFlips = hud->_backFlip;
@@ -434,6 +438,21 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
             hud.Restart();
         }
     }
+}
+
+bool Autopilot::boardSettled(const UIController& hud) {
+    for (const engine::Ref<engine::Entity>& panel : {hud.LevelCompleteP, hud.LevelFailedP}) {
+        const engine::Entity* p = panel.get();
+        if (!ScreenTouch::shown(p)) {
+            continue;
+        }
+        for (const LeaderboardScript* board : p->getComponentsInChildren<LeaderboardScript>()) {
+            if (!board->settled()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Autopilot::tutorialDone(const GameManagerScript& level) {

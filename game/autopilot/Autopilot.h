@@ -59,6 +59,8 @@ private:
     void release();
     void finish(GameManagerScript& level, UIController& hud);
     static bool tutorialDone(const GameManagerScript& level);
+    /// No end screen's leaderboard is still moving its rows.
+    static bool boardSettled(const UIController& hud);
     LevelResult snapshot(const GameManagerScript& level, const UIController* hud) const;
 
     engine::Ref<GameManagerScript> level_;

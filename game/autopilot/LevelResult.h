@@ -22,6 +22,8 @@ struct LevelResult {
     std::int32_t stars = 0;
     /// The player's progress bar, 0 at the start to about 1 at the end.
     float progress = 0.0f;
+    /// The player's leaderboard rank once the end screen has settled.
+    std::int32_t rank = 0;
 };
 
 } // namespace game

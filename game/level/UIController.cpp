@@ -1,4 +1,5 @@
 #include "game/level/UIController.h"
+#include "game/rewards/LeaderboardScript.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -831,6 +832,9 @@ void UIController::LevelComlete() {
     }
     for (const Object& b : _lvlCompleteBtns) {
         engine::setActive(b, true);
+    }
+    if (LeaderboardScript* board = leaderboardScript.get()) {
+        board->LevelComplete = true;
     }
     engine::setActive(LevelCompleteP, true);
     engine::setActive(InGameUI, false);

@@ -29,6 +29,7 @@ class VehicleTouchInput;
 namespace game {
 
 class CarRotate;
+class LeaderboardScript;
 class PlayerCar;
 class SoundManager;
 
@@ -162,6 +163,8 @@ public:
     Object BonuseLevelComplete_Panel;
     Label LevelCoins;
     Object go_rateUs;
+    /// The completion screen's leaderboard, told that the player climbs.
+    engine::Ref<LeaderboardScript> leaderboardScript;
 
     /// Coins paid per flip, in the flip rows and in the total alike.
     static constexpr std::int32_t kCoinsPerFlip = 50;
