@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
+#include "engine/render/TextMesh.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
@@ -17,6 +18,7 @@
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
 #include "game/level/UIController.h"
+#include "game/rewards/RandomEnemyName.h"
 #include "game/rewards/RewardHandler.h"
 #include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/TrackBuilder.h"
@@ -62,6 +64,17 @@ void layerRules() {
 // The opponent's top speed climbs with the level and stays well below the first car's: it starts at
 // the signal, before the player's slingshot, takes loops and landings without losing speed, and a good
 // run in any car still beats it.
+// The opponent's first name floats over its roof, facing the chasing camera.
+void nameTag(Entity& car) {
+    Entity& tag = car.createChild("EnemyName");
+    tag.transform().setLocalPosition({0.0f, 2.4f, 0.0f});
+    auto& text = tag.addComponent<engine::TextMesh>();
+    text.fontStyle = engine::FontAtlas::Style::Bold;
+    text.characterSize = 0.7f;
+    text.color = engine::Color::fromRgba8(255, 214, 40);
+    tag.addComponent<RandomEnemyName>().tmpEnemyName = &text;
+}
+
 void pace(Entity& car, int level) {
     if (auto* drive = car.getComponent<engine::VehicleController>()) {
         drive->maxSpeed =
@@ -83,6 +96,7 @@ void tracks(engine::Scene& scene) {
     handler.EnemyCars.emplace_back([opponent, level] {
         auto car = CarTemplates::buildOpponent(opponent);
         pace(*car, level);
+        nameTag(*car);
         return car;
     });
     // The runtime pieces under "ENEMY_LVL_POS" take the opponent's layer.
