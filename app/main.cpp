@@ -4,6 +4,8 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
@@ -126,6 +128,10 @@ int run(const app::Options& o) {
     }
     auto prefs = openPreferences(engine::Paths::current());
     engine::Preferences::setCurrent(prefs.get());
+    engine::Application::setInternetReachable(o.online);
+    // Events queue in the cache folder for a later upload.
+    engine::Analytics analytics({engine::Paths::current().temporaryCachePath() / "analytics"});
+    engine::Analytics::setCurrent(&analytics);
 
     const auto wallStart = std::chrono::steady_clock::now();
     app::RunReport report;
@@ -234,6 +240,8 @@ int run(const app::Options& o) {
         }
     }
     engine::Preferences::setCurrent(nullptr);
+    analytics.flush();
+    engine::Analytics::setCurrent(nullptr);
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     if (o.reportJson) {

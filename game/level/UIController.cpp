@@ -8,6 +8,7 @@
 #include "engine/core/FindObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -150,6 +151,7 @@ void UIController::Start() {
         _countDownPanel = label->parent();
     }
     engine::setActive(_countDownPanel, true);
+    sendLevelStarted();
     if (engine::Entity* car = GameManagerScript::Vehicle.get()) {
         cr = car->getComponent<CarRotate>();
         _playerCar = car->getComponent<PlayerCar>();
@@ -779,6 +781,15 @@ engine::Routine UIController::loadnextLvl() {
 void UIController::HintOk() {
     playClick();
     StartLevel();
+}
+
+void UIController::sendLevelStarted() {
+    const engine::Scene* scene = engine::Engine::current().scenes().activeScene();
+    const std::string name = scene ? scene->name() : std::string();
+    engine::Analytics::send("LevelStarted" + name,
+                            {{"scene", name},
+                             {"mode", std::to_string(LevelSetting::ModeNo)},
+                             {"level", std::to_string(GameManagerScript::_currLevelSelected)}});
 }
 
 void UIController::StartLevel() {

@@ -245,6 +245,8 @@ private:
     void endSlingshotHint();
     void pressScale(const Object& button, bool pressed);
     void playClick();
+    /// "LevelStarted" followed by the scene's name, with the scene, mode and level as parameters.
+    void sendLevelStarted();
     void setPaused(bool paused);
     void showCountSprite(std::size_t index);
     bool askForVideo(RewardedVideoType kind);
