@@ -42,6 +42,7 @@ constexpr std::int64_t kThrottleFinger = 8;
 constexpr std::int64_t kRotateFinger = 9;
 constexpr std::int64_t kTapFinger = 10;
 constexpr std::int64_t kBrakeFinger = 11;
+constexpr std::int64_t kTutorialFinger = 12;
 // Frames the finger takes to drag the car back, and holds it there before letting go.
 constexpr int kDragFrames = 18;
 constexpr int kHoldFrames = 6;
@@ -257,9 +258,36 @@ void Autopilot::drive(const UIController& hud, engine::Entity& car) {
     const HazardTiming::Pedal feet =
         watchHazards && body ? hazards_.advise(car, *body, engine::Engine::current().time().time())
                              : HazardTiming::Pedal::Gas;
+    answerTutorial(hud);
     pedal(feet == HazardTiming::Pedal::Gas, accelerating_, acceleratorAt_, kThrottleFinger, hud.GasBtn.get());
     pedal(feet == HazardTiming::Pedal::Brake, braking_, brakeAt_, kBrakeFinger, hud.Breakbtn.get());
     fly(hud, car, engine::Engine::current().time().deltaTime());
+}
+
+void Autopilot::answerTutorial(const UIController& hud) {
+    const Tutorial* tutorial = Tutorial::_instance.get();
+    engine::Entity* wanted = tutorial ? tutorial->waitingButton() : nullptr;
+    engine::ScriptedInput* s = ScreenTouch::script();
+    engine::Vector2 at;
+    if (!wanted || wanted == answered_.get() || !s || !ScreenTouch::centreOf(wanted, at)) {
+        if (!wanted) {
+            answered_ = nullptr;
+        }
+        return;
+    }
+    // As a player would: a finger already on the button comes off, then a fresh press answers it.
+    if (wanted == hud.GasBtn.get() && accelerating_) {
+        s->touchUp(kThrottleFinger, acceleratorAt_);
+        accelerating_ = false;
+    } else if (wanted == hud.Breakbtn.get() && braking_) {
+        s->touchUp(kBrakeFinger, brakeAt_);
+        braking_ = false;
+    } else if (steering_ != 0) {
+        steer(hud, 0);
+    }
+    s->touchDown(kTutorialFinger, at).wait(2).touchUp(kTutorialFinger, at);
+    engine::Log::info("Autopilot: pressed " + wanted->name() + " for the tutorial");
+    answered_ = wanted;
 }
 
 void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {

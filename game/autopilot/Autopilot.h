@@ -54,6 +54,8 @@ private:
     void drive(const UIController& hud, engine::Entity& car);
     void fly(const UIController& hud, engine::Entity& car, float dt);
     void steer(const UIController& hud, int direction);
+    /// Presses the button the level tutorial is explaining, once per explanation.
+    void answerTutorial(const UIController& hud);
     void learnLabels(const UIController& hud);
     int flipDirection(bool front) const;
     void release();
@@ -68,6 +70,8 @@ private:
     Phase phase_ = Phase::Waiting;
     std::vector<LevelResult> done_;
     int steering_ = 0;
+    /// The tutorial button last pressed in answer.
+    engine::Ref<engine::Entity> answered_;
     engine::Vector2 steeringAt_{};
     bool accelerating_ = false;
     engine::Vector2 acceleratorAt_{};

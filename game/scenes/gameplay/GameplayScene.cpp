@@ -22,6 +22,7 @@
 #include "game/rewards/RewardHandler.h"
 #include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/scenes/TutorialTrack.h"
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/cars/CarTemplates.h"
 #include "game/scenes/gameplay/GameplayCameras.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/gameplay/HudBuilder.h"
 #include "game/scenes/gameplay/SlingshotBuilder.h"
 #include "game/scenes/gameplay/SoundBoardBuilder.h"
+#include "game/scenes/gameplay/TutorialBuilder.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/vehicle/FuelSystem.h"
 #include "game/vehicle/HealthScript.h"
@@ -64,6 +66,8 @@ void layerRules() {
 // The opponent's top speed climbs with the level and stays well below the first car's: it starts at
 // the signal, before the player's slingshot, takes loops and landings without losing speed, and a good
 // run in any car still beats it.
+constexpr std::size_t kRotateHintLevels = 2;
+
 // The opponent's first name floats over its roof, facing the chasing camera.
 void nameTag(Entity& car) {
     Entity& tag = car.createChild("EnemyName");
@@ -88,7 +92,14 @@ void tracks(engine::Scene& scene) {
     auto& handler = scene.createObject("TracksHandler").addComponent<TracksHandler>();
     const auto& levels = LevelDescriptions::shared();
     for (std::size_t n = 0; n < levels.size(); ++n) {
-        handler.Tracks.push_back(TrackBuilder::prefab(levels[n], "Level_" + std::to_string(n), n == 0));
+        engine::Prefab track = TrackBuilder::prefab(levels[n], "Level_" + std::to_string(n), n == 0);
+        // The tutorial level teaches on its own track; the first levels after it point at the rotate buttons.
+        if (n == 0) {
+            track = TutorialTrack::tutorial(std::move(track));
+        } else if (n <= kRotateHintLevels) {
+            track = TutorialTrack::withRotateHint(std::move(track));
+        }
+        handler.Tracks.push_back(std::move(track));
     }
     // The opponent drives a different car on every level, held to the pace of the level.
     const int level = InstantiateLevel::SelectedLevel;
@@ -136,6 +147,7 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
     auto& ui = holder.addComponent<UIController>();
     ui._soundManager = &sounds;
     refs = HudBuilder::build(scene, ui);
+    TutorialBuilder::build(refs, ui);
     HudBuilder::wireWrongDirection<WrongDirectionAnimation>(refs.wrongDirection);
     holder.addComponent<HudGauges>();
     auto& touch = holder.addComponent<engine::VehicleTouchInput>();
