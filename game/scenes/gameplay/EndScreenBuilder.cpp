@@ -200,7 +200,7 @@ void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudB
     hud._go_lvl_complete_loadNExtLvlbtn = buttons.back();
     hud._restartBtns.push_back(buttons.front());
     hud._nextBtns.push_back(buttons.back());
-    hud.leaderboardScript = &LeaderboardBuilder::build(panel, true);
+    hud.leaderboardScript = &LeaderboardBuilder::build(box, true);
     panel.go().setActive(false);
 
     UiBuilder confetti = root.child("_confettiGo");
@@ -255,7 +255,7 @@ void EndScreenBuilder::failure(const UiBuilder& root, UIController& hud, HudBuil
     countdown.RevivePopup = &offer.go();
     countdown.DontFallImage = refs.gameOver;
     countdown.ObjectiveText = refs.levelFaild;
-    LeaderboardBuilder::build(UiBuilder(*hud.LevelFailedP), false);
+    LeaderboardBuilder::build(box, false);
     hud.LevelFailedP->setActive(false);
 }
 

@@ -16,8 +16,8 @@ namespace game {
 using engine::UiBuilder;
 
 namespace {
-constexpr float kRowHeight = 92.0f;
-constexpr float kRowGap = 8.0f;
+constexpr float kRowHeight = 86.0f;
+constexpr float kRowGap = 10.0f;
 
 // The rivals' names: riders' nicknames, so they never read as the player's own.
 const char* const kRivals[] = {"TurboTess",  "NitroNick",   "FlipQueen",  "RampRaider", "DustDevil",
@@ -27,11 +27,12 @@ const char* const kRivals[] = {"TurboTess",  "NitroNick",   "FlipQueen",  "RampR
                                "PistonPete", "SparkSkylar", "HighwayHal", "CrashCora"};
 } // namespace
 
-LeaderboardScript& LeaderboardBuilder::build(const UiBuilder& panel, bool levelComplete) {
-    UiBuilder board = panel.child("Leaderboard");
-    board.anchor({0.0f, 0.5f}).pos({215, -40}).size({390, 500}).sliced("panel_navy");
+LeaderboardScript& LeaderboardBuilder::build(const UiBuilder& box, bool levelComplete) {
+    // Beside the end screen's box, on its left.
+    UiBuilder board = box.child("Leaderboard");
+    board.anchor({0.0f, 0.5f}).pivot({1.0f, 0.5f}).pos({-16, 0}).size({380, 520}).sliced("panel_navy");
     UiBuilder title = board.child("Title");
-    title.anchor({0.5f, 1.0f}).pos({0, -40}).size({360, 60});
+    title.anchor({0.5f, 1.0f}).pos({0, -44}).size({360, 60});
     HudWidgets::label(title, "LEADERBOARD", 40, HudWidgets::kGoldText);
 
     auto& script = board.go().addComponent<LeaderboardScript>();
@@ -43,21 +44,21 @@ LeaderboardScript& LeaderboardBuilder::build(const UiBuilder& panel, bool levelC
     for (int j = 0; j < 4; ++j) {
         UiBuilder row = board.child("Row" + std::to_string(j));
         row.anchor({0.5f, 1.0f})
-            .pos({0, -120 - static_cast<float>(j) * (kRowHeight + kRowGap)})
+            .pos({0, -134 - static_cast<float>(j) * (kRowHeight + kRowGap)})
             .size({350, kRowHeight})
             .sliced("panel_cream");
         UiBuilder rank = row.child("PlayerRank");
-        rank.anchor({0, 0.5f}).pos({48, 0}).size({90, 70});
+        rank.anchor({0, 0.5f}).pos({46, 0}).size({80, 60});
         PlayerDetails details;
         details.MainParent = row.lastImage();
-        details.PlayerRank = &HudWidgets::label(rank, "67 -", 32, HudWidgets::kInkText);
+        details.PlayerRank = &HudWidgets::label(rank, "67 -", 28, HudWidgets::kInkText);
         UiBuilder flag = row.child("PlayerFlag");
-        flag.anchor({0, 0.5f}).pos({130, 0}).size({66, 46}).image("flag_fr");
+        flag.anchor({0, 0.5f}).pos({118, 0}).size({60, 42}).image("flag_fr");
         details.PlayerFlag = flag.lastImage();
         UiBuilder name = row.child("PlayerName");
         name.stretch(172, 6, 12, 6);
         details.PlayerName =
-            &HudWidgets::label(name, "", 32, HudWidgets::kInkText, engine::TextAnchor::MiddleLeft);
+            &HudWidgets::label(name, "", 22, HudWidgets::kInkText, engine::TextAnchor::MiddleLeft);
         script.Players.push_back(details);
     }
     return script;

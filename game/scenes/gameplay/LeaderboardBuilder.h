@@ -11,8 +11,8 @@ class LeaderboardScript;
 /// The end screens' four-row leaderboard beside their box.
 class LeaderboardBuilder {
 public:
-    /// Builds the board under an end screen's panel; `levelComplete` picks the climbing kind.
-    static LeaderboardScript& build(const engine::UiBuilder& panel, bool levelComplete);
+    /// Builds the board beside an end screen's box; `levelComplete` picks the climbing kind.
+    static LeaderboardScript& build(const engine::UiBuilder& box, bool levelComplete);
 };
 
 } // namespace game
