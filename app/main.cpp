@@ -12,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferences.h"
 #include "engine/platform/StandardModules.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -149,6 +150,8 @@ int run(const app::Options& o) {
         if (!o.headless) {
             engine::ClipLibrary::warmUp();
         }
+        // Fetches only while --online declares the internet reachable.
+        eng.addModule<engine::WebRequests>();
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });
         } else if (o.rig == "ui") {
