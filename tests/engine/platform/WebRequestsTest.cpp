@@ -2,106 +2,17 @@
 
 #include "engine/platform/Application.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 
 using engine::WebRequests;
 using engine::WebResponse;
-
-// A tiny HTTP server on 127.0.0.1 that answers by path: /ok, /big (64 KiB), /redirect/N (N hops to
-// /ok), /slow (answers after two seconds) and /tofile (a redirect to a file address).
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd_, 16);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~LoopbackServer() {
-        stop_ = true;
-        thread_.join();
-        ::close(fd_);
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int connections() const { return connections_; }
-
-private:
-    void serve() {
-        while (!stop_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) {
-                continue;
-            }
-            const int client = ::accept(fd_, nullptr, nullptr);
-            if (client < 0) {
-                continue;
-            }
-            ++connections_;
-            answer(client);
-            ::close(client);
-        }
-    }
-    void answer(int client) {
-        char buf[2048];
-        const ssize_t n = ::recv(client, buf, sizeof buf - 1, 0);
-        const std::string request(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
-        const std::size_t start = request.find(' ') + 1;
-        const std::string path = request.substr(start, request.find(' ', start) - start);
-        std::string head = "HTTP/1.1 200 OK\r\n";
-        std::string body = "hello";
-        if (path == "/big") {
-            body.assign(64 * 1024, 'x');
-        } else if (path.rfind("/redirect/", 0) == 0) {
-            const int hops = std::stoi(path.substr(10));
-            head = "HTTP/1.1 302 Found\r\nLocation: " +
-                   (hops > 1 ? "/redirect/" + std::to_string(hops - 1) : "/ok") + "\r\n";
-            body.clear();
-        } else if (path == "/tofile") {
-            head = "HTTP/1.1 302 Found\r\nLocation: file:///etc/hostname\r\n";
-            body.clear();
-        } else if (path == "/slow") {
-            for (int i = 0; i < 40 && !stop_; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-        } else if (path != "/ok") {
-            head = "HTTP/1.1 404 Not Found\r\n";
-        }
-        const std::string reply =
-            head + "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> connections_{0};
-    std::thread thread_;
-};
 
 class WebRequestsTest : public testing_support::EngineFixture {
 protected:
@@ -114,6 +25,16 @@ protected:
         limits.maxBytes = 16 * 1024;
         limits.maxRedirects = 3;
         web_ = &eng().addModule<WebRequests>(limits);
+        using Route = testing_support::LoopbackServer::Route;
+        server_.route("/ok", Route{200, "", "hello", 0});
+        server_.route("/big", Route{200, "", std::string(64 * 1024, 'x'), 0});
+        for (int hops = 1; hops <= 4; ++hops) {
+            const std::string next = hops > 1 ? "/redirect/" + std::to_string(hops - 1) : "/ok";
+            server_.route("/redirect/" + std::to_string(hops),
+                          Route{302, "Location: " + next + "\r\n", "", 0});
+        }
+        server_.route("/tofile", Route{302, "Location: file:///etc/hostname\r\n", "", 0});
+        server_.route("/slow", Route{200, "", "late", 2000});
     }
     void TearDown() override {
         engine::Application::setInternetReachable(false);
@@ -132,7 +53,7 @@ protected:
         return got;
     }
 
-    LoopbackServer server_;
+    testing_support::LoopbackServer server_;
     WebRequests* web_ = nullptr;
 };
 
