@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
@@ -29,6 +30,7 @@
 #include "game/scenes/gameplay/GameplayScenery.h"
 #include "game/scenes/gameplay/HelicopterBuilder.h"
 #include "game/scenes/gameplay/HudBuilder.h"
+#include "game/scenes/gameplay/ShareCardBuilder.h"
 #include "game/scenes/gameplay/SlingshotBuilder.h"
 #include "game/scenes/gameplay/SoundBoardBuilder.h"
 #include "game/scenes/gameplay/TutorialBuilder.h"
@@ -148,6 +150,7 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
     ui._soundManager = &sounds;
     refs = HudBuilder::build(scene, ui);
     TutorialBuilder::build(refs, ui);
+    ShareCardBuilder::build(engine::UiBuilder(*refs.canvas), ui);
     HudBuilder::wireWrongDirection<WrongDirectionAnimation>(refs.wrongDirection);
     holder.addComponent<HudGauges>();
     auto& touch = holder.addComponent<engine::VehicleTouchInput>();
