@@ -124,8 +124,14 @@ void Tutorial::showAccelerator() {
 }
 
 void Tutorial::LateUpdate() {
+    if (!onTutorialLevel()) {
+        return;
+    }
+    // The countdown's go shows the clock and the bars again: the tutorial has no clock to race.
+    engine::setActive(PlayerDistanceSlider, false);
+    engine::setActive(timer, false);
     // A run revived past the start keeps every control: its tutorial never began.
-    if (!started_ || !onTutorialLevel()) {
+    if (!started_) {
         return;
     }
     const TutorialButton* records[] = {&Accelerator, &Brake, &Left, &Right};

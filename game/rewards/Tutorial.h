@@ -44,8 +44,8 @@ public:
 
     void Awake() override;
     void Start() override;
-    /// Once the tutorial has begun, keeps the buttons not yet brought in off the screen, whatever else
-    /// shows the controls.
+    /// On the tutorial level keeps the clock and the rival's bar hidden and, once the tutorial has
+    /// begun, the buttons not yet brought in, whatever else shows them.
     void LateUpdate() override;
 
     void TutorialStart();

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 #include "game/autopilot/ScreenTouch.h"
 #include "game/level/GameManagerScript.h"
@@ -24,6 +25,7 @@ protected:
         bool pauseShownWhileDriving = false;
         bool slowed = false;
         bool rightShownBeforeItsTurn = false;
+        bool clockShownWhileDriving = false;
     };
     Watch run() {
         game::Autopilot* pilot = play(1, 0);
@@ -85,6 +87,7 @@ TEST_F(TutorialLevelTest, EveryButtonIsExplainedInSlowMotionAndAnsweredByAPress)
     EXPECT_TRUE(w.slowed);
     EXPECT_FALSE(w.pauseShownWhileDriving) << "pausing waits until the tutorial is over";
     EXPECT_FALSE(w.rightShownBeforeItsTurn) << "each button comes in with its explanation";
+    EXPECT_FALSE(w.clockShownWhileDriving) << "the tutorial has no clock to race";
 }
 
 TEST_F(TutorialLevelTest, AFinishedTutorialLevelShowsThePauseButtonAndRunsNoStep) {
