@@ -8,6 +8,7 @@
 #include "game/ads/IconAd.h"
 #include "game/ads/NativeBanner.h"
 #include "game/ads/PromotionConfig.h"
+#include "game/ads/ShareScreenShot.h"
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 
@@ -32,6 +33,18 @@ void PromotionBuilder::build(M_MenuController& menu) {
     icon.lastButton()->onClick.addListener([adRef] {
         if (adRef) {
             adRef->OpenAppLink();
+        }
+    });
+
+    // The game's own link: on a desktop it goes to the clipboard.
+    UiBuilder share = HudWidgets::roundButton(UiBuilder(*row), "ShareBtn", "green", "icon_plus", 110);
+    share.anchor({1, 0.5f}).pos({-620, 0});
+    auto& sharer = share.go().addComponent<ShareScreenShot>();
+    sharer.linkShare = config.shareLink;
+    const engine::Ref<ShareScreenShot> sharerRef = &sharer;
+    share.lastButton()->onClick.addListener([sharerRef] {
+        if (sharerRef) {
+            sharerRef->ShareGame_Simple();
         }
     });
 
