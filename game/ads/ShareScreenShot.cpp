@@ -92,7 +92,9 @@ engine::Routine ShareScreenShot::compose(float seconds) {
         }
         *got = true;
     });
-    co_await engine::WaitUntil([got] { return *got; });
+    while (!*got) {
+        co_await engine::NextFrame();
+    }
     if (square_.empty()) {
         engine::Log::info("ShareScreenShot: nothing was drawn to share");
         composing_ = false;
@@ -107,7 +109,9 @@ engine::Routine ShareScreenShot::compose(float seconds) {
         }
         *got = true;
     });
-    co_await engine::WaitUntil([got] { return *got; });
+    while (!*got) {
+        co_await engine::NextFrame();
+    }
     show(TempRawImage, card_);
     engine::setActive(SSPanel, false);
     engine::setActive(SharePanel, true);
