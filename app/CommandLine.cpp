@@ -78,6 +78,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.contentDir)) {
                 return r;
             }
+        } else if (a == "--online") {
+            o.online = true;
         } else if (a == "--log") {
             if (!value(o.logFile)) {
                 return r;
@@ -258,6 +260,7 @@ std::string usageText() {
            "  --frames N            stop after N frames\n"
            "  --seed N              seed the random source (default 1)\n"
            "  --log FILE            also write the engine log to FILE\n"
+           "  --online              treat the internet as reachable (off by default)\n"
            "  --ads SETTINGS        house ads settings, e.g. fill=0.8,latency=1.5\n"
            "  --report json         print one JSON object with the run's figures at exit\n"
            "  --device-memory MB    pretend the device has MB megabytes of memory\n"

@@ -40,6 +40,8 @@ struct Options {
     bool autopilot = false;
     /// `--autopilot idle`: the autopilot touches nothing and only reports how the run ended.
     bool autopilotIdle = false;
+    /// The internet counts as reachable (off: the game never waits on the network).
+    bool online = false;
     int levels = 1;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;

@@ -24,6 +24,7 @@ nlohmann::json levelJson(const game::LevelResult& l) {
         j["opponent_wrecks"] = l.opponentWrecks;
         j["track_length"] = l.trackLength;
     }
+    j["rank"] = l.rank;
     return j;
 }
 } // namespace

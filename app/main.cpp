@@ -4,6 +4,8 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferences.h"
 #include "engine/platform/StandardModules.h"
+#include "engine/platform/WebRequests.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
@@ -174,6 +177,10 @@ int run(const app::Options& o) {
     }
     auto prefs = openPreferences(engine::Paths::current());
     engine::Preferences::setCurrent(prefs.get());
+    engine::Application::setInternetReachable(o.online);
+    // Events queue in the cache folder for a later upload.
+    engine::Analytics analytics({engine::Paths::current().temporaryCachePath() / "analytics"});
+    engine::Analytics::setCurrent(&analytics);
 
     const auto wallStart = std::chrono::steady_clock::now();
     app::RunReport report;
@@ -194,6 +201,8 @@ int run(const app::Options& o) {
             // game's clock against the real one.
             engine::UiArt::atlas().texture()->image();
         }
+        // Fetches only while --online declares the internet reachable.
+        eng.addModule<engine::WebRequests>();
         if (o.rig == "look") {
             eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });
         } else if (o.rig == "ui") {
@@ -298,6 +307,8 @@ int run(const app::Options& o) {
         }
     }
     engine::Preferences::setCurrent(nullptr);
+    analytics.flush();
+    engine::Analytics::setCurrent(nullptr);
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     if (o.reportJson) {

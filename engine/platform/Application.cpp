@@ -1,5 +1,7 @@
 #include "engine/platform/Application.h"
 
+#include "engine/platform/Paths.h"
+
 #include "engine/core/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/util/Log.h"
@@ -120,6 +122,39 @@ bool Application::openUrl(std::string_view address) {
     const std::string url(address);
     if (!windowExists()) {
         Log::info("Open address (headless, not opened): " + url);
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::error("Could not open " + url + ": " + SDL_GetError());
+    }
+    return true;
+}
+
+bool Application::openFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto root = std::filesystem::weakly_canonical(Paths::current().root(), ec);
+    const auto target = std::filesystem::weakly_canonical(folder, ec);
+    const auto [rootEnd, unused] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    if (ec || rootEnd != root.end() || !std::filesystem::is_directory(target, ec)) {
+        Log::error("Refused to open the folder '" + folder.string() +
+                   "': only folders of the game's data are opened");
+        return false;
+    }
+    // Every byte but the unreserved ones and the separators is escaped, so the address stays one path.
+    std::string url = "file://";
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : target.string()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += c;
+        } else {
+            url += '%';
+            url += kHex[u >> 4];
+            url += kHex[u & 0xF];
+        }
+    }
+    if (!windowExists()) {
+        Log::info("Open folder (headless, not opened): " + url);
         return true;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {

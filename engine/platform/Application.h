@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ public:
     /// Opens an http or https address in the browser through SDL (never a shell). Anything else is
     /// refused with one log line; headless, the address is logged and not opened. True when accepted.
     static bool openUrl(std::string_view address);
+    /// Opens a folder inside the data root in the desktop's file manager, as a file address through SDL
+    /// (never a shell). Anything else is refused with one log line; headless, it is logged and not opened.
+    static bool openFolder(const std::filesystem::path& folder);
     /// Whether `address` is an http(s) address with a plain host, no user part, and only URL
     /// characters (percent escapes well formed).
     static bool isOpenableUrl(std::string_view address);

@@ -1,4 +1,5 @@
 #include "game/autopilot/Autopilot.h"
+#include "game/rewards/LeaderboardScript.h"
 
 #include "game/autopilot/ScreenTouch.h"
 
@@ -47,6 +48,8 @@ constexpr std::int64_t kBoostFinger = 12;
 // Below this share of its own top speed, on the ground and with the road clear, the car is boosted
 // back up: a stunt laid out for the starter car's speed must not meet a car slowed by a rough landing.
 constexpr float kBoostBelow = 0.85f;
+// The finger that answers the level tutorial's highlighted buttons.
+constexpr std::int64_t kTutorialFinger = 13;
 // Frames the finger takes to drag the car back, and holds it there before letting go.
 constexpr int kDragFrames = 18;
 constexpr int kHoldFrames = 6;
@@ -215,8 +218,15 @@ void Autopilot::Update() {
         }
         break;
     case Phase::Ended:
+        // The race is judged when it ends: the opponent drives on behind the end screen.
+        if (endedFor_ == 0.0f) {
+            wrecksAtEnd_ = opponentWrecks(*level);
+            opponentHomeAtEnd_ = level->_ai_complete_lvl;
+        }
         endedFor_ += engine::Engine::current().time().unscaledDeltaTime();
-        if (ScreenTouch::shown(hud->LevelCompleteP) || ScreenTouch::shown(hud->LevelFailedP) ||
+        // A player watches the leaderboard settle before leaving the end screen.
+        if (((ScreenTouch::shown(hud->LevelCompleteP) || ScreenTouch::shown(hud->LevelFailedP)) &&
+             boardSettled(*hud)) ||
             endedFor_ > kEndScreenWait || tutorialDone(*level)) {
             finish(*level, *hud);
         }
@@ -266,6 +276,7 @@ void Autopilot::drive(const UIController& hud, engine::Entity& car) {
     const HazardTiming::Pedal feet =
         watchHazards && body ? hazards_.advise(car, *body, engine::Engine::current().time().time())
                              : HazardTiming::Pedal::Gas;
+    answerTutorial(hud);
     pedal(feet == HazardTiming::Pedal::Gas, accelerating_, acceleratorAt_, kThrottleFinger, hud.GasBtn.get());
     pedal(feet == HazardTiming::Pedal::Brake, braking_, brakeAt_, kBrakeFinger, hud.Breakbtn.get());
     const auto* rotate = car.getComponent<CarRotate>();
@@ -275,6 +286,32 @@ void Autopilot::drive(const UIController& hud, engine::Entity& car) {
         Vector3::dot(body->velocity(), car.transform().forward()) * 3.6f < engine->maxSpeed * kBoostBelow;
     pedal(feet == HazardTiming::Pedal::Gas && slow, boosting_, boostAt_, kBoostFinger, boostButton_.get());
     fly(hud, car, engine::Engine::current().time().deltaTime());
+}
+
+void Autopilot::answerTutorial(const UIController& hud) {
+    const Tutorial* tutorial = Tutorial::_instance.get();
+    engine::Entity* wanted = tutorial ? tutorial->waitingButton() : nullptr;
+    engine::ScriptedInput* s = ScreenTouch::script();
+    engine::Vector2 at;
+    if (!wanted || wanted == answered_.get() || !s || !ScreenTouch::centreOf(wanted, at)) {
+        if (!wanted) {
+            answered_ = nullptr;
+        }
+        return;
+    }
+    // As a player would: a finger already on the button comes off, then a fresh press answers it.
+    if (wanted == hud.GasBtn.get() && accelerating_) {
+        s->touchUp(kThrottleFinger, acceleratorAt_);
+        accelerating_ = false;
+    } else if (wanted == hud.Breakbtn.get() && braking_) {
+        s->touchUp(kBrakeFinger, brakeAt_);
+        braking_ = false;
+    } else if (steering_ != 0) {
+        steer(hud, 0);
+    }
+    s->touchDown(kTutorialFinger, at).wait(2).touchUp(kTutorialFinger, at);
+    engine::Log::info("Autopilot: pressed " + wanted->name() + " for the tutorial");
+    answered_ = wanted;
 }
 
 void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
@@ -393,6 +430,7 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
     r.level = GameManagerScript::_currLevelSelected;
     r.clockLeft = level.M_timer;
     r.stars = level.Stars;
+    r.rank = LeaderboardScript::storedRank();
     if (hud) {
         r.frontFlips = hud->_frontFlip;
         r.backFlips = hud->_backFlip;
@@ -404,13 +442,17 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
             r.opponentProgress = rival->value();
         }
     }
-    if (const engine::Entity* rival = level.enemyCar.get()) {
-        if (const auto* health = rival->getComponent<HealthScript>()) {
-            r.opponentWrecks = health->wrecks;
-        }
-    }
+    const bool ended = phase_ == Phase::Ended;
+    r.opponentWrecks = ended ? wrecksAtEnd_ : opponentWrecks(level);
+    r.opponentFinished = ended ? opponentHomeAtEnd_ : level._ai_complete_lvl;
     r.trackLength = level.m_StartEndDist;
     return r;
+}
+
+int Autopilot::opponentWrecks(const GameManagerScript& level) {
+    const engine::Entity* rival = level.enemyCar.get();
+    const auto* health = rival ? rival->getComponent<HealthScript>() : nullptr;
+    return health ? health->wrecks : 0;
 }
 
 void Autopilot::finish(GameManagerScript& level, UIController& hud) {
@@ -470,6 +512,21 @@ bool Autopilot::reachedLastLevel() const {
     return std::any_of(done_.begin(), done_.end(), [](const LevelResult& r) {
         return r.outcome == "completed" && r.level >= LevelDescriptions::kLevelCount - 1;
     });
+}
+
+bool Autopilot::boardSettled(const UIController& hud) {
+    for (const engine::Ref<engine::Entity>& panel : {hud.LevelCompleteP, hud.LevelFailedP}) {
+        const engine::Entity* p = panel.get();
+        if (!ScreenTouch::shown(p)) {
+            continue;
+        }
+        for (const LeaderboardScript* board : p->getComponentsInChildren<LeaderboardScript>()) {
+            if (!board->settled()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Autopilot::tutorialDone(const GameManagerScript& level) {

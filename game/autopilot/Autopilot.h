@@ -56,18 +56,26 @@ private:
     void drive(const UIController& hud, engine::Entity& car);
     void fly(const UIController& hud, engine::Entity& car, float dt);
     void steer(const UIController& hud, int direction);
+    /// Presses the button the level tutorial is explaining, once per explanation.
+    void answerTutorial(const UIController& hud);
     void learnLabels(const UIController& hud);
     int flipDirection(bool front) const;
     void release();
     void finish(GameManagerScript& level, UIController& hud);
     static bool tutorialDone(const GameManagerScript& level);
+    /// No end screen's leaderboard is still moving its rows.
+    static bool boardSettled(const UIController& hud);
     LevelResult snapshot(const GameManagerScript& level, const UIController* hud) const;
+    /// Times the opponent has been wrecked so far this level.
+    static int opponentWrecks(const GameManagerScript& level);
 
     engine::Ref<GameManagerScript> level_;
     engine::Ref<Catapult> sling_;
     Phase phase_ = Phase::Waiting;
     std::vector<LevelResult> done_;
     int steering_ = 0;
+    /// The tutorial button last pressed in answer.
+    engine::Ref<engine::Entity> answered_;
     engine::Vector2 steeringAt_{};
     bool accelerating_ = false;
     engine::Vector2 acceleratorAt_{};
@@ -89,6 +97,9 @@ private:
     float airTime_ = 0.0f;
     float duty_ = 0.0f;
     float endedFor_ = 0.0f;
+    // The race as it stood when the level ended, before the end screen's wait.
+    int wrecksAtEnd_ = 0;
+    bool opponentHomeAtEnd_ = false;
 };
 
 } // namespace game

@@ -27,6 +27,10 @@ struct LevelResult {
     float opponentProgress = 0.0f;
     std::int32_t opponentWrecks = 0;
     float trackLength = 0.0f;
+    /// Racing only: whether the opponent had crossed the line when the race ended.
+    bool opponentFinished = false;
+    /// The player's leaderboard rank once the end screen has settled.
+    std::int32_t rank = 0;
 };
 
 } // namespace game

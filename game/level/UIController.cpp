@@ -1,4 +1,5 @@
 #include "game/level/UIController.h"
+#include "game/rewards/LeaderboardScript.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -7,6 +8,7 @@
 #include "engine/core/FindObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
@@ -149,6 +151,7 @@ void UIController::Start() {
         _countDownPanel = label->parent();
     }
     engine::setActive(_countDownPanel, true);
+    sendLevelStarted();
     if (engine::Entity* car = GameManagerScript::Vehicle.get()) {
         cr = car->getComponent<CarRotate>();
         _playerCar = car->getComponent<PlayerCar>();
@@ -778,6 +781,15 @@ void UIController::HintOk() {
     StartLevel();
 }
 
+void UIController::sendLevelStarted() {
+    const engine::Scene* scene = engine::Engine::current().scenes().activeScene();
+    const std::string name = scene ? scene->name() : std::string();
+    engine::Analytics::send("LevelStarted" + name,
+                            {{"scene", name},
+                             {"mode", std::to_string(LevelSetting::ModeNo)},
+                             {"level", std::to_string(GameManagerScript::_currLevelSelected)}});
+}
+
 void UIController::StartLevel() {
     playClick();
     setTimeScale(1.0f);
@@ -829,6 +841,9 @@ void UIController::LevelComlete() {
     }
     for (const Object& b : _lvlCompleteBtns) {
         engine::setActive(b, true);
+    }
+    if (LeaderboardScript* board = leaderboardScript.get()) {
+        board->LevelComplete = true;
     }
     engine::setActive(LevelCompleteP, true);
     engine::setActive(InGameUI, false);

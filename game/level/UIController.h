@@ -29,6 +29,7 @@ class VehicleTouchInput;
 namespace game {
 
 class CarRotate;
+class LeaderboardScript;
 class PlayerCar;
 class SoundManager;
 
@@ -162,6 +163,8 @@ public:
     Object BonuseLevelComplete_Panel;
     Label LevelCoins;
     Object go_rateUs;
+    /// The completion screen's leaderboard, told that the player climbs.
+    engine::Ref<LeaderboardScript> leaderboardScript;
 
     /// Coins paid per flip, in the flip rows and in the total alike.
     static constexpr std::int32_t kCoinsPerFlip = 50;
@@ -242,6 +245,8 @@ private:
     void endSlingshotHint();
     void pressScale(const Object& button, bool pressed);
     void playClick();
+    /// "LevelStarted" followed by the scene's name, with the scene, mode and level as parameters.
+    void sendLevelStarted();
     void setPaused(bool paused);
     void showCountSprite(std::size_t index);
     bool askForVideo(RewardedVideoType kind);

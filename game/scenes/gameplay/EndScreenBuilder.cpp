@@ -8,8 +8,10 @@
 #include "engine/ui/UiRect.h"
 #include "game/level/Revive.h"
 #include "game/level/UIController.h"
+#include "game/rewards/LeaderboardScript.h"
 #include "game/scenes/gameplay/ConfettiRain.h"
 #include "game/scenes/gameplay/HudWidgets.h"
+#include "game/scenes/gameplay/LeaderboardBuilder.h"
 
 #include <string>
 
@@ -198,6 +200,7 @@ void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudB
     hud._go_lvl_complete_loadNExtLvlbtn = buttons.back();
     hud._restartBtns.push_back(buttons.front());
     hud._nextBtns.push_back(buttons.back());
+    hud.leaderboardScript = &LeaderboardBuilder::build(box, true);
     panel.go().setActive(false);
 
     UiBuilder confetti = root.child("_confettiGo");
@@ -252,6 +255,7 @@ void EndScreenBuilder::failure(const UiBuilder& root, UIController& hud, HudBuil
     countdown.RevivePopup = &offer.go();
     countdown.DontFallImage = refs.gameOver;
     countdown.ObjectiveText = refs.levelFaild;
+    LeaderboardBuilder::build(box, false);
     hud.LevelFailedP->setActive(false);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
@@ -17,17 +19,21 @@
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
 #include "game/level/UIController.h"
+#include "game/rewards/RandomEnemyName.h"
 #include "game/rewards/RewardHandler.h"
 #include "game/scenes/LevelDescriptions.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/scenes/TutorialTrack.h"
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/cars/CarTemplates.h"
 #include "game/scenes/gameplay/GameplayCameras.h"
 #include "game/scenes/gameplay/GameplayScenery.h"
 #include "game/scenes/gameplay/HelicopterBuilder.h"
 #include "game/scenes/gameplay/HudBuilder.h"
+#include "game/scenes/gameplay/ShareCardBuilder.h"
 #include "game/scenes/gameplay/SlingshotBuilder.h"
 #include "game/scenes/gameplay/SoundBoardBuilder.h"
+#include "game/scenes/gameplay/TutorialBuilder.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/vehicle/FuelSystem.h"
 #include "game/vehicle/HealthScript.h"
@@ -56,13 +62,33 @@ void layerRules() {
     engine::Physics::ignoreLayerCollision(HealthScript::kWreckLayer, LevelRuntimeGenerator::kPlayerLayer);
 }
 
+constexpr std::size_t kRotateHintLevels = 2;
+
+// The opponent's first name floats over its roof, facing the chasing camera.
+void nameTag(Entity& car) {
+    Entity& tag = car.createChild("EnemyName");
+    tag.transform().setLocalPosition({0.0f, 2.4f, 0.0f});
+    auto& text = tag.addComponent<engine::TextMesh>();
+    text.fontStyle = engine::FontAtlas::Style::Bold;
+    text.characterSize = 0.7f;
+    text.color = engine::Color::fromRgba8(255, 214, 40);
+    tag.addComponent<RandomEnemyName>().tmpEnemyName = &text;
+}
+
 void tracks(engine::Scene& scene) {
     layerRules();
     PatchCatalogue::registerPrefabs();
     auto& handler = scene.createObject("TracksHandler").addComponent<TracksHandler>();
     const auto& levels = LevelDescriptions::shared();
     for (std::size_t n = 0; n < levels.size(); ++n) {
-        handler.Tracks.push_back(TrackBuilder::prefab(levels[n], "Level_" + std::to_string(n), n == 0));
+        engine::Prefab track = TrackBuilder::prefab(levels[n], "Level_" + std::to_string(n), n == 0);
+        // The tutorial level teaches on its own track; the first levels after it point at the rotate buttons.
+        if (n == 0) {
+            track = TutorialTrack::tutorial(std::move(track));
+        } else if (n <= kRotateHintLevels) {
+            track = TutorialTrack::withRotateHint(std::move(track));
+        }
+        handler.Tracks.push_back(std::move(track));
     }
     // The opponent drives a different car on every level, held to the pace of the level against the
     // player's car.
@@ -73,6 +99,7 @@ void tracks(engine::Scene& scene) {
         const Entity* player = GameManagerScript::Vehicle.get();
         OpponentPace::apply(*car, level,
                             player ? player->getComponent<engine::VehicleController>() : nullptr);
+        nameTag(*car);
         return car;
     });
     // The runtime pieces under "ENEMY_LVL_POS" take the opponent's layer.
@@ -112,6 +139,8 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
     auto& ui = holder.addComponent<UIController>();
     ui._soundManager = &sounds;
     refs = HudBuilder::build(scene, ui);
+    TutorialBuilder::build(refs, ui);
+    ShareCardBuilder::build(engine::UiBuilder(*refs.canvas), ui);
     HudBuilder::wireWrongDirection<WrongDirectionAnimation>(refs.wrongDirection);
     holder.addComponent<HudGauges>();
     auto& touch = holder.addComponent<engine::VehicleTouchInput>();

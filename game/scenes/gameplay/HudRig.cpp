@@ -5,11 +5,16 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RotationTweener.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
+#include "game/ads/ShareScreenShot.h"
 #include "game/level/UIController.h"
+#include "game/scenes/gameplay/ShareCardBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +35,8 @@ enum Look {
     kBonus,
     kRate,
     kLoading,
-    kWrongWay
+    kWrongWay,
+    kShareCard
 };
 
 void setText(engine::Text* t, const char* text) {
@@ -55,6 +61,16 @@ void HudRig::build(engine::Scene& scene) {
     auto& rig = scene.createObject("HudRig").addComponent<HudRig>();
     rig.hud_ = &hud;
     rig.refs_ = HudBuilder::build(scene, hud);
+    ShareScreenShot& share = ShareCardBuilder::build(engine::UiBuilder(*rig.refs_.canvas), hud);
+    // A stand-in for the square cut of the screen: a sky over a road.
+    engine::Image shot(96, 96, engine::Color::fromHex(0x6FA8E8FF));
+    for (int y = 60; y < 96; ++y) {
+        for (int x = 0; x < 96; ++x) {
+            shot.setPixel(x, y,
+                          engine::Color::fromHex(std::abs(x - 48) < (y - 56) / 3 ? 0x4A4F5AFF : 0x58B048FF));
+        }
+    }
+    share.ssImage->texture = std::make_shared<engine::Texture>(std::move(shot));
 }
 
 void HudRig::Update() {
@@ -89,7 +105,8 @@ void HudRig::show(int look) {
          {hud.PausePanel.get(), hud.LevelCompleteP.get(), hud.LevelFailedP.get(), hud._confettiGo.get(),
           hud._m_SettingPanel ? &hud._m_SettingPanel->entity() : nullptr, hud.challengePopup.get(),
           hud._panelForRefillFuel.get(), hud.BonuseLevelComplete_Panel.get(), hud.go_rateUs.get(),
-          hud.LoadingPanel2.get()}) {
+          hud.LoadingPanel2.get(),
+          ShareScreenShot::instance ? ShareScreenShot::instance->SSPanel.get() : nullptr}) {
         if (panel) {
             panel->setActive(false);
         }
@@ -177,6 +194,11 @@ void HudRig::show(int look) {
         hud.wrongDirectionP->setActive(true);
         refs_.wrongDirection.sign->setAnchoredPosition({0.0f, 0.0f});
         refs_.wrongDirection.signText->setAnchoredPosition({0.0f, -172.0f});
+        break;
+    case kShareCard:
+        if (ShareScreenShot* share = ShareScreenShot::instance.get()) {
+            engine::setActive(share->SSPanel, true);
+        }
         break;
     case kLoading:
         hud.LoadingPanel2->setActive(true);

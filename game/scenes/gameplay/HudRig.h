@@ -21,7 +21,7 @@ public:
     /// Seconds each look stays up.
     static constexpr double kSlotSeconds = 2.0;
     /// Number of looks in one round.
-    static constexpr int kLooks = 12;
+    static constexpr int kLooks = 13;
 
     /// Fills `scene`; the HUD controller is kept idle so the looks are only the built objects.
     static void build(engine::Scene& scene);

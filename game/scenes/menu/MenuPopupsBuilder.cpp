@@ -12,6 +12,7 @@
 #include "game/rewards/ProfileScript.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/ProfileFlagList.h"
 
 #include <string>
 
@@ -263,12 +264,12 @@ void MenuPopupsBuilder::loading(const UiBuilder& canvas, Menu& menu) {
 }
 
 ProfileScript& MenuPopupsBuilder::profile(const UiBuilder& canvas, Menu& menu) {
-    UiBuilder box = HudWidgets::popup(canvas, "ProfilePanel", "blue", "YOUR PROFILE", {900, 700}, "green");
+    UiBuilder box = HudWidgets::popup(canvas, "ProfilePanel", "blue", "YOUR PROFILE", {1000, 860}, "green");
     engine::Entity& panel = *box.go().parent();
     auto& profile = panel.addComponent<ProfileScript>();
 
     UiBuilder nameRow = box.child("PlayerNameParent");
-    nameRow.pos({0, 150}).size({700, 120}).sliced("panel_cream");
+    nameRow.pos({0, 250}).size({700, 120}).sliced("panel_cream");
     UiBuilder typed = nameRow.child("Text");
     typed.stretch(30, 10, 30, 10).text("", 50, engine::TextAnchor::MiddleLeft, HudWidgets::kInkText, false);
     UiBuilder placeholder = nameRow.child("Placeholder");
@@ -283,9 +284,10 @@ ProfileScript& MenuPopupsBuilder::profile(const UiBuilder& canvas, Menu& menu) {
     field.characterLimit = 14;
     profile.PlayerName = &field;
     profile.PlayerNameParent = &nameRow.rect();
+    profile.nameParentObj = &nameRow.go();
 
     UiBuilder yearRow = box.child("yearParent");
-    yearRow.pos({0, -20}).size({560, 120}).sliced("panel_navy");
+    yearRow.pos({0, 90}).size({560, 120}).sliced("panel_navy");
     UiBuilder year = yearRow.child("YearText");
     year.stretch(120, 10, 120, 10);
     profile.YearText = &HudWidgets::label(year, "----", 56, HudWidgets::kGoldText);
@@ -297,10 +299,19 @@ ProfileScript& MenuPopupsBuilder::profile(const UiBuilder& canvas, Menu& menu) {
         arrow.lastButton()->onClick.addListener([p, direction = direction] {
             if (p) {
                 p->ChangeYear(direction);
+                // A chosen year ends the guided highlight.
+                p->HighlightCountryParent();
             }
         });
     }
     profile.yearParent = &yearRow.rect();
+    profile.yearParentObj = &yearRow.go();
+    field.onEndEdit.addListener([p](const std::string&) {
+        if (p) {
+            p->HighlightYearParent();
+        }
+    });
+    ProfileFlagList::build(box, profile);
 
     UiBuilder create =
         HudWidgets::wideButton(box, "CreateButton", "green", "icon_check", "LET'S RIDE", {460, 130});
@@ -310,6 +321,12 @@ ProfileScript& MenuPopupsBuilder::profile(const UiBuilder& canvas, Menu& menu) {
             p->SetProfileStats();
         }
     });
+    profile.CreateButton = &create.go();
+    // The guided highlight dims the box; the row being asked for is lifted above it.
+    UiBuilder dim = box.child("Panel");
+    dim.stretch().sliced("panel_navy", Color::fromHex(0x0A0F22B0));
+    profile.Panel = &dim.go();
+    dim.go().setActive(false);
     profile.MenuController = &menu;
     profile.Menu = menu._MenuPanel;
     panel.setActive(false);

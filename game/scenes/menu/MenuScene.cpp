@@ -27,6 +27,8 @@
 #include "game/scenes/menu/MenuPopupsBuilder.h"
 #include "game/scenes/menu/MenuStageBuilder.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/PromotionBuilder.h"
+#include "game/scenes/menu/RatingBuilder.h"
 #include "game/scenes/menu/ShopScreenBuilder.h"
 
 namespace game {
@@ -238,6 +240,8 @@ void MenuScene::build(engine::Scene& scene) {
 
     MenuPopupsBuilder::build(canvas, menu);
     ProfileScript& profile = MenuPopupsBuilder::profile(canvas, menu);
+    RatingBuilder::build(scene, canvas, menu);
+    PromotionBuilder::build(menu);
 
     engine::Entity& flowGo = scene.createObject("FlowManager");
     flowGo.setActive(false);

@@ -103,7 +103,7 @@ TEST_P(RacingLevelTest, BeatsTheOpponent) {
     const game::LevelResult r = playOne(2, level);
     ASSERT_EQ(r.outcome, "completed")
         << "level " << level << " failed: " << r.reason << " at progress " << r.progress;
-    EXPECT_FALSE(game::GameManagerScript::Instance()->_ai_complete_lvl);
+    EXPECT_FALSE(r.opponentFinished);
     const auto& record =
         game::GameEconomy::shared().level_details_For_Racing[static_cast<std::size_t>(level - 1)];
     EXPECT_TRUE(record.Completed());
