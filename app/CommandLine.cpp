@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
 namespace {
 constexpr int kLastLevel = 30;
+// Ten years either way: far enough for any test, near enough that dates stay in range.
+constexpr float kMaxClockOffsetHours = 24.0f * 3660.0f;
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -199,6 +202,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.levels = static_cast<int>(*n);
+        } else if (a == "--clock-offset") {
+            if (!value(v)) {
+                return r;
+            }
+            const auto h = engine::parseFloat(v);
+            if (!h || std::abs(*h) > kMaxClockOffsetHours) {
+                r.error = "--clock-offset needs a number of hours, not '" + v + "'";
+                return r;
+            }
+            o.clockOffsetHours = *h;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
@@ -256,6 +269,7 @@ std::string usageText() {
            "                        without --play it starts as a new player would, from the launch\n"
            "  --levels N            with --autopilot: play N levels one after another (without\n"
            "                        --play: won levels picked in the menu, back home after each)\n"
+           "  --clock-offset HOURS  move the clock of chests and daily gifts HOURS ahead (negative: back)\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\" (with --headless for ramp)\n"
            "  --rig ramp            without --headless: watch the ramp rig in the window\n"

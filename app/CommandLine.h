@@ -39,6 +39,8 @@ struct Options {
     /// `--autopilot idle`: the autopilot touches nothing and only reports how the run ended.
     bool autopilotIdle = false;
     int levels = 1;
+    /// `--clock-offset HOURS`: the game's real-time rules (chests, daily gifts) read a clock this far ahead.
+    double clockOffsetHours = 0.0;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;
 };

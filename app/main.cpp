@@ -15,6 +15,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/Log.h"
+#include "engine/util/OffsetClock.h"
 #include "engine/util/Random.h"
 #include "game/ads/AdsBuilder.h"
 #include "game/autopilot/Autopilot.h"
@@ -23,6 +24,7 @@
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/menu/M_MenuController.h"
+#include "game/rewards/TreasureContent.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelLauncher.h"
@@ -124,8 +126,15 @@ int run(const app::Options& o) {
         std::cerr << "stuntcar: " << *error << "\n";
         return kExitBadContent;
     }
+    if (auto error =
+            game::loadTreasureContent(contentDir + "/treasure.json", game::TreasureContent::shared())) {
+        std::cerr << "stuntcar: " << *error << "\n";
+        return kExitBadContent;
+    }
     auto prefs = openPreferences(engine::Paths::current());
     engine::Preferences::setCurrent(prefs.get());
+    const engine::OffsetClock movedClock(engine::Clock::current(), o.clockOffsetHours);
+    engine::Clock::setCurrent(&movedClock);
 
     const auto wallStart = std::chrono::steady_clock::now();
     app::RunReport report;
@@ -234,6 +243,7 @@ int run(const app::Options& o) {
         }
     }
     engine::Preferences::setCurrent(nullptr);
+    engine::Clock::setCurrent(nullptr);
     report.wallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     if (o.reportJson) {

@@ -65,6 +65,9 @@ private:
     engine::Ref<Catapult> sling_;
     Phase phase_ = Phase::Waiting;
     std::vector<LevelResult> done_;
+    // Frames a tapped popup takes to close.
+    static constexpr int kPopupFrames = 6;
+    int popupWait_ = 0;
     int steering_ = 0;
     engine::Vector2 steeringAt_{};
     bool accelerating_ = false;

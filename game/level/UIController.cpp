@@ -1,4 +1,6 @@
 #include "game/level/UIController.h"
+#include "game/rewards/TreasureManager.h"
+#include "game/rewards/TreasureTutorial.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -839,9 +841,23 @@ void UIController::LevelComlete() {
         hideBanner();
         showBanner(AdPlacement::LevelSuccess);
     }));
+    giveChest();
     startRoutine(
         WaitForSecondsAndExecuteRealTime(2.0f, [this] { screenInterstitial(AdPlacement::LevelSuccess); }));
     FlowManager::Level1(1);
+}
+
+// The level's chest, and its award popup when one was given in this run.
+void UIController::giveChest() {
+    TreasureManager* chests = TreasureManager::instance.get();
+    if (!chests || TreasureManager::treasureAssigned) {
+        return;
+    }
+    const int before = chests->ReturnEmptySlot();
+    chests->assignTreasure();
+    if (before >= 0) {
+        chests->ShowTreasureRewardedPanel();
+    }
 }
 
 void UIController::CongoScreent_Rewareded_video_success() {
@@ -934,8 +950,18 @@ void UIController::ClaimDoubleRewardVideo() {
     askForVideo(RewardedVideoType::levelCoinsDiamonds2x);
 }
 
-// Opens the chest manager's panel (and the first chest tutorial on level 1) once the chests exist.
-void UIController::ShowTreasurePanel() {}
+void UIController::ShowTreasurePanel() {
+    TreasureManager* chests = TreasureManager::instance.get();
+    if (!chests) {
+        return;
+    }
+    chests->showTreasurePanel();
+    if (!TreasureTutorial::isTutorial() && GameManagerScript::_currLevelSelected == 1) {
+        if (TreasureTutorial* t = chests->tutorial.get()) {
+            t->showOnePart();
+        }
+    }
+}
 
 void UIController::BonuseLevelComplete() {
     engine::setActive(BonuseLevelComplete_Panel, true);
