@@ -162,15 +162,6 @@ void readEconomy(const Reader& root, GameEconomy& e) {
     }
 }
 
-std::string joinPath(const std::vector<std::string>& path) {
-    std::string out;
-    for (const std::string& p : path) {
-        const bool index = !p.empty() && p.find_first_not_of("0123456789") == std::string::npos;
-        out += index ? "[" + p + "]" : (out.empty() ? "" : ".") + p;
-    }
-    return out.empty() ? "(document)" : out;
-}
-
 } // namespace
 
 std::optional<std::string> parseEconomyContent(std::string_view text, std::string_view sourceName,
@@ -187,7 +178,7 @@ std::optional<std::string> parseEconomyContent(std::string_view text, std::strin
         readEconomy(Reader(doc, {}), fresh);
     } catch (const ContentFault& f) {
         return std::string(sourceName) + ":" + std::to_string(engine::jsonLineOf(text, f.path)) + ": " +
-               joinPath(f.path) + " " + f.what;
+               engine::jsonPathText(f.path) + " " + f.what;
     }
     out = std::move(fresh);
     return std::nullopt;

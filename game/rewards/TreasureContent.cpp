@@ -132,15 +132,6 @@ void read(const json& root, TreasureContent& out) {
     }
 }
 
-std::string joined(const std::vector<std::string>& path) {
-    std::string out;
-    for (const std::string& p : path) {
-        const bool index = !p.empty() && p.find_first_not_of("0123456789") == std::string::npos;
-        out += index ? "[" + p + "]" : (out.empty() ? "" : ".") + p;
-    }
-    return out.empty() ? "(document)" : out;
-}
-
 } // namespace
 
 TreasureContent& TreasureContent::shared() {
@@ -169,7 +160,7 @@ std::optional<std::string> parseTreasureContent(std::string_view text, std::stri
         read(doc, fresh);
     } catch (const Fault& f) {
         return std::string(sourceName) + ":" + std::to_string(engine::jsonLineOf(text, f.path)) + ": " +
-               joined(f.path) + " " + f.what;
+               engine::jsonPathText(f.path) + " " + f.what;
     }
     out = std::move(fresh);
     return std::nullopt;

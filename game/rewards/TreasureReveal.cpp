@@ -225,8 +225,13 @@ void TreasureReveal::UpdateCoinData(Card& card) {
 
 void TreasureReveal::rewarded(Card& card) {
     ++cardsRevealed;
-    engine::Log::info("Card revealed: " + std::to_string(static_cast<int>(card.CardType)) + " " +
-                      std::to_string(card.index));
+    static const char* const kKinds[] = {"car", "upgrade", "coins"};
+    std::string shown = std::string("Card revealed: ") + kKinds[static_cast<int>(card.CardType)] + " " +
+                        std::to_string(card.index);
+    if (card.CardType == Card::Cards::Upgrade) {
+        shown += " level " + std::to_string(static_cast<int>(card.upgradeLevel));
+    }
+    engine::Log::info(shown);
     for (const auto& c : CardsConfetti) {
         engine::setActive(c, true);
     }
