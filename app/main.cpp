@@ -24,7 +24,10 @@
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/menu/M_MenuController.h"
+#include "game/rewards/DailyRewared.h"
 #include "game/rewards/TreasureContent.h"
+#include "game/rewards/TreasureManager.h"
+#include "game/rewards/TreasureReveal.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelLauncher.h"
@@ -236,6 +239,13 @@ int run(const app::Options& o) {
         }
         report.coins = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_of_Coins, 0);
         report.diamonds = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0);
+        if (const game::TreasureManager* chests = game::TreasureManager::instance.get()) {
+            const auto kinds = chests->slotKinds();
+            report.chestSlots.assign(kinds.begin(), kinds.end());
+            report.mainSlotChest = chests->mainSlotKind();
+        }
+        report.cardsRevealed = game::TreasureReveal::cardsRevealed;
+        report.giftsClaimed = game::DailyRewared::claims;
         if (autopilot) {
             report.levels = autopilot->results();
         } else if (firstRun) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/util/Clock.h"
+#include "engine/util/ClockText.h"
 #include "engine/util/Log.h"
 #include "game/level/FlowManager.h"
 #include "game/level/GameManagerScript.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace game {
 
@@ -69,13 +69,6 @@ std::string TreasureManager::slotKey(int n) {
 
 std::string TreasureManager::slotTreasureKey(int n) {
     return "Slot" + std::to_string(n) + "Treasure";
-}
-
-std::string TreasureManager::timeText(engine::TimeSpan span) {
-    char shown[40];
-    std::snprintf(shown, sizeof shown, "%02d:%02d:%02d", std::clamp(span.hours(), 0, 23),
-                  std::clamp(span.minutes(), 0, 59), std::clamp(span.seconds(), 0, 59));
-    return shown;
 }
 
 const TreasureContent& TreasureManager::chests() const {
@@ -157,7 +150,7 @@ void TreasureManager::ChangeImages(int slot, int kind, bool occupied) {
                                            ? engine::TimeSpan::fromSeconds(3.0)
                                            : chest->OpeningTime;
         if (label) {
-            label->setText(timeText(shown));
+            label->setText(engine::clockText(shown));
         }
         if (engine::Entity* parent = ChestParent[s].get(); parent && chestTemplate) {
             chestsSprites_[s] = &chestTemplate(*parent, kind);
@@ -356,11 +349,11 @@ void TreasureManager::showTime(engine::TimeSpan left) {
     // Whole seconds still to go, so the label reaches 00:00:00 as the chest becomes ready.
     const engine::TimeSpan shown = engine::TimeSpan::fromSeconds(std::ceil(left.totalSeconds() - 1e-6));
     if (engine::Text* t = TimeUI.get()) {
-        t->setText(timeText(shown));
+        t->setText(engine::clockText(shown));
     }
     if (TreasureTutorial* t = tutorial.get(); t && !TreasureTutorial::isTutorial()) {
         if (engine::Text* r = t->RemainingText.get()) {
-            r->setText(timeText(shown));
+            r->setText(engine::clockText(shown));
         }
     }
 }

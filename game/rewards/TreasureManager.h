@@ -118,9 +118,6 @@ public:
     /// Time left on the main slot's chest (zero when ready).
     engine::TimeSpan remaining() const;
 
-    /// Time text "{0:D2}:{1:D2}:{2:D2}" of the span's hours, minutes and seconds (days not shown).
-    static std::string timeText(engine::TimeSpan span);
-
 private:
     const TreasureContent& chests() const;
     const TreasureChest* kindOf(int kind) const;

@@ -25,6 +25,7 @@
 #include "game/scenes/menu/GarageScreenBuilder.h"
 #include "game/scenes/menu/LevelScreenBuilder.h"
 #include "game/scenes/menu/MenuPopupsBuilder.h"
+#include "game/scenes/menu/MenuRewardsBuilder.h"
 #include "game/scenes/menu/MenuStageBuilder.h"
 #include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/menu/ShopScreenBuilder.h"
@@ -237,6 +238,7 @@ void MenuScene::build(engine::Scene& scene) {
     CharacterScreenBuilder::build(scene, characters.go(), shop);
 
     MenuPopupsBuilder::build(canvas, menu);
+    MenuRewardsBuilder::build(canvas, menu, shop);
     ProfileScript& profile = MenuPopupsBuilder::profile(canvas, menu);
 
     engine::Entity& flowGo = scene.createObject("FlowManager");

@@ -5,6 +5,7 @@
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/level/FlowManager.h"
 #include "game/menu/M_MenuController.h"
+#include "game/rewards/DailyRewared.h"
 #include "game/scenes/LevelLauncher.h"
 #include "support/GameplayFixture.h"
 
@@ -63,6 +64,9 @@ protected:
         for (const game::LevelResult& r : pilot_->results()) {
             coins += r.levelCoins + r.creditedCoins;
         }
+        // A fresh install's first daily gift, claimed once home.
+        EXPECT_EQ(game::DailyRewared::claims, 1);
+        coins += game::GameEconomy::shared().daily_Rewards.at(0).Coins;
         return coins;
     }
 
