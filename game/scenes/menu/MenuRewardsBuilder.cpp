@@ -7,8 +7,10 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "game/data/GameEconomy.h"
+#include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
 #include "game/menu/M_ShopManager.h"
+#include "game/rewards/CardStats.h"
 #include "game/rewards/DailyRewared.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/MenuWidgets.h"
@@ -81,6 +83,9 @@ engine::Entity& dayPanel(UiBuilder& row, int day, const DailyReward& gift) {
 
 void MenuRewardsBuilder::build(const UiBuilder& canvas, Menu& menu, M_ShopManager& shop) {
     menuButtons(menu);
+    if (menu._CarEconomy && menu._VehicalSelectionPanel) {
+        garageCards(*menu._CarEconomy, *menu._VehicalSelectionPanel);
+    }
     UiBuilder box =
         HudWidgets::popup(canvas, "_dailyRewaredPanel", "navy", "DAILY GIFTS", {1500, 760}, "green");
     engine::Entity& panel = *box.go().parent();
@@ -144,6 +149,34 @@ void MenuRewardsBuilder::build(const UiBuilder& canvas, Menu& menu, M_ShopManage
     engine::Entity* icon = balance ? balance->findChild("Icon") : nullptr;
     if (icon) {
         daily.coinsFinalPos = icon->getComponent<engine::UiRect>();
+    }
+}
+
+// The garage's card plates follow the car tapped in its row.
+void MenuRewardsBuilder::garageCards(M_CarEconomy& garageRef, engine::Entity& cars) {
+    M_CarEconomy* garage = &garageRef;
+    engine::Entity* plate = garage->ProgressPanel.get();
+    if (!plate) {
+        return;
+    }
+    auto& stats = plate->addComponent<CardStats>();
+    stats.CardPanel = garage->CardPanel;
+    stats.UpgradePanel = garage->UpgradePanel;
+    stats.CardTxt = garage->CardTxt;
+    stats.UpgradeTxt = garage->UpgradeTxt;
+    stats.LevelTxt = garage->LevelTxt;
+    stats.UpgradefillImage = garage->UpgradefillImage;
+    const engine::Ref<CardStats> ref = &stats;
+    for (std::size_t i = 0; i < GameEconomy::shared().vehicles.size(); ++i) {
+        engine::Entity* b = cars.findDescendant("Car" + std::to_string(i));
+        engine::Button* button = b ? b->getComponent<engine::Button>() : nullptr;
+        if (button) {
+            button->onClick.addListener([ref, i] {
+                if (ref) {
+                    ref->show(static_cast<int>(i));
+                }
+            });
+        }
     }
 }
 

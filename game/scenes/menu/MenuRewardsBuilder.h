@@ -1,11 +1,13 @@
 #pragma once
 
 namespace engine {
+class Entity;
 class UiBuilder;
-}
+} // namespace engine
 
 namespace game {
 
+class M_CarEconomy;
 class M_MenuController;
 class M_ShopManager;
 
@@ -14,6 +16,8 @@ class M_ShopManager;
 class MenuRewardsBuilder {
 public:
     static void build(const engine::UiBuilder& canvas, M_MenuController& menu, M_ShopManager& shop);
+    /// The garage's card and upgrade plates, filled for the car tapped among `carsPanel`'s car buttons.
+    static void garageCards(M_CarEconomy& garage, engine::Entity& carsPanel);
 };
 
 } // namespace game
