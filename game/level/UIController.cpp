@@ -1,4 +1,5 @@
 #include "game/level/UIController.h"
+#include "game/rewards/ForceOpenTreasure.h"
 #include "game/rewards/TreasureManager.h"
 #include "game/rewards/TreasureTutorial.h"
 
@@ -853,10 +854,19 @@ void UIController::giveChest() {
     if (!chests || TreasureManager::treasureAssigned) {
         return;
     }
-    const int before = chests->ReturnEmptySlot();
+    const auto before = chests->slotKinds();
     chests->assignTreasure();
-    if (before >= 0) {
+    if (chests->slotKinds() != before) {
         chests->ShowTreasureRewardedPanel();
+        // The first chest: the hand points at the way to it.
+        ForceOpenTreasure* hint =
+            LevelCompleteP ? LevelCompleteP->getComponent<ForceOpenTreasure>() : nullptr;
+        if (hint && !TreasureTutorial::isTutorial()) {
+            hint->PlayHandSequence();
+        }
+    } else if (chests->AllSlotsFilled()) {
+        // No room for the chest: the player is told so rather than shown a chest that went nowhere.
+        chests->ShowAllSlotsOccupiedPanel();
     }
 }
 

@@ -170,7 +170,8 @@ void TreasureManager::ChangeImages(int slot, int kind, bool occupied) {
 void TreasureManager::assignTreasure() {
     if (!treasureAssigned) {
         treasure = GameManagerScript::_currLevelSelected == 1 ? 1 : 3;
-        for (int i = 0; i < kSlots; ++i) {
+        // Without the chest kinds there is nothing to give; no slot is marked full for nothing.
+        for (int i = 0; i < kSlots && kindOf(treasure); ++i) {
             const int value = prefs().getInt(slotKey(i), 0);
             if (value == 1) {
                 engine::Log::info("Slot " + std::to_string(i) + "is Filled");
@@ -225,13 +226,17 @@ void TreasureManager::ShowTreasureRewardedPanel() {
     }
     engine::setActive(TreasureRewardedPanel, true);
     if (AllSlotsFilled()) {
-        invoke("AllSlotsOccupied", 2.0f, [this] { engine::setActive(AllSlotsOccupiedPanel, true); });
+        invoke("AllSlotsOccupied", 2.0f, [this] { ShowAllSlotsOccupiedPanel(); });
     }
 }
 
 void TreasureManager::HideTreasureRewardedPanel() {
     playTap();
     engine::setActive(TreasureRewardedPanel, false);
+}
+
+void TreasureManager::ShowAllSlotsOccupiedPanel() {
+    engine::setActive(AllSlotsOccupiedPanel, true);
 }
 
 void TreasureManager::HideAllSlotsOccupiedPanel() {

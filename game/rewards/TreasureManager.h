@@ -92,6 +92,7 @@ public:
     /// The award popup of the last given chest.
     void ShowTreasureRewardedPanel();
     void HideTreasureRewardedPanel();
+    void ShowAllSlotsOccupiedPanel();
     void HideAllSlotsOccupiedPanel();
     void showTreasurePanel();
     void hideTreasurePanel();

@@ -10,6 +10,7 @@
 #include "game/level/UIController.h"
 #include "game/scenes/gameplay/ConfettiRain.h"
 #include "game/scenes/gameplay/HudWidgets.h"
+#include "game/scenes/treasure/TreasureHintBuilder.h"
 
 #include <string>
 
@@ -198,6 +199,7 @@ void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudB
     hud._go_lvl_complete_loadNExtLvlbtn = buttons.back();
     hud._restartBtns.push_back(buttons.front());
     hud._nextBtns.push_back(buttons.back());
+    TreasureHintBuilder::build(box, hud);
     panel.go().setActive(false);
 
     UiBuilder confetti = root.child("_confettiGo");

@@ -4,12 +4,10 @@
 #include "game/rewards/Card.h"
 #include "game/rewards/CardsConfig.h"
 #include "game/rewards/TreasureReveal.h"
+#include "support/CardLog.h"
 #include "support/TreasureFixture.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
-#include <sstream>
 
 namespace {
 
@@ -42,32 +40,6 @@ protected:
         simulate(2.0);
         return taps;
     }
-    // What the log says the cards gave: coins, and cards per store key.
-    std::pair<int, std::map<std::string, int>> credited() {
-        int coins = 0;
-        std::map<std::string, int> keys;
-        for (const std::string& line : engine::Log::captured()) {
-            const auto at = line.find("Card revealed: ");
-            if (at == std::string::npos) {
-                continue;
-            }
-            std::istringstream in(line.substr(at + 15));
-            std::string kind;
-            int index = 0;
-            in >> kind >> index;
-            if (kind == "coins") {
-                coins += index;
-            } else if (kind == "car") {
-                ++keys[game::CardsConfig::carCardsKey(index == 8 ? 9 : index)];
-            } else {
-                std::string word;
-                int level = 0;
-                in >> word >> level;
-                ++keys[game::CardsConfig::upgradeCardsKey(index, level)];
-            }
-        }
-        return {coins, keys};
-    }
 };
 
 TEST_F(CardRevealTest, ThreeCardsRevealedNormallyTakeThreeChestTapsAndPayOnceEach) {
@@ -77,10 +49,10 @@ TEST_F(CardRevealTest, ThreeCardsRevealedNormallyTakeThreeChestTapsAndPayOnceEac
     EXPECT_EQ(tapOut(0.5), 3);
     EXPECT_FALSE(reveal().revealing());
     EXPECT_EQ(game::TreasureReveal::cardsRevealed, 3);
-    const auto [coins, keys] = credited();
-    EXPECT_EQ(pref("GetCoins"), coins);
+    const auto log = testing_support::CardLog::read();
+    EXPECT_EQ(pref("GetCoins"), log.coins);
     int cardKeys = 0;
-    for (const auto& [key, n] : keys) {
+    for (const auto& [key, n] : log.keys) {
         EXPECT_EQ(pref(key), n) << key;
         cardKeys += n;
     }
@@ -114,7 +86,7 @@ TEST_F(CardRevealTest, FastTapsAfterAnEarlierRevealShowEveryCardOnceInTheQuickRe
     tapOut(2.5);
     EXPECT_FALSE(reveal().revealing());
     EXPECT_EQ(game::TreasureReveal::cardsRevealed, 6);
-    EXPECT_EQ(pref("GetCoins"), credited().first);
+    EXPECT_EQ(pref("GetCoins"), testing_support::CardLog::read().coins);
 }
 
 TEST_F(CardRevealTest, CoinCardsPayWholeHundredsOfTheirRange) {
