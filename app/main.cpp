@@ -6,6 +6,7 @@
 #include "engine/core/Entity.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferences.h"
@@ -136,6 +137,8 @@ int run(const app::Options& o) {
     }
     auto prefs = openPreferences(engine::Paths::current());
     engine::Preferences::setCurrent(prefs.get());
+    // A window may hand reminders to the desktop's notification service; headless they are logged.
+    engine::Notifications::current().setDesktop(!o.headless);
     const engine::OffsetClock movedClock(engine::Clock::current(), o.clockOffsetHours);
     engine::Clock::setCurrent(&movedClock);
 

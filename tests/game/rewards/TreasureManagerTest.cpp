@@ -254,4 +254,21 @@ TEST_F(TreasureManagerTest, QuittingAtTutorialPartTwoKeepsTheTutorialForTheRestO
     EXPECT_TRUE(shown("Part4"));
 }
 
+TEST_F(TreasureManagerTest, AReminderScheduledBeforeAQuitShowsAtTheNextLaunchOnceDue) {
+    stored(0, 2);
+    game::GameManagerScript::_currLevelSelected = 3;
+    launch();
+    manager().moveToMainSlot(0);
+    eng().applicationQuit();
+    clock_.advance(3.0 * 3600.0);
+    relaunch();
+    simulate(1.2);
+    EXPECT_TRUE(shown("ReminderToast"));
+    EXPECT_EQ(text(manager().ReminderToastText), "Your Rare chest is open!");
+    EXPECT_TRUE(engine::Notifications::current().pending().empty());
+    EXPECT_TRUE(manager().readyToClaim());
+    simulate(4.5);
+    EXPECT_FALSE(shown("ReminderToast"));
+}
+
 } // namespace
