@@ -101,7 +101,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             const auto names = game::Rigs::names();
             if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
                 r.error = "--rig takes 'ramp', 'flip', 'look', 'ui', 'hud', 'track:N', 'car:0'..'car:9' or "
-                          "'garage', 'shop', "
+                          "'garage', 'shop', 'chest', "
                           "not '" +
                           o.rig + "'";
                 return r;
@@ -241,7 +241,7 @@ std::optional<int> modeNumber(const std::string& name) {
 }
 
 bool isWindowRig(const std::string& rig) {
-    return rig == "look" || rig == "ui" || rig == "hud" || rig == "shop" ||
+    return rig == "look" || rig == "ui" || rig == "hud" || rig == "shop" || rig == "chest" ||
            game::TrackRig::levelOf(rig) >= 0 || game::CarLookRig::handles(rig);
 }
 
@@ -277,6 +277,7 @@ std::string usageText() {
            "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --rig hud             show the gameplay HUD and its panels in turn over a plain sky\n"
            "  --rig shop            show the shop and the character selection in turn\n"
+           "  --rig chest           show a chest's life in turn: award, slots, opening, stage and cards\n"
            "  --rig car:N           show player car N (0-9) turning on a podium in the window\n"
            "  --rig garage          show all ten player cars side by side in the window\n"
            "  --rig track:N[:side]  show level N's track with the car driving it, chased or from the side\n"

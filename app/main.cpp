@@ -40,6 +40,7 @@
 #include "game/scenes/rigs/RampRigScene.h"
 #include "game/scenes/rigs/Rigs.h"
 #include "game/scenes/rigs/UiShowcase.h"
+#include "game/scenes/treasure/ChestRig.h"
 
 #include <chrono>
 #include <cstdio>
@@ -164,6 +165,8 @@ int run(const app::Options& o) {
             eng.scenes().registerScene(0, "UiShowcase", [](engine::Scene& s) { game::UiShowcase::build(s); });
         } else if (o.rig == "hud") {
             eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
+        } else if (o.rig == "chest") {
+            eng.scenes().registerScene(0, "ChestRig", [](engine::Scene& s) { game::ChestRig::build(s); });
         } else if (o.rig == "shop") {
             eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
         } else if (o.rig == "ramp") {

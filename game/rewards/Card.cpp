@@ -15,7 +15,8 @@
 namespace game {
 
 namespace {
-constexpr float kShownY = 230.0f;
+// High on the screen, clear of the won-card label below it.
+constexpr float kShownY = 110.0f;
 constexpr float kSlideSeconds = 0.4f;
 constexpr float kPulseSeconds = 0.7f;
 } // namespace

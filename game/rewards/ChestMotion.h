@@ -21,7 +21,7 @@ public:
 
     /// The hinge the lid turns on, and how far it opens (degrees about x).
     engine::Ref<engine::Entity> lid;
-    float openAngle = -110.0f;
+    float openAngle = 110.0f;
     float speed = 1.0f;
 
     void OnEnable() override;

@@ -47,12 +47,16 @@ std::vector<std::string> carNames() {
 
 } // namespace
 
+void CardTemplates::warmUp() {
+    carPictures();
+}
+
 Card& CardTemplates::make(engine::Entity& parent, int drawn) {
     static const char* const kSkins[] = {"panel_blue", "panel_purple", "panel_orange"};
     static const char* const kCaptions[] = {"CAR CARD", "UPGRADE", "COINS"};
     const int k = std::clamp(drawn, 1, 3) - 1;
     UiBuilder card = UiBuilder(parent).child("Card");
-    card.pos({0, 230}).size({420, 560}).sliced(kSkins[k]);
+    card.pos({0, 110}).size({400, 540}).sliced(kSkins[k]);
     auto& c = card.go().addComponent<Card>();
     c.CardType = static_cast<Card::Cards>(k);
     c.RT = &card.rect();

@@ -286,6 +286,7 @@ TreasureManager& TreasureBuilder::build(engine::Scene& scene) {
     reveal.manager = &m;
     m.chestTemplate = chestIcon;
     reveal.cardTemplate = CardTemplates::make;
+    CardTemplates::warmUp();
     reveal.paintChest = [](engine::Entity& chest, int kind) {
         if (const TreasureChest* c = TreasureContent::shared().chest(kind)) {
             TreasureStageBuilder::paint(chest, *c);
