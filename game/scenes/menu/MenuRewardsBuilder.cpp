@@ -47,7 +47,7 @@ void menuButtons(Menu& menu) {
     menu.NotifyUI = &badge.go();
     badge.go().setActive(false);
 
-    UiBuilder gift = HudWidgets::roundButton(bottom, "DailyBtn", "green", "star", 110);
+    UiBuilder gift = HudWidgets::roundButton(bottom, "DailyBtn", "green", "coin", 110);
     gift.anchor({0, 0.5f}).pos({340, 0});
     MenuWidgets::onClick(*gift.lastButton(), &menu, [](Menu& m) { m.OpenDailyRewaredPanel(); });
     menu._MainMenuBtns.emplace_back(gift.lastButton());
