@@ -4,20 +4,17 @@
 #include "engine/core/Entity.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/Wait.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiTweens.h"
 #include "engine/util/Clock.h"
 #include "engine/util/ClockText.h"
 #include "engine/util/Log.h"
-#include "engine/util/Random.h"
 #include "game/ads/AdsManager.h"
 #include "game/data/GameEconomy.h"
 #include "game/menu/M_MenuController.h"
 #include "game/menu/M_ShopManager.h"
+#include "game/rewards/CoinFly.h"
 #include "game/rewards/RewardHandler.h"
 #include "game/vehicle/SoundManager.h"
 
@@ -226,24 +223,9 @@ void DailyRewared::CallAnim() {
 }
 
 engine::Routine DailyRewared::coinAnimation() {
-    const engine::Ref<engine::Entity> templ = coin;
-    const engine::Ref<engine::Entity> parent = dailyRewardParent;
-    const engine::Ref<engine::UiRect> target = coinsFinalPos;
-    engine::Random& random = engine::Random::global();
-    for (int wave = 0; wave < kCoinWaves && templ && parent && target; ++wave) {
-        for (int i = 0; i < kCoinsPerWave; ++i) {
-            engine::UiBuilder made = engine::UiBuilder(*parent).child("Coin");
-            const auto* model = templ->getComponent<engine::UiRect>();
-            made.size(model ? model->sizeDelta() : engine::Vector2{60, 60}).image("coin");
-            engine::Entity& c = made.go();
-            engine::UiRect& rt = made.rect();
-            rt.setAnchoredPosition(
-                {static_cast<float>(random.range(-300, 300)), static_cast<float>(random.range(-200, 200))});
-            c.setParent(target->entity().parent(), true);
-            engine::tweens::anchorPos(rt, target->anchoredPosition(), 0.5f).unscaled();
-            engine::tweens::scale(c.transform(), 0.5f, 0.5f).unscaled();
-            engine::destroy(&c, 0.5f);
-        }
+    CoinFly fly{coin, dailyRewardParent, coinsFinalPos, {-300, -200}, {300, 200}};
+    for (int wave = 0; wave < kCoinWaves; ++wave) {
+        fly.wave(kCoinsPerWave);
         co_await engine::WaitForSecondsRealtime(0.1f);
     }
 }

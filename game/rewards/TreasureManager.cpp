@@ -18,6 +18,7 @@
 #include "game/level/GameManagerScript.h"
 #include "game/level/UIController.h"
 #include "game/menu/M_MenuController.h"
+#include "game/rewards/DailyRewardCoins.h"
 #include "game/rewards/TreasureContent.h"
 #include "game/rewards/TreasureReveal.h"
 #include "game/rewards/TreasureTutorial.h"
@@ -252,6 +253,10 @@ void TreasureManager::showTreasurePanel() {
 
 void TreasureManager::hideTreasurePanel() {
     playTap();
+    // Shown again later, the counter shows the coins as they are.
+    if (DailyRewardCoins* counter = coinsWon.get()) {
+        counter->value = 0;
+    }
     engine::setActive(TreasurePanel, false);
     engine::setActive(TreasureCamera, false);
     if (M_MenuController* menu = M_MenuController::_instance.get()) {
@@ -474,6 +479,11 @@ void TreasureManager::OnMainTreasureButton() {
 
 void TreasureManager::animateToTreasurePanel() {
     engine::setActive(TreasurePanel, true);
+    if (DailyRewardCoins* counter = coinsWon.get(); counter && reveal && reveal->chestCoins() > 0) {
+        counter->value = reveal->chestCoins();
+        counter->entity().setActive(false);
+        counter->entity().setActive(true);
+    }
     engine::setActive(TreasureCamera, true);
     engine::setActive(RevealButton, false);
     if (engine::Entity* time = TimeUI ? TimeUI->entity().parent() : nullptr) {

@@ -24,6 +24,7 @@ namespace game {
 
 struct TreasureChest;
 struct TreasureContent;
+class DailyRewardCoins;
 class TreasureReveal;
 class TreasureTutorial;
 
@@ -74,6 +75,8 @@ public:
     /// Where a reminder shows when no desktop service takes it.
     engine::Ref<engine::Entity> ReminderToast;
     engine::Ref<engine::Text> ReminderToastText;
+    /// The chest coins on the panel, counting up by what a chest just gave.
+    engine::Ref<DailyRewardCoins> coinsWon;
     engine::Ref<TreasureReveal> reveal;
     /// Makes a kind's chest under a slot holder; the slot keeps it as its child 1.
     std::function<engine::Entity&(engine::Entity& parent, int kind)> chestTemplate;

@@ -63,6 +63,7 @@ void TreasureReveal::play(const std::shared_ptr<const engine::AudioClip>& clip) 
 
 void TreasureReveal::begin(int kind) {
     kind_ = kind;
+    chestCoins_ = 0;
     config().load();
     assignCards(kind);
     TreasureManager::click = true;
@@ -219,6 +220,7 @@ void TreasureReveal::UpdateCarUpgradeData(Card& card) {
 void TreasureReveal::UpdateCoinData(Card& card) {
     engine::Preferences& prefs = engine::Preferences::current();
     prefs.setInt("GetCoins", prefs.getInt("GetCoins", 0) + card.index);
+    chestCoins_ += card.index;
     changeWonCardText(std::to_string(card.index) + " Coins WON!");
     rewarded(card);
 }

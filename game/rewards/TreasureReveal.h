@@ -73,6 +73,8 @@ public:
     bool ShowingCardsDirect() const { return ShowingCardsDirect_; }
     bool revealing() const { return !cards_.empty(); }
     float animSpeed() const { return animSpeed_; }
+    /// Coins the coin cards of this chest gave.
+    int chestCoins() const { return chestCoins_; }
 
     void PlayChestAnimation(bool state);
     void ShowCardsDirect(bool advance);
@@ -101,6 +103,7 @@ private:
     std::vector<int> cardsArray_;
     std::vector<engine::Ref<Card>> cards_;
     int kind_ = 0;
+    int chestCoins_ = 0;
     int cardsShowingIndex_ = 0;
     bool invoked_ = false;
     float animSpeed_ = 1.0f;

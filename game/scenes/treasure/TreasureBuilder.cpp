@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/art/UiArt.h"
+#include "game/rewards/DailyRewardCoins.h"
 #include "game/rewards/TreasureAnimation.h"
 #include "game/rewards/TreasureContent.h"
 #include "game/rewards/TreasureManager.h"
@@ -67,6 +68,22 @@ void slotsPanel(const UiBuilder& canvas, TreasureManager& m) {
     UiBuilder close = HudWidgets::roundButton(panel, "CloseBtn", "red", "icon_close", 120);
     close.anchor({0, 1}).pos({90, -90});
     onClick(*close.lastButton(), &m, [](TreasureManager& t) { t.hideTreasurePanel(); });
+
+    UiBuilder coins = panel.child("ChestCoins");
+    coins.anchor({1, 1}).pos({-200, -90}).size({330, 96}).sliced("panel_navy");
+    coins.lastImage()->raycastTarget = false;
+    UiBuilder coinIcon = coins.child("Icon");
+    coinIcon.anchor({0, 0.5f}).pos({-14, 4}).size({108, 108}).image("coin");
+    UiBuilder amount = coins.child("Amount");
+    amount.stretch(104, 8, 28, 8);
+    auto& counter = coins.go().addComponent<DailyRewardCoins>();
+    counter.value = 0;
+    counter.updateText =
+        &HudWidgets::label(amount, "0", 52, HudWidgets::kGoldText, engine::TextAnchor::MiddleRight);
+    counter.coin = &coinIcon.go();
+    counter.dailyRewardParent = &panel.go();
+    counter.coinsFinalPos = &coinIcon.rect();
+    m.coinsWon = &counter;
 
     UiBuilder main = panel.child("MainSlotGB");
     main.pos({0, 150}).size({560, 420}).sliced("panel_purple");

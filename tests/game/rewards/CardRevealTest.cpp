@@ -3,6 +3,7 @@
 #include "game/rewards/CameraRaycast.h"
 #include "game/rewards/Card.h"
 #include "game/rewards/CardsConfig.h"
+#include "game/rewards/DailyRewardCoins.h"
 #include "game/rewards/TreasureReveal.h"
 #include "support/CardLog.h"
 #include "support/TreasureFixture.h"
@@ -63,6 +64,9 @@ TEST_F(CardRevealTest, ThreeCardsRevealedNormallyTakeThreeChestTapsAndPayOnceEac
     EXPECT_EQ(pref("Opening"), 0);
     EXPECT_TRUE(shown("TreasurePanel"));
     EXPECT_FALSE(TreasureManager::click);
+    // The panel's chest coins count up to what the coin cards gave.
+    simulate(4.0);
+    EXPECT_EQ(manager().coinsWon->coins(), pref("GetCoins"));
 }
 
 TEST_F(CardRevealTest, FastTapsAfterAnEarlierRevealShowEveryCardOnceInTheQuickReveal) {
