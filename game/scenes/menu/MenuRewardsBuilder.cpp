@@ -12,6 +12,7 @@
 #include "game/menu/M_ShopManager.h"
 #include "game/rewards/CardStats.h"
 #include "game/rewards/DailyRewared.h"
+#include "game/rewards/TreasureManager.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/MenuWidgets.h"
 
@@ -45,7 +46,9 @@ void menuButtons(Menu& menu) {
     mark.stretch(0, 6, 0, 0);
     HudWidgets::label(mark, "!", 30);
     menu.NotifyUI = &badge.go();
-    badge.go().setActive(false);
+    // A chest that became ready while the player was away is marked as the menu comes up.
+    const TreasureManager* chests = TreasureManager::instance.get();
+    badge.go().setActive(chests && chests->readyToClaim());
 
     UiBuilder gift = HudWidgets::roundButton(bottom, "DailyBtn", "green", "coin", 110);
     gift.anchor({0, 0.5f}).pos({340, 0});
