@@ -10,19 +10,43 @@
 #include "game/rewards/TreasureManager.h"
 #include "game/rewards/TreasureReveal.h"
 
+#include <algorithm>
+
 namespace game {
+
+namespace {
+// How far the camera leans in, and how quickly it gets there.
+constexpr float kLean = 0.8f;
+constexpr float kLeanRate = 3.0f;
+} // namespace
 
 void CameraRaycast::reset() {
     setEnabled(false);
     Reveal = false;
+    if (restKnown_) {
+        entity().transform().setLocalPosition(rest_);
+    }
     hitCount = 0;
     showDirect = false;
     timeRemaining = 2.0f;
     timetoClick = 2.0f;
 }
 
+// With "Reveal" on, the camera eases in towards the chest; off, back where it stood.
+void CameraRaycast::lean() {
+    engine::Transform& t = entity().transform();
+    if (!restKnown_) {
+        rest_ = t.localPosition();
+        restKnown_ = true;
+    }
+    const engine::Vector3 target = Reveal ? rest_ + t.localRotation() * engine::Vector3{0, 0, kLean} : rest_;
+    const float k = std::min(1.0f, kLeanRate * engine::Engine::current().time().unscaledDeltaTime());
+    t.setLocalPosition(t.localPosition() + (target - t.localPosition()) * k);
+}
+
 void CameraRaycast::Update() {
     engine::Engine& eng = engine::Engine::current();
+    lean();
     if (timerIsRunning) {
         timeRemaining -= eng.time().deltaTime();
         if (timeRemaining <= 0.0f) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 class Camera;
@@ -34,6 +35,12 @@ public:
     void Update() override;
     /// Back to the start for the next chest.
     void reset();
+
+private:
+    void lean();
+
+    bool restKnown_ = false;
+    engine::Vector3 rest_;
 };
 
 } // namespace game

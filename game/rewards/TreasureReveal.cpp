@@ -6,6 +6,8 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/routine/Wait.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -82,6 +84,14 @@ void TreasureReveal::begin(int kind) {
     }
     UpdateCardText(0);
     engine::setActive(ShineSprite, true);
+    if (engine::Entity* shine = ShineSprite.get()) {
+        shine->transform().setLocalScale({1, 1, 1});
+        engine::tweens::scale(shine->transform(), 1.12f, 1.2f)
+            .loops(-1, engine::LoopType::Yoyo)
+            .ease(engine::Ease::InOutSine)
+            .unscaled()
+            .target(shine);
+    }
     if (Chest && paintChest) {
         paintChest(*Chest, kind);
     }
@@ -346,7 +356,10 @@ void TreasureReveal::finish() {
     cardsShowingIndex_ = 0;
     invoked_ = false;
     engine::setActive(TAPTxt, false);
-    engine::setActive(ShineSprite, false);
+    if (engine::Entity* shine = ShineSprite.get()) {
+        engine::TweenManager::current().kill(shine);
+        shine->setActive(false);
+    }
     if (ChestMotion* motion = ChestAnimator.get()) {
         motion->SetTrigger("MoveUP");
     }
