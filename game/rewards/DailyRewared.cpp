@@ -81,12 +81,15 @@ void DailyRewared::DailyGiftAvail() {
     Days_ = travelTime_.days();
     if (Days_ > 0) {
         GetYourGift(static_cast<int>(Days_));
-        claimbtn_ = true;
-        setButtons(true);
-        if (engine::Text* t = remainingTimetxt.get()) {
-            t->setText("Collect You Rewared");
+        // The calendar rules that only count days leave nothing to claim: the countdown shows.
+        if (rewaredReady_) {
+            claimbtn_ = true;
+            setButtons(true);
+            if (engine::Text* t = remainingTimetxt.get()) {
+                t->setText("Collect You Rewared");
+            }
+            return;
         }
-        return;
     }
     const int pending = prefs().getInt(collectRewareddPRef, 0);
     if (pending >= 1 && pending <= kGifts) {

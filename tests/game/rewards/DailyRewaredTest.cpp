@@ -159,6 +159,33 @@ TEST_F(DailyRewaredTest, AGiftIsPaidOnceADayWhicheverWayTheClockIsTurned) {
     }
 }
 
+// The other two calendar rules only move the day counter and offer nothing.
+TEST_F(DailyRewaredTest, TheOtherCalendarRulesOnlyCountTheDays) {
+    struct Case {
+        const char* name;
+        int rule;
+        double hoursAgo;
+        int day;
+        int dayAfter;
+    };
+    const Case cases[] = {
+        {"rule 0 adds one day", 0, 50.0, 3, 4},
+        {"rule 0 goes back to 1 after 7", 0, 26.0, 7, 1},
+        {"rule 1 adds the whole days", 1, 50.0, 3, 5},
+        {"rule 1 wraps past 7", 1, 72.0, 6, 2},
+    };
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        daily().DailyRewardPAttern = c.rule;
+        granted(c.hoursAgo, c.day);
+        open();
+        EXPECT_FALSE(daily().rewaredReady());
+        EXPECT_EQ(prefs().getInt("M_Day", 0), c.dayAfter);
+        close();
+    }
+}
+
 TEST_F(DailyRewaredTest, TheDoubleClaimPaysTwiceTheGiftOnce) {
     load();
     const int before = coins();
