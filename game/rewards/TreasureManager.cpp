@@ -440,6 +440,9 @@ void TreasureManager::storeTimer() const {
 void TreasureManager::OnApplicationPause(bool paused) {
     if (paused) {
         storeTimer();
+        if (TreasureReveal* r = reveal.get(); r && r->revealing()) {
+            r->creditRemaining();
+        }
         return;
     }
     // Back from the background: the device clock again, but one set back gives no time back.
@@ -452,6 +455,9 @@ void TreasureManager::OnApplicationPause(bool paused) {
 
 void TreasureManager::OnApplicationQuit() {
     storeTimer();
+    if (TreasureReveal* r = reveal.get(); r && r->revealing()) {
+        r->creditRemaining();
+    }
 }
 
 void TreasureManager::OnMainTreasureButton() {

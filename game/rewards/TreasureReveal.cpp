@@ -350,6 +350,14 @@ void TreasureReveal::ShowAllCards() {
     }
 }
 
+void TreasureReveal::creditRemaining() {
+    for (const auto& card : cards_) {
+        if (Card* c = card.get()) {
+            c->UpdateData();
+        }
+    }
+}
+
 void TreasureReveal::finish() {
     fadeTo(CardsPanelBG.get(), 0.0f, 0.3f);
     TreasureManager::click = false;

@@ -81,6 +81,9 @@ public:
     void ShowCard();
     /// Shows and credits every card left at once (the stage's way out).
     void ShowAllCards();
+    /// Credits every card of the chest not credited yet, as the app goes away in the middle of a reveal:
+    /// the chest has left its slot, so its cards would be lost with it.
+    void creditRemaining();
 
     void UpdateCarData(Card& card);
     void UpdateCoinData(Card& card);

@@ -93,6 +93,44 @@ TEST_F(CardRevealTest, FastTapsAfterAnEarlierRevealShowEveryCardOnceInTheQuickRe
     EXPECT_EQ(pref("GetCoins"), testing_support::CardLog::read().coins);
 }
 
+// The chest has left its slot once opened: leaving the app in the middle of its reveal credits the
+// cards not shown yet, each once.
+TEST_F(CardRevealTest, LeavingTheAppDuringARevealCreditsTheCardsLeft) {
+    struct Case {
+        const char* name;
+        bool quit; // else it goes to the background
+    };
+    for (const Case& c : {Case{"quit", true}, Case{"background", false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Log::startCapture();
+        game::TreasureReveal::cardsRevealed = 0;
+        prefs_ = engine::MemoryPreferences();
+        game::GameManagerScript::_currLevelSelected = 1;
+        openFirstChest();
+        tapChest();
+        simulate(6.0); // the first card is shown and credited
+        ASSERT_EQ(game::TreasureReveal::cardsRevealed, 1);
+        if (c.quit) {
+            eng().applicationQuit();
+        } else {
+            eng().applicationPause(true);
+        }
+        EXPECT_EQ(game::TreasureReveal::cardsRevealed, 3);
+        eng().applicationPause(false);
+        reveal().ShowAllCards();
+        simulate(3.0);
+        EXPECT_EQ(game::TreasureReveal::cardsRevealed, 3) << "nothing is credited twice";
+        const auto log = testing_support::CardLog::read();
+        EXPECT_EQ(pref("GetCoins"), log.coins);
+        for (const auto& [key, n] : log.keys) {
+            EXPECT_EQ(pref(key), n) << key;
+        }
+        engine::destroy(&manager().entity());
+        step();
+        TreasureManager::resetClassState();
+    }
+}
+
 TEST_F(CardRevealTest, CoinCardsPayWholeHundredsOfTheirRange) {
     game::Card card;
     card.CardType = game::Card::Cards::Coin;
