@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace app {
 
 namespace {
 constexpr int kLastLevel = 30;
+// Ten years either way: far enough for any test, near enough that dates stay in range.
+constexpr float kMaxClockOffsetHours = 24.0f * 3660.0f;
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -117,7 +120,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             const auto names = game::Rigs::names();
             if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
                 r.error = "--rig takes 'ramp', 'flip', 'look', 'ui', 'hud', 'track:N', 'car:0'..'car:9' or "
-                          "'garage', 'shop', "
+                          "'garage', 'shop', 'chest', "
                           "not '" +
                           o.rig + "'";
                 return r;
@@ -218,6 +221,16 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 return r;
             }
             o.levels = static_cast<int>(*n);
+        } else if (a == "--clock-offset") {
+            if (!value(v)) {
+                return r;
+            }
+            const auto h = engine::parseFloat(v);
+            if (!h || std::abs(*h) > kMaxClockOffsetHours) {
+                r.error = "--clock-offset needs a number of hours, not '" + v + "'";
+                return r;
+            }
+            o.clockOffsetHours = *h;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;
@@ -247,7 +260,7 @@ std::optional<int> modeNumber(const std::string& name) {
 }
 
 bool isWindowRig(const std::string& rig) {
-    return rig == "look" || rig == "ui" || rig == "hud" || rig == "shop" ||
+    return rig == "look" || rig == "ui" || rig == "hud" || rig == "shop" || rig == "chest" ||
            game::TrackRig::levelOf(rig) >= 0 || game::CarLookRig::handles(rig);
 }
 
@@ -278,6 +291,7 @@ std::string usageText() {
            "                        without --play it starts as a new player would, from the launch\n"
            "  --levels N            with --autopilot: play N levels one after another (without\n"
            "                        --play: won levels picked in the menu, back home after each)\n"
+           "  --clock-offset HOURS  move the clock of chests and daily gifts HOURS ahead (negative: back)\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\" (with --headless for ramp)\n"
            "  --rig ramp            without --headless: watch the ramp rig in the window\n"
@@ -285,6 +299,7 @@ std::string usageText() {
            "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --rig hud             show the gameplay HUD and its panels in turn over a plain sky\n"
            "  --rig shop            show the shop and the character selection in turn\n"
+           "  --rig chest           show a chest's life in turn: award, slots, opening, stage and cards\n"
            "  --rig car:N           show player car N (0-9) turning on a podium in the window\n"
            "  --rig garage          show all ten player cars side by side in the window\n"
            "  --rig track:N[:side]  show level N's track with the car driving it, chased or from the side\n"

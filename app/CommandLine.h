@@ -43,6 +43,8 @@ struct Options {
     /// The internet counts as reachable (off: the game never waits on the network).
     bool online = false;
     int levels = 1;
+    /// `--clock-offset HOURS`: the game's real-time rules (chests, daily gifts) read a clock this far ahead.
+    double clockOffsetHours = 0.0;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;
 };

@@ -48,6 +48,10 @@ std::string reportJson(const RunReport& r) {
     j["diamonds"] = r.diamonds;
     if (!r.rig.is_null()) {
         j["rig"] = r.rig;
+    } else {
+        j["chests"] = {{"slots", r.chestSlots}, {"main_slot", r.mainSlotChest}};
+        j["cards_revealed"] = r.cardsRevealed;
+        j["daily_gifts_claimed"] = r.giftsClaimed;
     }
     if (!r.levels.empty()) {
         j.update(levelJson(r.levels.back()));

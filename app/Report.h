@@ -28,6 +28,12 @@ struct RunReport {
     /// The coin and diamond balances at the end.
     int coins = 0;
     int diamonds = 0;
+    /// The chests held at the end: kinds of the three slots and of the main slot (1 Common, 2 Rare,
+    /// 3 Epic, 0 none); cards revealed and daily gifts claimed in the run.
+    std::vector<int> chestSlots;
+    int mainSlotChest = 0;
+    int cardsRevealed = 0;
+    int giftsClaimed = 0;
     /// A rig's own figures, when a rig ran instead of the game.
     nlohmann::json rig;
     /// The level runs of a --play or --autopilot run, the last one also reported at the top level.

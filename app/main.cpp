@@ -9,6 +9,7 @@
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/Notifications.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/SqlitePreferences.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/art/SpriteAtlas.h"
 #include "engine/ui/art/UiArt.h"
 #include "engine/util/Log.h"
+#include "engine/util/OffsetClock.h"
 #include "engine/util/Random.h"
 #include "engine/util/WorkCounters.h"
 #include "game/ads/AdsBuilder.h"
@@ -33,6 +35,10 @@
 #include "game/data/PlayerNotice.h"
 #include "game/level/GraphicsTier.h"
 #include "game/menu/M_MenuController.h"
+#include "game/rewards/DailyRewared.h"
+#include "game/rewards/TreasureContent.h"
+#include "game/rewards/TreasureManager.h"
+#include "game/rewards/TreasureReveal.h"
 #include "game/scenes/AuthorTool.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelLauncher.h"
@@ -44,6 +50,7 @@
 #include "game/scenes/rigs/RampRigScene.h"
 #include "game/scenes/rigs/Rigs.h"
 #include "game/scenes/rigs/UiShowcase.h"
+#include "game/scenes/treasure/ChestRig.h"
 
 #include <algorithm>
 #include <chrono>
@@ -169,6 +176,11 @@ int run(const app::Options& o) {
         std::cerr << "stuntcar: " << *error << "\n";
         return kExitBadContent;
     }
+    if (auto error = game::loadTreasureContent(game::defaultContentDir() + "/treasure.json",
+                                               game::TreasureContent::shared())) {
+        std::cerr << "stuntcar: " << *error << "\n";
+        return kExitBadContent;
+    }
     const auto folderLock = engine::DataFolderLock::acquire(engine::Paths::current().root());
     if (folderLock.outcome != engine::DataFolderLock::Outcome::Held) {
         std::cerr << "stuntcar: " << folderLock.message << "\n";
@@ -181,6 +193,10 @@ int run(const app::Options& o) {
     // Events queue in the cache folder for a later upload.
     engine::Analytics analytics({engine::Paths::current().temporaryCachePath() / "analytics"});
     engine::Analytics::setCurrent(&analytics);
+    // A window may hand reminders to the desktop's notification service; headless they are logged.
+    engine::Notifications::current().setDesktop(!o.headless);
+    const engine::OffsetClock movedClock(engine::Clock::current(), o.clockOffsetHours);
+    engine::Clock::setCurrent(&movedClock);
 
     const auto wallStart = std::chrono::steady_clock::now();
     app::RunReport report;
@@ -209,6 +225,8 @@ int run(const app::Options& o) {
             eng.scenes().registerScene(0, "UiShowcase", [](engine::Scene& s) { game::UiShowcase::build(s); });
         } else if (o.rig == "hud") {
             eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
+        } else if (o.rig == "chest") {
+            eng.scenes().registerScene(0, "ChestRig", [](engine::Scene& s) { game::ChestRig::build(s); });
         } else if (o.rig == "shop") {
             eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
         } else if (o.rig == "ramp") {
@@ -300,6 +318,13 @@ int run(const app::Options& o) {
         }
         report.coins = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_of_Coins, 0);
         report.diamonds = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0);
+        if (const game::TreasureManager* chests = game::TreasureManager::instance.get()) {
+            const auto kinds = chests->slotKinds();
+            report.chestSlots.assign(kinds.begin(), kinds.end());
+            report.mainSlotChest = chests->mainSlotKind();
+        }
+        report.cardsRevealed = game::TreasureReveal::cardsRevealed;
+        report.giftsClaimed = game::DailyRewared::claims;
         if (autopilot) {
             report.levels = autopilot->results();
         } else if (firstRun) {
@@ -307,6 +332,7 @@ int run(const app::Options& o) {
         }
     }
     engine::Preferences::setCurrent(nullptr);
+    engine::Clock::setCurrent(nullptr);
     analytics.flush();
     engine::Analytics::setCurrent(nullptr);
     report.wallMs =

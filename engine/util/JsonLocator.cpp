@@ -135,4 +135,13 @@ int lineOfOffset(std::string_view text, std::size_t offset) {
            static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
+std::string jsonPathText(const std::vector<std::string>& path) {
+    std::string out;
+    for (const std::string& p : path) {
+        const bool index = !p.empty() && p.find_first_not_of("0123456789") == std::string::npos;
+        out += index ? "[" + p + "]" : (out.empty() ? "" : ".") + p;
+    }
+    return out.empty() ? "(document)" : out;
+}
+
 } // namespace engine

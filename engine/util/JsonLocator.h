@@ -11,6 +11,9 @@ namespace engine {
 /// not exist, the line of the deepest value that does is returned. Lines count from 1.
 int jsonLineOf(std::string_view text, const std::vector<std::string>& path);
 
+/// The path as a person reads it: "vehicles[2].name"; "(document)" for the root.
+std::string jsonPathText(const std::vector<std::string>& path);
+
 /// Line (from 1) of a byte offset in text.
 int lineOfOffset(std::string_view text, std::size_t offset);
 

@@ -1,4 +1,5 @@
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/RewardsPilot.h"
 #include "game/rewards/LeaderboardScript.h"
 
 #include "game/autopilot/ScreenTouch.h"
@@ -172,6 +173,15 @@ void Autopilot::beginRun(GameManagerScript& level) {
 void Autopilot::Update() {
     GameManagerScript* level = GameManagerScript::Instance();
     UIController* hud = UIController::Instance();
+    if (!idle && popupWait_ > 0) {
+        --popupWait_;
+        return;
+    }
+    // The chest won at the finish goes into its slot; its popup is tapped away before the end screen.
+    if (!idle && RewardsPilot::takeChestPopup(kTapFinger)) {
+        popupWait_ = kPopupFrames;
+        return;
+    }
     bool adBusy = false;
     if (const engine::Button* b =
             idle ? nullptr : ads.next(hud, engine::Engine::current().time().unscaledDeltaTime(), adBusy)) {

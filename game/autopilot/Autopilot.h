@@ -73,6 +73,9 @@ private:
     engine::Ref<Catapult> sling_;
     Phase phase_ = Phase::Waiting;
     std::vector<LevelResult> done_;
+    // Frames a tapped popup takes to close.
+    static constexpr int kPopupFrames = 6;
+    int popupWait_ = 0;
     int steering_ = 0;
     /// The tutorial button last pressed in answer.
     engine::Ref<engine::Entity> answered_;

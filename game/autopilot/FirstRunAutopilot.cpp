@@ -109,9 +109,15 @@ void FirstRunAutopilot::inMenu(M_MenuController& menu) {
         garageDone_ = false;
         buyTries_ = 0;
         busy_ = 0;
+        rewards_.newVisit();
         dropMenuPilot();
     }
     if (fillProfile()) {
+        return;
+    }
+    // The chests and the daily gift come first, while the menu's main screen shows them.
+    if (!menuPilot_ && rewards_.inMenu(menu)) {
+        waitFrames(kTapFrames);
         return;
     }
     // A bought car's celebration has the screen until its Next is tapped.
@@ -280,6 +286,12 @@ void FirstRunAutopilot::pickLevel() {
 
 void FirstRunAutopilot::headHome(M_MenuController& menu) {
     dropMenuPilot();
+    // Home at last: the day's gift is claimed before the run ends.
+    if (rewards_.claimGift(menu)) {
+        homeFor_ = 0;
+        waitFrames(kTapFrames);
+        return;
+    }
     if (menu.currentScreen() == M_MenuController::SelectScreen::menuScreen &&
         ScreenTouch::shown(menu._MenuPanel)) {
         if (++homeFor_ >= kHomeFrames) {

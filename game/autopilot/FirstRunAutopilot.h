@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/autopilot/LevelResult.h"
+#include "game/autopilot/RewardsPilot.h"
 
 #include <cstdint>
 #include <vector>
@@ -50,6 +51,9 @@ private:
     void dropMenuPilot();
     void waitFrames(int frames) { busy_ = frames; }
 
+    // A finger of its own for the chests and gifts.
+    static constexpr std::int64_t kRewardsFinger = 14;
+    RewardsPilot rewards_{kRewardsFinger};
     engine::Ref<Autopilot> pilot_;
     engine::Ref<MenuAutopilot> menuPilot_;
     engine::Ref<M_MenuController> visit_;

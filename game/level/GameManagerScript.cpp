@@ -1,5 +1,6 @@
 #include "game/level/GameManagerScript.h"
 #include "game/ads/AdsManager.h"
+#include "game/rewards/ForceOpenTreasure.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
@@ -550,8 +551,14 @@ void GameManagerScript::turningOffCamera() {
     }
 }
 
-// The chest hint on the completion screen shows the Next button; it comes with the treasure panel.
-void GameManagerScript::MovetoNextLevel() {}
+// After the chest opened from the completion screen, the chest hint gives the Next button back.
+void GameManagerScript::MovetoNextLevel() {
+    if (engine::Entity* hint = openTreasure.get()) {
+        if (ForceOpenTreasure* f = hint->getComponent<ForceOpenTreasure>()) {
+            f->MovetoNextLevel();
+        }
+    }
+}
 
 void GameManagerScript::UpdateLevelEconomy() {
     engine::Log::info("UpdateLevelEconomy");

@@ -1,5 +1,8 @@
 #include "game/level/UIController.h"
+#include "game/rewards/ForceOpenTreasure.h"
 #include "game/rewards/LeaderboardScript.h"
+#include "game/rewards/TreasureManager.h"
+#include "game/rewards/TreasureTutorial.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -852,9 +855,32 @@ void UIController::LevelComlete() {
         hideBanner();
         showBanner(AdPlacement::LevelSuccess);
     }));
+    giveChest();
     startRoutine(
         WaitForSecondsAndExecuteRealTime(2.0f, [this] { screenInterstitial(AdPlacement::LevelSuccess); }));
     FlowManager::Level1(1);
+}
+
+// The level's chest, and its award popup when one was given in this run.
+void UIController::giveChest() {
+    TreasureManager* chests = TreasureManager::instance.get();
+    if (!chests || TreasureManager::treasureAssigned) {
+        return;
+    }
+    const auto before = chests->slotKinds();
+    chests->assignTreasure();
+    if (chests->slotKinds() != before) {
+        chests->ShowTreasureRewardedPanel();
+        // The first chest: the hand points at the way to it.
+        ForceOpenTreasure* hint =
+            LevelCompleteP ? LevelCompleteP->getComponent<ForceOpenTreasure>() : nullptr;
+        if (hint && !TreasureTutorial::isTutorial()) {
+            hint->PlayHandSequence();
+        }
+    } else if (chests->AllSlotsFilled()) {
+        // No room for the chest: the player is told so rather than shown a chest that went nowhere.
+        chests->ShowAllSlotsOccupiedPanel();
+    }
 }
 
 void UIController::CongoScreent_Rewareded_video_success() {
@@ -947,8 +973,18 @@ void UIController::ClaimDoubleRewardVideo() {
     askForVideo(RewardedVideoType::levelCoinsDiamonds2x);
 }
 
-// Opens the chest manager's panel (and the first chest tutorial on level 1) once the chests exist.
-void UIController::ShowTreasurePanel() {}
+void UIController::ShowTreasurePanel() {
+    TreasureManager* chests = TreasureManager::instance.get();
+    if (!chests) {
+        return;
+    }
+    chests->showTreasurePanel();
+    if (!TreasureTutorial::isTutorial() && GameManagerScript::_currLevelSelected == 1) {
+        if (TreasureTutorial* t = chests->tutorial.get()) {
+            t->showOnePart();
+        }
+    }
+}
 
 void UIController::BonuseLevelComplete() {
     engine::setActive(BonuseLevelComplete_Panel, true);

@@ -229,6 +229,8 @@ public:
     /// The double offer's claim: asks for the video that pays the level's credit again.
     void ClaimDoubleRewardVideo();
     void ShowTreasurePanel();
+    /// Gives the level's chest and shows the award popup.
+    void giveChest();
     void RateUspopup(bool show);
     void RateNow();
 

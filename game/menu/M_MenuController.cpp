@@ -1,4 +1,5 @@
 #include "game/menu/M_MenuController.h"
+#include "game/rewards/TreasureManager.h"
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -661,6 +662,9 @@ void M_MenuController::CloseDailyRewaredPanel() {
 }
 
 void M_MenuController::ShowTreasurePanel() {
+    if (TreasureManager* chests = TreasureManager::instance.get()) {
+        chests->showTreasurePanel();
+    }
     engine::setActive(objectOf(_mainCamera), false);
     engine::setActive(_MenuPanel, false);
 }

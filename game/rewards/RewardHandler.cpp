@@ -1,6 +1,8 @@
 #include "game/rewards/RewardHandler.h"
+#include "game/rewards/DailyRewared.h"
 
 #include "engine/core/Entity.h"
+#include "engine/core/FindObject.h"
 #include "engine/util/Log.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"
@@ -78,8 +80,11 @@ void RewardHandler::RewardedAdCompletedCallback() {
             characters->TryOnceSuccess();
         }
         break;
-    // The daily gift calendar is not in the game yet.
     case RewardedVideoType::Claim2Xrewared:
+        if (DailyRewared* daily = engine::findObjectOfType<DailyRewared>()) {
+            daily->Claim2XrewaredSucces();
+        }
+        break;
     case RewardedVideoType::None:
     case RewardedVideoType::Coins2x:
         break;

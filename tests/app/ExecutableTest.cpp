@@ -1,4 +1,5 @@
 #include "engine/platform/SqlitePreferences.h"
+#include "game/data/EconomyContent.h"
 #include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,31 @@ TEST(Executable, BrokenContentStopsTheGameWithAClearError) {
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.out.find("economy.json:1: not valid JSON"), std::string::npos) << r.out;
     EXPECT_FALSE(std::filesystem::exists(dir + "/GameSave01.dat")) << "nothing runs on half-read data";
+}
+
+TEST(Executable, BrokenChestsStopTheGameWithAClearError) {
+    const std::string dir = freshDataDir("chests");
+    // The content folder applies to every file, so all of them come along and only the chests break.
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(game::defaultContentDir(), dir + "/content");
+    std::ofstream(dir + "/content/treasure.json") << "{\"chests\": []}";
+    const RunResult r =
+        runGame("--headless --frames 1 --data-dir " + dir + " --content-dir " + dir + "/content 2>&1");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.out.find("treasure.json:1: chests must hold the Common, Rare and Epic chests"),
+              std::string::npos)
+        << r.out;
+}
+
+TEST(Executable, TheReportListsTheChestsAndAClockOffsetMustBeHours) {
+    const RunResult r =
+        runGame("--headless --frames 2 --clock-offset 25 --report json --data-dir " + freshDataDir("offset"));
+    ASSERT_EQ(r.exitCode, 0);
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["chests"]["slots"], nlohmann::json::array({0, 0, 0}));
+    EXPECT_EQ(j["chests"]["main_slot"], 0);
+    EXPECT_EQ(j["cards_revealed"], 0);
+    EXPECT_EQ(runGame("--clock-offset soon").exitCode, 2);
 }
 
 TEST(Executable, RigRunsInsteadOfTheGameAndFoldsItsFiguresIntoTheReport) {

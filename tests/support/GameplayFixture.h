@@ -4,6 +4,7 @@
 #include "game/autopilot/Autopilot.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
+#include "game/rewards/TreasureContent.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelLauncher.h"
 #include "support/DataFixture.h"
@@ -20,6 +21,8 @@ protected:
         DataFixture::SetUp();
         ASSERT_FALSE(game::loadEconomyContent(game::defaultContentDir() + "/economy.json",
                                               game::GameEconomy::shared()));
+        ASSERT_FALSE(game::loadTreasureContent(game::defaultContentDir() + "/treasure.json",
+                                               game::TreasureContent::shared()));
         engine::addStandardModules(eng());
         game::registerScenes(eng().scenes());
     }

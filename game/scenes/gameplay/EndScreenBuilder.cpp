@@ -12,6 +12,7 @@
 #include "game/scenes/gameplay/ConfettiRain.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/gameplay/LeaderboardBuilder.h"
+#include "game/scenes/treasure/TreasureHintBuilder.h"
 
 #include <string>
 
@@ -201,6 +202,7 @@ void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudB
     hud._restartBtns.push_back(buttons.front());
     hud._nextBtns.push_back(buttons.back());
     hud.leaderboardScript = &LeaderboardBuilder::build(box, true);
+    TreasureHintBuilder::build(box, hud);
     panel.go().setActive(false);
 
     UiBuilder confetti = root.child("_confettiGo");

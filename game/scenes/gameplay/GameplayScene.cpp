@@ -161,6 +161,7 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
     level._Stars = refs.stars;
     level.playerSliderBg = refs.playerSliderBg;
     level.fadePanel = refs.fadePanel;
+    level.openTreasure = ui.LevelCompleteP;
     level.levelFaild = refs.levelFaild;
     level.gameOver = refs.gameOver;
     level._levelCompleteCamera = &camera;

@@ -25,6 +25,7 @@
 #include "game/scenes/menu/GarageScreenBuilder.h"
 #include "game/scenes/menu/LevelScreenBuilder.h"
 #include "game/scenes/menu/MenuPopupsBuilder.h"
+#include "game/scenes/menu/MenuRewardsBuilder.h"
 #include "game/scenes/menu/MenuStageBuilder.h"
 #include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/menu/PromotionBuilder.h"
@@ -239,6 +240,7 @@ void MenuScene::build(engine::Scene& scene) {
     CharacterScreenBuilder::build(scene, characters.go(), shop);
 
     MenuPopupsBuilder::build(canvas, menu);
+    MenuRewardsBuilder::build(canvas, menu, shop);
     ProfileScript& profile = MenuPopupsBuilder::profile(canvas, menu);
     RatingBuilder::build(scene, canvas, menu);
     PromotionBuilder::build(menu);

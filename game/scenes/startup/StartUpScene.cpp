@@ -22,6 +22,7 @@
 #include "game/menu/hintLoading.h"
 #include "game/scenes/LevelLauncher.h"
 #include "game/scenes/gameplay/HudWidgets.h"
+#include "game/scenes/treasure/TreasureBuilder.h"
 #include "game/ui/UiShashake.h"
 
 #include <string>
@@ -221,6 +222,7 @@ void StartUpScene::build(engine::Scene& scene) {
     engine::Entity& economy = scene.createObject("EconomyManager");
     economy.addComponent<EconomyManager>().Game_Eco = &GameEconomy::shared();
     AdsBuilder::build(scene);
+    TreasureBuilder::build(scene);
     if (goesStraightToALevel()) {
         scene.createObject("LevelLauncher").addComponent<LevelLauncher>();
         return;

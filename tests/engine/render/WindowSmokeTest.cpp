@@ -171,6 +171,22 @@ TEST(WindowSmokeHud, ScreenshotShowsTheDrivingButtons) {
     EXPECT_GT(sky[2], sky[0]) << "the middle of the screen is left to the sky";
 }
 
+// The chest stage: the 3D chest in its wood over the dark backdrop, with the tap hint under it.
+TEST(WindowSmokeChest, ScreenshotShowsTheChestOnItsStage) {
+    Picture pic;
+    if (!screenshot("chest", "8", pic)) {
+        GTEST_SKIP() << "no offscreen GL, no xvfb-run and no display";
+    }
+    ASSERT_FALSE(pic.rgba.empty());
+    EXPECT_GE(pic.colourCount(), 60u) << "a lit chest, its stand and the rays, not a blank screen";
+    const auto wood = pic.meanIn(0.46, 0.58, 0.48, 0.62);
+    EXPECT_GT(wood[0], wood[2] + 0.15) << "the Common chest's wood is brown";
+    const auto backdrop = pic.meanIn(0.02, 0.3, 0.08, 0.4);
+    EXPECT_LT(backdrop[0] + backdrop[1] + backdrop[2], 0.6) << "the stage's backdrop is dark";
+    const auto hint = pic.meanIn(0.40, 0.82, 0.60, 0.86);
+    EXPECT_GT(hint[0] + hint[1], 2.0 * hint[2] + 0.1) << "the gold tap hint";
+}
+
 } // namespace
 
 // The low tier draws the 3D view at half size and stretches it; the UI over it keeps full resolution,

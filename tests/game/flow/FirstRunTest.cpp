@@ -5,12 +5,17 @@
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/level/FlowManager.h"
 #include "game/menu/M_MenuController.h"
+#include "game/rewards/DailyRewared.h"
+#include "game/rewards/TreasureManager.h"
+#include "game/rewards/TreasureReveal.h"
 #include "game/scenes/LevelLauncher.h"
+#include "support/CardLog.h"
 #include "support/GameplayFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -63,6 +68,9 @@ protected:
         for (const game::LevelResult& r : pilot_->results()) {
             coins += r.levelCoins + r.creditedCoins;
         }
+        // A fresh install's first daily gift, claimed once home.
+        EXPECT_EQ(game::DailyRewared::claims, 1);
+        coins += game::GameEconomy::shared().daily_Rewards.at(0).Coins;
         return coins;
     }
 
@@ -141,6 +149,28 @@ TEST_F(FirstRunTest, BuysTheNextCarOnceTheCoinsCoverIt) {
     EXPECT_TRUE(cars[0].Equipped());
     EXPECT_EQ(prefs().getInt(game::M_StaticPrefStrings::No_of_Coins, 0), expectedCoins(cars[1].Coins_To_Buy));
     EXPECT_EQ(M_MenuController::_instance->currentScreen(), M_MenuController::SelectScreen::menuScreen);
+}
+
+// The Common chest of level 1 is opened at home and its cards are tapped out on the chest; the first
+// daily gift is claimed; the stores hold what the cards showed.
+TEST_F(FirstRunTest, AFreshInstallOpensItsFirstChestAndClaimsTheFirstGift) {
+    play(2);
+    ASSERT_TRUE(pilot_->finished());
+    const auto log = testing_support::CardLog::read();
+    EXPECT_EQ(game::TreasureReveal::cardsRevealed, 3);
+    EXPECT_EQ(log.cards, 3);
+    EXPECT_EQ(prefs().getInt("GetCoins", 0), log.coins);
+    for (const auto& [key, n] : log.keys) {
+        EXPECT_EQ(prefs().getInt(key, 0), n) << key;
+    }
+    const game::TreasureManager* chests = game::TreasureManager::instance.get();
+    ASSERT_TRUE(chests);
+    EXPECT_EQ(chests->slotKinds(), (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(prefs().getInt("MainSlot", -1), 0);
+    EXPECT_EQ(prefs().getInt("Opening", -1), 0);
+    EXPECT_EQ(game::DailyRewared::claims, 1);
+    EXPECT_EQ(prefs().getInt("LastCollectedGift", 0), 1);
+    EXPECT_EQ(prefs().getInt("M_Day", 0), 1);
 }
 
 } // namespace
