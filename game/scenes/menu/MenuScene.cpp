@@ -21,6 +21,7 @@
 #include "game/rewards/RewardHandler.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/CharacterScreenBuilder.h"
+#include "game/scenes/menu/ExitPromptBuilder.h"
 #include "game/scenes/menu/FlowLauncher.h"
 #include "game/scenes/menu/GarageScreenBuilder.h"
 #include "game/scenes/menu/LevelScreenBuilder.h"
@@ -246,6 +247,7 @@ void MenuScene::build(engine::Scene& scene) {
     flow._MMController = &menu;
     flow.levelSetting = &levels;
     flow.gameEconomy = &economy;
+    ExitPromptBuilder::build(scene);
     scene.createObject("FlowLauncher").addComponent<FlowLauncher>().flowManager = &flowGo;
 }
 
