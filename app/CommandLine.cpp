@@ -269,7 +269,13 @@ std::string usageText() {
            "  author level N|DESC   print the butted layout of level N or of a patch description\n"
            "  author checkpoints    list the patches that carry each track's checkpoints\n"
            "  author challenges     rewrite the Challenge targets in economy.json from the tracks\n"
-           "  --help                show this text\n";
+           "  --help                show this text\n"
+           "\n"
+           "Keys: Up/W gas, Down/S brake, Space boost, Left/A and Right/D pitch,\n"
+           "Escape pause (outside a level: the quit prompt).\n"
+           "A game controller, plugged in any time while a window is open, does the same:\n"
+           "right trigger gas, left trigger brake, A boost, left stick, bumpers or pad pitch,\n"
+           "Start and Back pause (outside a level: the quit prompt).\n";
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/input/Gamepad.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
@@ -137,6 +138,11 @@ int run(const app::Options& o) {
         if (!backend) {
             std::cerr << "stuntcar: cannot open a window with OpenGL 3.3 (try --headless)\n";
             report.exitCode = kExitNoWindow;
+        }
+        // Controllers press keys, so they go between the window and the input module; headless runs
+        // stay scripted.
+        if (!o.headless) {
+            eng.addModule<engine::Gamepad>();
         }
         auto& renderer = engine::addStandardModules(
             eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
