@@ -13,7 +13,9 @@
 #include "engine/vehicle/WheelCollider.h"
 #include "game/scenes/cars/CarLooks.h"
 #include "game/scenes/cars/CarMaterials.h"
+#include "game/scenes/characters/SeatedDriver.h"
 
+#include <algorithm>
 #include <array>
 
 namespace game {
@@ -191,6 +193,14 @@ void buildTailPipes(Entity& root, const CarDesign& d, float ground) {
     }
 }
 
+// The driver fills the cabin from the seat to just under the roof; the helmet may touch it.
+void seatDriver(Entity& seat, const std::string& tag, float headroom) {
+    const float scale = std::clamp(headroom / SeatedDriver::kSeatedHeight, 0.45f, 1.0f);
+    const bool player = tag == "Player";
+    SeatedDriver::build(seat, player ? 0 : 4, scale,
+                        player ? SeatedDriver::Variant::Player : SeatedDriver::Variant::Opponent);
+}
+
 } // namespace
 
 float CarAssembly::rideHeight(const CarDesign& d) {
@@ -273,6 +283,7 @@ std::unique_ptr<Entity> CarAssembly::build(const CarDesign& d, const std::string
 
     Entity& seat = root->createChild("DriverSeat");
     seat.transform().setLocalPosition({-s.width * 0.2f, bonnet - 0.1f, -s.length * 0.08f});
+    seatDriver(seat, tag, ground + s.height - (bonnet - 0.1f));
     buildTailPipes(*root, d, ground);
 
     // Off until a crusher flattens the car: then it is all that is left to collide with.
