@@ -1,11 +1,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Entity.h"
+#include "engine/core/FindObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/scenes/characters/SeatedDriver.h"
 #include "game/vehicle/IK_Snap1.h"
 #include "game/vehicle/IK_Snap_new.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +114,40 @@ TEST_F(DriverIkTest, TheOlderDriverFliesOncePerStunt) {
     ik.EndAnimationFlyPose();
     ik.FlyPose_Active();
     EXPECT_TRUE(anim().getBool("fly")) << "the next stunt flies again";
+}
+
+} // namespace
+
+namespace {
+
+// A crashed driver on a moving car seat above a flat road: one ragdoll is thrown out and comes to rest
+// on the road, never below it.
+TEST_F(DriverIkTest, ACrashThrowsOneRagdollThatComesToRestOnTheRoad) {
+    engine::Entity& road = scene().createObject("Road");
+    road.transform().setPosition({0, -0.5f, 0});
+    road.addComponent<engine::BoxCollider>().setSize({200, 1, 200});
+    engine::Entity& s = seat(Variant::Player);
+    s.transform().setPosition({0, 1.2f, 0});
+    step();
+    auto& ik = *driver_->getComponent<game::IK_Snap_new>();
+    ik.CrashedIk();
+    step();
+    EXPECT_FALSE(driver_->activeSelf()) << "the seated driver is hidden";
+    ASSERT_TRUE(ik.deadCharac);
+    EXPECT_FALSE(logContains("No ragdoll template"));
+    engine::Entity* hips = ik.deadCharac->findDescendant("Hips");
+    ASSERT_NE(hips, nullptr);
+    auto* body = hips->getComponent<engine::RigidBody>();
+    ASSERT_NE(body, nullptr);
+    float lowest = 10.0f;
+    for (int i = 0; i < 60 * 6; ++i) {
+        step();
+        lowest = std::min(lowest, hips->transform().position().y);
+    }
+    EXPECT_GT(lowest, 0.0f) << "nothing sinks into the road";
+    EXPECT_LT(hips->transform().position().y, 0.6f) << "it lies on the road";
+    EXPECT_LT(body->velocity().magnitude(), 0.05f) << "at rest";
+    EXPECT_EQ(engine::findObjectsOfType<game::IK_Snap_new>(true).size(), 1u);
 }
 
 } // namespace
