@@ -68,7 +68,8 @@ void IK_Snap_new::hands_Down() {
 
 void IK_Snap_new::CrashedIk() {
     engine::Entity& character = entity();
-    const engine::Vector3 at = character.transform().position();
+    // Out through the roof: a ragdoll made inside the car's body would be crushed out of it.
+    const engine::Vector3 at = character.transform().position() + engine::Vector3::up() * kThrowClearance;
     const engine::Quaternion facing = character.transform().rotation();
     const engine::Vector3 forward = character.transform().forward();
     character.setActive(false);

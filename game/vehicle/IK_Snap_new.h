@@ -10,6 +10,8 @@ class IK_Snap_new : public DriverIk {
 public:
     /// How long the hands stay up after `hands_Down` is asked for, seconds.
     static constexpr float kHandsDownDelay = 2.0f;
+    /// How far above the seat the ragdoll starts, metres: clear of the car's roof.
+    static constexpr float kThrowClearance = 1.5f;
 
     float _SetyPos = 0.0f;
     float DeadForce = 1500.0f;

@@ -6,9 +6,8 @@
 #include "engine/anim/HumanoidRig.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/RigidBody.h"
 #include "game/scenes/characters/DriverFigure.h"
+#include "game/scenes/characters/DriverRagdoll.h"
 #include "game/vehicle/DriverCues.h"
 #include "game/vehicle/IK_Snap1.h"
 #include "game/vehicle/IK_Snap_new.h"
@@ -27,7 +26,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kRagdollMass = 70.0f;
 constexpr auto kRot = AnimationClip::TransformProperty::LocalEulerAngles;
 constexpr auto kPos = AnimationClip::TransformProperty::LocalPosition;
 
@@ -67,10 +65,10 @@ std::shared_ptr<const AnimationClip> drive() {
                  {kHead, {5, 0, 0}},
                  {kLeftArm, {-60, 0, -8}},
                  {kRightArm, {-60, 0, 8}},
-                 {kLeftThigh, {-85, 0, 0}},
-                 {kRightThigh, {-85, 0, 0}},
-                 {kLeftShin, {75, 0, 0}},
-                 {kRightShin, {75, 0, 0}}});
+                 {kLeftThigh, {SeatedDriver::kThighPitch, 0, 0}},
+                 {kRightThigh, {SeatedDriver::kThighPitch, 0, 0}},
+                 {kLeftShin, {SeatedDriver::kShinPitch, 0, 0}},
+                 {kRightShin, {SeatedDriver::kShinPitch, 0, 0}}});
 }
 
 // Out of the seat with the limbs spread, as if thrown up by the jump.
@@ -93,10 +91,10 @@ std::shared_ptr<const AnimationClip> stunts() {
                  {kHead, {-10, 0, 0}},
                  {kLeftArm, {-90, 0, -30}},
                  {kRightArm, {-90, 0, 30}},
-                 {kLeftThigh, {-85, 0, 0}},
-                 {kRightThigh, {-85, 0, 0}},
-                 {kLeftShin, {75, 0, 0}},
-                 {kRightShin, {75, 0, 0}}},
+                 {kLeftThigh, {SeatedDriver::kThighPitch, 0, 0}},
+                 {kRightThigh, {SeatedDriver::kThighPitch, 0, 0}},
+                 {kLeftShin, {SeatedDriver::kShinPitch, 0, 0}},
+                 {kRightShin, {SeatedDriver::kShinPitch, 0, 0}}},
                 "EndAnimationFlyPose");
 }
 
@@ -107,10 +105,10 @@ std::shared_ptr<const AnimationClip> handsAir() {
                  {kHead, {-12, 0, 0}},
                  {kLeftArm, {0, 0, -165}},
                  {kRightArm, {0, 0, 165}},
-                 {kLeftThigh, {-85, 0, 0}},
-                 {kRightThigh, {-85, 0, 0}},
-                 {kLeftShin, {75, 0, 0}},
-                 {kRightShin, {75, 0, 0}}});
+                 {kLeftThigh, {SeatedDriver::kThighPitch, 0, 0}},
+                 {kRightThigh, {SeatedDriver::kThighPitch, 0, 0}},
+                 {kLeftShin, {SeatedDriver::kShinPitch, 0, 0}},
+                 {kRightShin, {SeatedDriver::kShinPitch, 0, 0}}});
 }
 
 std::shared_ptr<engine::AnimatorController> makeController() {
@@ -157,42 +155,6 @@ std::shared_ptr<engine::HumanoidRig> makeRig() {
     return rig;
 }
 
-// The thrown driver: one tumbling body on the hips, each limb a box of it, so it rolls over the track
-// and off the wreck like a body.
-std::unique_ptr<Entity> ragdoll(std::size_t look, float scale) {
-    auto root = Entity::create(SeatedDriver::kRagdollTemplate);
-    Entity& figure = DriverFigure::buildJointed(*root, "Figure", look);
-    figure.transform().setLocalScale({scale, scale, scale});
-    // Thrown backwards out of the seat: one rigid body would otherwise land and stand on its feet.
-    figure.transform().setLocalRotation(engine::Quaternion::euler(-80.0f, 0.0f, 0.0f));
-    struct Limb {
-        const char* name;
-        Vector3 centre;
-        Vector3 size;
-    };
-    const Limb limbs[] = {
-        {"Hips", {0, 0, 0}, {0.38f, 0.2f, 0.24f}},
-        {"Spine", {0, 0.27f, 0}, {0.44f, 0.52f, 0.26f}},
-        {"Head", {0, 0.14f, 0}, {0.34f, 0.34f, 0.34f}},
-        {"LeftUpperLeg", {0, -0.21f, 0}, {0.15f, 0.42f, 0.17f}},
-        {"RightUpperLeg", {0, -0.21f, 0}, {0.15f, 0.42f, 0.17f}},
-        {"LeftLowerLeg", {0, -0.2f, 0}, {0.14f, 0.4f, 0.16f}},
-        {"RightLowerLeg", {0, -0.2f, 0}, {0.14f, 0.4f, 0.16f}},
-        {"LeftUpperArm", {0, -0.15f, 0}, {0.11f, 0.3f, 0.12f}},
-        {"RightUpperArm", {0, -0.15f, 0}, {0.11f, 0.3f, 0.12f}},
-    };
-    for (const Limb& l : limbs) {
-        if (Entity* part = figure.findDescendant(l.name)) {
-            auto& box = part->addComponent<engine::BoxCollider>();
-            box.setCenter(l.centre);
-            box.setSize(l.size);
-        }
-    }
-    auto& body = figure.findDescendant("Hips")->addComponent<engine::RigidBody>();
-    body.setMass(kRagdollMass);
-    return root;
-}
-
 Entity& target(Entity& seat, const char* name, Vector3 at) {
     Entity& t = seat.createChild(name);
     t.transform().setLocalPosition(at);
@@ -228,7 +190,7 @@ Entity& SeatedDriver::build(Entity& seat, std::size_t look, float scale, Variant
     if (variant == Variant::Player) {
         auto& snap = driver.addComponent<IK_Snap_new>();
         snap.Ragdoll_target = kRagdollTemplate;
-        engine::PrefabRegistry::add(kRagdollTemplate, [look, s] { return ragdoll(look, s); });
+        engine::PrefabRegistry::add(kRagdollTemplate, [look, s] { return DriverRagdoll::build(look, s); });
         ik = &snap;
     } else {
         ik = &driver.addComponent<IK_Snap1>();

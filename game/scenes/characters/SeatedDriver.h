@@ -23,6 +23,9 @@ public:
     static constexpr float kSeatedHeight = 1.05f;
     /// The ragdoll template a wrecked player's driver is replaced by.
     static constexpr const char* kRagdollTemplate = "DriverRagdoll";
+    /// The seated pose's joint angles, degrees about x: thighs forward, shins down.
+    static constexpr float kThighPitch = -85.0f;
+    static constexpr float kShinPitch = 75.0f;
 
     /// The driver "Driver" of colour scheme `look` under `seat`, scaled to `scale`, with its targets
     /// "SteerLeft", "SteerRight", "PedalLeft" and "PedalRight".

@@ -1,0 +1,128 @@
+#include "game/scenes/rigs/RagdollRig.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Entity.h"
+#include "engine/core/FindObject.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/vehicle/VehicleController.h"
+#include "game/scenes/cars/CarAssembly.h"
+#include "game/scenes/cars/CarDesigns.h"
+#include "game/vehicle/IK_Snap_new.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr double kFrameSeconds = 0.02;
+
+void road(Scene& scene) {
+    Entity& ground = scene.createObject("Road");
+    ground.transform().setPosition({0.0f, -0.5f, 200.0f});
+    ground.addComponent<BoxCollider>().setSize({60.0f, 1.0f, 600.0f});
+}
+
+// The lowest centre of any limb box of the ragdoll above the road's top (y = 0).
+float lowestCentre(const Entity& ragdoll) {
+    float lowest = 1e9f;
+    for (const Collider* box : ragdoll.getComponentsInChildren<Collider>()) {
+        lowest = std::min(lowest, box->transform().transformPoint(box->center()).y);
+    }
+    return lowest;
+}
+
+bool resting(const Entity& ragdoll) {
+    for (const RigidBody* b : ragdoll.getComponentsInChildren<RigidBody>()) {
+        if (b->velocity().magnitude() > RagdollRig::kRestSpeed ||
+            b->angularVelocity().magnitude() > RagdollRig::kRestSpin) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool jointsWithin(const Entity& ragdoll) {
+    for (const Joint* j : ragdoll.getComponentsInChildren<Joint>()) {
+        if (j->active() && !j->withinLimits(RagdollRig::kLimitSlack)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Keeps the furthest any joint has been past a limit, and which joint it was.
+void noteOvershoot(const Entity& ragdoll, float& worst, std::string& joint) {
+    for (const Joint* j : ragdoll.getComponentsInChildren<Joint>()) {
+        if (j->overshootDegrees() > worst) {
+            worst = j->overshootDegrees();
+            joint = j->entity().name();
+        }
+    }
+}
+
+} // namespace
+
+nlohmann::json RagdollRig::run() {
+    auto eng = std::make_unique<Engine>();
+    eng->scenes().registerScene(0, "Rig", road);
+    eng->scenes().loadNow(0);
+    const CarDesign& design = CarDesigns::get(0);
+    auto tree = CarAssembly::build(design, "Player");
+    tree->transform().setPosition({0.0f, CarAssembly::rideHeight(design) + 0.1f, 0.0f});
+    Entity* car = instantiate(std::move(tree));
+    car->getComponent<VehicleController>()->setThrottle(1.0f);
+
+    while (eng->time().time() < kCrashAt) {
+        eng->frame(kFrameSeconds);
+    }
+    IK_Snap_new* driver = findObjectOfType<IK_Snap_new>();
+    const float speedAtCrash = car->getComponent<RigidBody>()->velocity().magnitude();
+    if (driver) {
+        driver->CrashedIk();
+    }
+    // The car is stopped dead as by a wall; the driver flies on at the speed the car had.
+    car->getComponent<VehicleController>()->setThrottle(0.0f);
+    car->getComponent<RigidBody>()->setVelocity(Vector3::zero());
+    car->getComponent<RigidBody>()->setAngularVelocity(Vector3::zero());
+    car->getComponent<RigidBody>()->setIsKinematic(true);
+    const Entity* ragdoll = driver ? driver->deadCharac.get() : nullptr;
+    const double thrownAt = eng->time().time();
+    double calmSince = -1.0;
+    float lowest = 1e9f;
+    float overshoot = 0.0f;
+    std::string worstJoint;
+    bool settled = false;
+    while (ragdoll && eng->time().time() - thrownAt < kMaxSeconds && !settled) {
+        eng->frame(kFrameSeconds);
+        lowest = std::min(lowest, lowestCentre(*ragdoll));
+        noteOvershoot(*ragdoll, overshoot, worstJoint);
+        if (!resting(*ragdoll)) {
+            calmSince = -1.0;
+        } else if (calmSince < 0.0) {
+            calmSince = eng->time().time();
+        }
+        settled = calmSince >= 0.0 && eng->time().time() - calmSince >= kRestFor;
+    }
+    return {{"settled", settled},
+            {"settle_seconds", settled ? calmSince - thrownAt : eng->time().time() - thrownAt},
+            {"lowest_above_road_m", ragdoll ? lowest : 0.0f},
+            {"joints_within_limits_at_rest", ragdoll && jointsWithin(*ragdoll)},
+            {"worst_limit_overshoot_degrees", overshoot},
+            {"worst_limit_joint", worstJoint},
+            {"bodies", ragdoll ? ragdoll->getComponentsInChildren<RigidBody>().size() : 0u},
+            {"speed_at_crash_ms", speedAtCrash},
+            {"seconds", eng->time().time()},
+            {"physics_steps", eng->physicsSteps()}};
+}
+
+} // namespace game

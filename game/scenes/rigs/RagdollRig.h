@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+/// A player's car drives down a flat road at speed and is wrecked: the driver is thrown out as a
+/// ragdoll and watched until every body of it rests. Reports whether it settled ("settled"), how long
+/// after the throw ("settle_seconds"), the lowest any limb's centre came to the road surface
+/// ("lowest_above_road_m"), whether every joint rests within its limits ("joints_within_limits_at_rest")
+/// and the furthest any joint was pushed past a limit in the tumble ("worst_limit_overshoot_degrees":
+/// the solver gives way a little on hard landings and pulls the limb back).
+class RagdollRig {
+public:
+    /// Seconds of driving before the wreck.
+    static constexpr double kCrashAt = 1.5;
+    /// Longest the rig waits for the ragdoll to rest.
+    static constexpr double kMaxSeconds = 20.0;
+    /// A body rests below these speeds, metres and radians per second.
+    static constexpr float kRestSpeed = 0.2f;
+    static constexpr float kRestSpin = 1.0f;
+    /// How long every body must stay at rest to count as settled, seconds.
+    static constexpr double kRestFor = 1.0;
+    /// Degrees a resting joint may be past its limit and still count as within it.
+    static constexpr float kLimitSlack = 5.0f;
+
+    static nlohmann::json run();
+};
+
+} // namespace game
