@@ -259,6 +259,7 @@ std::string usageText() {
            "  --rig NAME            run a physics rig (ramp, flip, ragdoll) instead of the game; its\n"
            "                        figures go into the report under \"rig\" (with --headless for ramp)\n"
            "  --rig ramp            without --headless: watch the ramp rig in the window\n"
+           "  --rig ragdoll         without --headless: watch the car crash and the driver thrown out\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
            "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --rig hud             show the gameplay HUD and its panels in turn over a plain sky\n"

@@ -32,6 +32,7 @@
 #include "game/scenes/gameplay/HudRig.h"
 #include "game/scenes/menu/ShopRig.h"
 #include "game/scenes/rigs/LookRig.h"
+#include "game/scenes/rigs/RagdollRig.h"
 #include "game/scenes/rigs/RampRigScene.h"
 #include "game/scenes/rigs/Rigs.h"
 #include "game/scenes/rigs/UiShowcase.h"
@@ -106,7 +107,7 @@ int run(const app::Options& o) {
     }
     // The ramp rig can also be watched in a window; the look, ui, hud, track and car rigs are only
     // scenes.
-    const bool rigScene = app::isWindowRig(o.rig) || (o.rig == "ramp" && !o.headless);
+    const bool rigScene = app::isWindowRig(o.rig) || ((o.rig == "ramp" || o.rig == "ragdoll") && !o.headless);
     if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }
@@ -157,6 +158,9 @@ int run(const app::Options& o) {
             eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
         } else if (o.rig == "shop") {
             eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
+        } else if (o.rig == "ragdoll") {
+            eng.scenes().registerScene(0, "Ragdoll",
+                                       [](engine::Scene& s) { game::RagdollRig::buildToWatch(s); });
         } else if (o.rig == "ramp") {
             eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { game::RampRigScene::build(s); });
         } else if (game::CarLookRig::handles(o.rig)) {

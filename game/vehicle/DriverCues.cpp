@@ -63,13 +63,15 @@ void DriverCues::land() {
 void DriverCues::Update() {
     const HealthScript* health = health_.get();
     auto* ik = entity().getComponent<IK_Snap_new>();
-    if (health && health->tabahiDone && !crashed_) {
+    if (health && health->destroyedObjects && health->destroyedObjects->activeInHierarchy() && !crashed_) {
         crashed_ = true;
+        // The driver is gone with this; nothing after it runs.
         if (ik) {
-            // The driver is gone with this; nothing after it runs.
             ik->CrashedIk();
-            return;
+        } else {
+            entity().setActive(false);
         }
+        return;
     }
     if (health && health->levelCompleted && !cheered_ && ik) {
         cheered_ = true;

@@ -14,7 +14,7 @@ class HealthScript;
 
 /// Calls the driver's pose operations at the moments of the car's run: the stunt pose when the car
 /// leaves the ground for a jump, back in the seat on landing, the hands up after a landed flip and at
-/// the finish, the ragdoll when the car is wrecked.
+/// the finish, the ragdoll when the car is wrecked (an opponent's driver just goes with its car).
 class DriverCues : public engine::Component {
 public:
     /// Airborne this long, seconds, before it counts as a stunt rather than a bump.

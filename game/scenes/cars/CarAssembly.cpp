@@ -121,7 +121,11 @@ void buildBody(Entity& root, const CarDesign& d, const std::string& tag, float g
 
     Entity& intact = body.createChild("Intact");
     intact.transform().setLocalPosition({0.0f, ground, 0.0f});
-    renderer(intact, "Shell", engine::CarBuilder::body(s), CarMaterials::paint());
+    // The glass is drawn on its own, see-through, so the driver shows in the seat.
+    engine::CarBuilder::Style open = s;
+    open.glassInBody = false;
+    renderer(intact, "Shell", engine::CarBuilder::body(open), CarMaterials::paint());
+    renderer(intact, "Glass", engine::CarBuilder::glass(s), CarMaterials::glass());
     renderer(intact, "Trim", CarLooks::trim(d), CarMaterials::chrome());
     renderer(intact, "Decals", CarLooks::decals(d), CarMaterials::decal());
     renderer(intact, "Lamps", CarLooks::lamps(d), CarMaterials::lamp());

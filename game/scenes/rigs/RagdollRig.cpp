@@ -9,10 +9,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Daylight.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ProceduralTextures.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/scenes/cars/CarAssembly.h"
 #include "game/scenes/cars/CarDesigns.h"
-#include "game/vehicle/IK_Snap_new.h"
+#include "game/scenes/rigs/RagdollCrash.h"
 
 #include <algorithm>
 #include <memory>
@@ -29,7 +35,12 @@ constexpr double kFrameSeconds = 0.02;
 void road(Scene& scene) {
     Entity& ground = scene.createObject("Road");
     ground.transform().setPosition({0.0f, -0.5f, 200.0f});
-    ground.addComponent<BoxCollider>().setSize({60.0f, 1.0f, 600.0f});
+    const Vector3 size{60.0f, 1.0f, 600.0f};
+    ground.addComponent<BoxCollider>().setSize(size);
+    auto asphalt = std::make_shared<Material>();
+    asphalt->setMainTexture(ProceduralTextures::asphalt());
+    asphalt->setTextureScale({0.5f, 0.5f});
+    ground.addComponent<MeshRenderer>(MeshBuilder().box({}, size).build(), asphalt, true);
 }
 
 // The lowest centre of any limb box of the ragdoll above the road's top (y = 0).
@@ -72,31 +83,39 @@ void noteOvershoot(const Entity& ragdoll, float& worst, std::string& joint) {
 
 } // namespace
 
-nlohmann::json RagdollRig::run() {
-    auto eng = std::make_unique<Engine>();
-    eng->scenes().registerScene(0, "Rig", road);
-    eng->scenes().loadNow(0);
+void RagdollRig::build(Scene& scene) {
+    road(scene);
     const CarDesign& design = CarDesigns::get(0);
     auto tree = CarAssembly::build(design, "Player");
     tree->transform().setPosition({0.0f, CarAssembly::rideHeight(design) + 0.1f, 0.0f});
     Entity* car = instantiate(std::move(tree));
     car->getComponent<VehicleController>()->setThrottle(1.0f);
+    car->addComponent<RagdollCrash>().crashAt = static_cast<float>(kCrashAt);
+}
 
-    while (eng->time().time() < kCrashAt) {
+void RagdollRig::buildToWatch(Scene& scene) {
+    build(scene);
+    Daylight::build(scene);
+    Entity& cam = scene.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    auto& camera = cam.addComponent<Camera>();
+    camera.fieldOfView = 60.0f;
+    // From the roadside, square on to the wreck and where the driver lands.
+    cam.transform().setPosition({11.0f, 3.0f, 23.0f});
+    cam.transform().lookAt({0.0f, 0.5f, 23.0f});
+}
+
+nlohmann::json RagdollRig::run() {
+    auto eng = std::make_unique<Engine>();
+    eng->scenes().registerScene(0, "Rig", build);
+    eng->scenes().loadNow(0);
+    RagdollCrash* crash = findObjectOfType<RagdollCrash>();
+    while (crash->crashedAt < 0.0 && eng->time().time() < kCrashAt + 1.0) {
         eng->frame(kFrameSeconds);
     }
-    IK_Snap_new* driver = findObjectOfType<IK_Snap_new>();
-    const float speedAtCrash = car->getComponent<RigidBody>()->velocity().magnitude();
-    if (driver) {
-        driver->CrashedIk();
-    }
-    // The car is stopped dead as by a wall; the driver flies on at the speed the car had.
-    car->getComponent<VehicleController>()->setThrottle(0.0f);
-    car->getComponent<RigidBody>()->setVelocity(Vector3::zero());
-    car->getComponent<RigidBody>()->setAngularVelocity(Vector3::zero());
-    car->getComponent<RigidBody>()->setIsKinematic(true);
-    const Entity* ragdoll = driver ? driver->deadCharac.get() : nullptr;
-    const double thrownAt = eng->time().time();
+    const float speedAtCrash = crash->speedAtCrash;
+    const Entity* ragdoll = crash->ragdoll.get();
+    const double thrownAt = crash->crashedAt;
     double calmSince = -1.0;
     float lowest = 1e9f;
     float overshoot = 0.0f;

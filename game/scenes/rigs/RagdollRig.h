@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 /// A player's car drives down a flat road at speed and is wrecked: the driver is thrown out as a
@@ -24,6 +28,11 @@ public:
     /// Degrees a resting joint may be past its limit and still count as within it.
     static constexpr float kLimitSlack = 5.0f;
 
+    /// The road and the car, which crashes at kCrashAt (`RagdollCrash`).
+    static void build(engine::Scene& scene);
+    /// The same with daylight and a roadside camera, to watch in a window.
+    static void buildToWatch(engine::Scene& scene);
+    /// Runs the rig headless and reports.
     static nlohmann::json run();
 };
 
