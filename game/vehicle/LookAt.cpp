@@ -41,10 +41,12 @@ void LookAt::Update() {
         t.setRotation(
             engine::Quaternion::slerp(t.rotation(), engine::Quaternion::lookRotation(to), LerpSpeed * dt));
     }
-    const float limit = 360.0f - targetRotXLimit;
-    if (t.eulerAngles().x > limit) {
+    // Nose-up pitch reads as 360 less the angle; past the limit it is held at the limit.
+    const float x = t.eulerAngles().x;
+    const float up = x > 180.0f ? 360.0f - x : -x;
+    if (up > targetRotXLimit) {
         engine::Vector3 local = t.localEulerAngles();
-        local.x = limit;
+        local.x = 360.0f - targetRotXLimit;
         t.setLocalEulerAngles(local);
         CanApplyForce = false;
     } else {
