@@ -193,7 +193,10 @@ Entity& SeatedDriver::build(Entity& seat, std::size_t look, float scale, Variant
         engine::PrefabRegistry::add(kRagdollTemplate, [look, s] { return DriverRagdoll::build(look, s); });
         ik = &snap;
     } else {
-        ik = &driver.addComponent<IK_Snap1>();
+        auto& older = driver.addComponent<IK_Snap1>();
+        // Up out of the seat in a stunt, head and shoulders over the roof.
+        older.flypos = &target(seat, "FlyPos", Vector3{0.0f, 0.35f, 0.0f} * s);
+        ik = &older;
     }
     driver.addComponent<DriverCues>();
     ik->StratureLeftPoint = &steerLeft;

@@ -28,7 +28,8 @@ public:
     static constexpr float kShinPitch = 75.0f;
 
     /// The driver "Driver" of colour scheme `look` under `seat`, scaled to `scale`, with its targets
-    /// "SteerLeft", "SteerRight", "PedalLeft" and "PedalRight".
+    /// "SteerLeft", "SteerRight", "PedalLeft" and "PedalRight" (and the opponent's "FlyPos", where a stunt
+    /// lifts it).
     static engine::Entity& build(engine::Entity& seat, std::size_t look, float scale, Variant variant);
     /// The seat's state machine, shared by every seated driver.
     static std::shared_ptr<const engine::AnimatorController> controller();
