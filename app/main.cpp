@@ -4,7 +4,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
-#include "engine/input/Gamepad.h"
+#include "engine/input/GameControllers.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Paths.h"
@@ -143,7 +143,7 @@ int run(const app::Options& o) {
         // Controllers press keys, so they go between the window and the input module; headless runs
         // stay scripted.
         if (!o.headless) {
-            eng.addModule<engine::Gamepad>();
+            eng.addModule<engine::GameControllers>();
         }
         auto& renderer = engine::addStandardModules(
             eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);

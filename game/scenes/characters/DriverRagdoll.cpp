@@ -2,9 +2,9 @@
 
 #include "engine/core/Entity.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BodyJoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Joint.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/scenes/characters/DriverFigure.h"
@@ -16,8 +16,8 @@
 
 namespace game {
 
+using engine::BodyJoint;
 using engine::Entity;
-using engine::Joint;
 using engine::Vector3;
 
 namespace {
@@ -30,7 +30,7 @@ struct Limb {
     float massShare;
     Vector3 centre;
     Vector3 size;
-    Joint::Kind kind;
+    BodyJoint::Kind kind;
     Vector3 axis;
     float a; // cone: swing half angle; hinge: low limit
     float b; // cone: twist half range; hinge: high limit
@@ -38,8 +38,8 @@ struct Limb {
 
 constexpr float kDrag = 0.1f;
 constexpr float kAngularDrag = 3.0f;
-constexpr Joint::Kind kCone = Joint::Kind::ConeTwist;
-constexpr Joint::Kind kHinge = Joint::Kind::Hinge;
+constexpr BodyJoint::Kind kCone = BodyJoint::Kind::ConeTwist;
+constexpr BodyJoint::Kind kHinge = BodyJoint::Kind::Hinge;
 constexpr Vector3 kDown{0, -1, 0};
 constexpr Vector3 kUp{0, 1, 0};
 constexpr Vector3 kAcross{1, 0, 0};
@@ -125,7 +125,7 @@ std::unique_ptr<Entity> DriverRagdoll::build(std::size_t look, float scale) {
         if (!l.parent) {
             continue;
         }
-        auto& joint = part.addComponent<Joint>();
+        auto& joint = part.addComponent<BodyJoint>();
         joint.kind = l.kind;
         joint.connectedBody = root->findChild(l.parent)->getComponent<engine::RigidBody>();
         joint.axis = l.axis;

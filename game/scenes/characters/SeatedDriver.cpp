@@ -30,17 +30,17 @@ constexpr auto kRot = AnimationClip::TransformProperty::LocalEulerAngles;
 constexpr auto kPos = AnimationClip::TransformProperty::LocalPosition;
 
 // A pose: every joint's angle (and the hips' height), held for the clip's length.
-struct Joint {
+struct JointAngle {
     const char* path;
     Vector3 angles;
 };
 
 std::shared_ptr<const AnimationClip> pose(std::string name, float length, bool loop, float hipsUp,
-                                          std::initializer_list<Joint> joints,
+                                          std::initializer_list<JointAngle> joints,
                                           const char* endEvent = nullptr) {
     auto c = std::make_shared<AnimationClip>(std::move(name), length, loop);
     c->animate("Hips", kPos, {{0, {0, 0, 0}}, {length * 0.5f, {0, hipsUp, 0}}, {length, {0, hipsUp, 0}}});
-    for (const Joint& j : joints) {
+    for (const JointAngle& j : joints) {
         c->animate(j.path, kRot, {{0, j.angles}, {length, j.angles}});
     }
     if (endEvent) {

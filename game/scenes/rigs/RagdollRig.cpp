@@ -5,9 +5,9 @@
 #include "engine/core/FindObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BodyJoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Daylight.h"
@@ -63,7 +63,7 @@ bool resting(const Entity& ragdoll) {
 }
 
 bool jointsWithin(const Entity& ragdoll) {
-    for (const Joint* j : ragdoll.getComponentsInChildren<Joint>()) {
+    for (const BodyJoint* j : ragdoll.getComponentsInChildren<BodyJoint>()) {
         if (j->active() && !j->withinLimits(RagdollRig::kLimitSlack)) {
             return false;
         }
@@ -73,7 +73,7 @@ bool jointsWithin(const Entity& ragdoll) {
 
 // Keeps the furthest any joint has been past a limit, and which joint it was.
 void noteOvershoot(const Entity& ragdoll, float& worst, std::string& joint) {
-    for (const Joint* j : ragdoll.getComponentsInChildren<Joint>()) {
+    for (const BodyJoint* j : ragdoll.getComponentsInChildren<BodyJoint>()) {
         if (j->overshootDegrees() > worst) {
             worst = j->overshootDegrees();
             joint = j->entity().name();

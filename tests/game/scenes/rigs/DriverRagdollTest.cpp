@@ -3,9 +3,9 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BodyJoint.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
 #include "support/EngineFixture.h"
 
@@ -53,16 +53,18 @@ protected:
 TEST_F(DriverRagdollTest, EachLimbHasABodyAndEachBodyButTheHipsAJointToItsParent) {
     engine::Entity& r = thrown({0, 1, 0}, 0, {});
     EXPECT_EQ(r.getComponentsInChildren<engine::RigidBody>().size(), std::size(game::DriverRagdoll::kLimbs));
-    const auto joints = r.getComponentsInChildren<engine::Joint>();
+    const auto joints = r.getComponentsInChildren<engine::BodyJoint>();
     EXPECT_EQ(joints.size(), std::size(game::DriverRagdoll::kLimbs) - 1);
     step();
-    for (const engine::Joint* j : joints) {
+    for (const engine::BodyJoint* j : joints) {
         SCOPED_TRACE(j->entity().name());
         EXPECT_TRUE(j->active());
         EXPECT_TRUE(j->withinLimits(0.5f)) << "made in its rest pose";
     }
-    EXPECT_EQ(r.findChild("LeftLowerLeg")->getComponent<engine::Joint>()->kind, engine::Joint::Kind::Hinge);
-    EXPECT_EQ(r.findChild("Head")->getComponent<engine::Joint>()->kind, engine::Joint::Kind::ConeTwist);
+    EXPECT_EQ(r.findChild("LeftLowerLeg")->getComponent<engine::BodyJoint>()->kind,
+              engine::BodyJoint::Kind::Hinge);
+    EXPECT_EQ(r.findChild("Head")->getComponent<engine::BodyJoint>()->kind,
+              engine::BodyJoint::Kind::ConeTwist);
 }
 
 TEST_F(DriverRagdollTest, AThrownRagdollComesToRestOnTheRoadWithItsJointsInTheirLimits) {
@@ -91,7 +93,7 @@ TEST_F(DriverRagdollTest, AThrownRagdollComesToRestOnTheRoadWithItsJointsInTheir
         }
         EXPECT_GE(calm, 1.0) << "every body rests";
         EXPECT_GT(lowest, 0.0f) << "no limb sinks into the road";
-        for (const engine::Joint* j : r.getComponentsInChildren<engine::Joint>()) {
+        for (const engine::BodyJoint* j : r.getComponentsInChildren<engine::BodyJoint>()) {
             EXPECT_TRUE(j->withinLimits(5.0f)) << j->entity().name() << " at " << j->angleDegrees();
         }
         engine::destroy(&r);

@@ -1,4 +1,4 @@
-#include "engine/physics/Joint.h"
+#include "engine/physics/BodyJoint.h"
 
 #include "engine/core/Entity.h"
 #include "engine/math/Math.h"
@@ -32,25 +32,25 @@ btMatrix3x3 basisAlong(const btVector3& dir, bool hinge) {
 
 } // namespace
 
-Joint::Joint() = default;
+BodyJoint::BodyJoint() = default;
 
 // OnDisable has taken the constraint out of the world by now; the world may be gone already.
-Joint::~Joint() = default;
+BodyJoint::~BodyJoint() = default;
 
-void Joint::OnEnable() {
+void BodyJoint::OnEnable() {
     PhysicsWorld::current().addListener(*this);
 }
 
-void Joint::OnDisable() {
+void BodyJoint::OnDisable() {
     drop();
     PhysicsWorld::current().removeListener(*this);
 }
 
-void Joint::worldDiscarded() {
+void BodyJoint::worldDiscarded() {
     drop();
 }
 
-void Joint::drop() {
+void BodyJoint::drop() {
     if (constraint_ && world_) {
         world_->removeConstraint(constraint_.get());
     }
@@ -60,7 +60,7 @@ void Joint::drop() {
     otherBullet_ = nullptr;
 }
 
-void Joint::beforeStep(float) {
+void BodyJoint::beforeStep(float) {
     const RigidBody* own = entity().getComponent<RigidBody>();
     const RigidBody* other = connectedBody.get();
     btRigidBody* a = own ? own->bulletBody() : nullptr;
@@ -74,7 +74,7 @@ void Joint::beforeStep(float) {
     }
 }
 
-void Joint::make(btRigidBody& own, btRigidBody& other) {
+void BodyJoint::make(btRigidBody& own, btRigidBody& other) {
     const Transform& t = transform();
     const bool hinge = kind == Kind::Hinge;
     btTransform world;
@@ -100,7 +100,7 @@ void Joint::make(btRigidBody& own, btRigidBody& other) {
     otherBullet_ = &other;
 }
 
-float Joint::angleDegrees() const {
+float BodyJoint::angleDegrees() const {
     if (!constraint_) {
         return 0.0f;
     }
@@ -115,7 +115,7 @@ float Joint::angleDegrees() const {
     return std::acos(cosine) * math::kRad2Deg;
 }
 
-float Joint::overshootDegrees() const {
+float BodyJoint::overshootDegrees() const {
     const float angle = angleDegrees();
     if (kind == Kind::Hinge) {
         return std::max({0.0f, lowDegrees - angle, angle - highDegrees});
@@ -123,7 +123,7 @@ float Joint::overshootDegrees() const {
     return std::max(0.0f, angle - std::max(swingDegrees1, swingDegrees2));
 }
 
-bool Joint::withinLimits(float slackDegrees) const {
+bool BodyJoint::withinLimits(float slackDegrees) const {
     return overshootDegrees() <= slackDegrees;
 }
 

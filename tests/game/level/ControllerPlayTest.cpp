@@ -1,5 +1,5 @@
 #include "engine/core/FindObject.h"
-#include "engine/input/Gamepad.h"
+#include "engine/input/GameControllers.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/UIController.h"
@@ -14,11 +14,11 @@ namespace {
 using game::GameManagerScript;
 
 // A level driven with a game controller once the autopilot's finger has let go of the slingshot.
-class GamepadPlayTest : public testing_support::GameplayFixture {
+class ControllerPlayTest : public testing_support::GameplayFixture {
 protected:
     void SetUp() override {
         GameplayFixture::SetUp();
-        ASSERT_TRUE(eng().addModule<engine::Gamepad>().available());
+        ASSERT_TRUE(eng().addModule<engine::GameControllers>().available());
         ASSERT_TRUE(pad_.plugged());
         pilot_ = play(1, 1);
     }
@@ -54,7 +54,7 @@ protected:
     game::Autopilot* pilot_ = nullptr;
 };
 
-TEST_F(GamepadPlayTest, TheTriggersAndTheFaceButtonWorkThePedalsAndBackPausesAndResumes) {
+TEST_F(ControllerPlayTest, TheTriggersAndTheFaceButtonWorkThePedalsAndBackPausesAndResumes) {
     ASSERT_TRUE(launched(40.0));
     const float launch = speed();
     pad_.axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);

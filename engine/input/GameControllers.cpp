@@ -1,4 +1,4 @@
-#include "engine/input/Gamepad.h"
+#include "engine/input/GameControllers.h"
 
 #include "engine/input/Input.h"
 #include "engine/util/Log.h"
@@ -21,7 +21,7 @@ bool button(SDL_GameController* c, SDL_GameControllerButton b) {
 
 } // namespace
 
-Gamepad::Gamepad() {
+GameControllers::GameControllers() {
     // A controller keeps driving while the window is behind another, as under a test display.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -34,7 +34,7 @@ Gamepad::Gamepad() {
     SDL_JoystickEventState(SDL_IGNORE);
 }
 
-Gamepad::~Gamepad() {
+GameControllers::~GameControllers() {
     for (auto& [id, pad] : pads_) {
         SDL_GameControllerClose(pad.controller);
     }
@@ -43,13 +43,13 @@ Gamepad::~Gamepad() {
     }
 }
 
-void Gamepad::plug() {
+void GameControllers::plug() {
     for (auto it = pads_.begin(); it != pads_.end();) {
         if (SDL_GameControllerGetAttached(it->second.controller)) {
             ++it;
             continue;
         }
-        Log::info("Gamepad disconnected");
+        Log::info("Game controller disconnected");
         SDL_GameControllerClose(it->second.controller);
         it = pads_.erase(it);
     }
@@ -62,13 +62,13 @@ void Gamepad::plug() {
         if (SDL_GameController* c = SDL_GameControllerOpen(i)) {
             pads_[id].controller = c;
             const char* name = SDL_GameControllerName(c);
-            Log::info(std::string("Gamepad connected: ") + (name ? name : "controller"));
+            Log::info(std::string("Game controller connected: ") + (name ? name : "controller"));
         }
     }
 }
 
-GamepadState Gamepad::read(SDL_GameController* c) {
-    GamepadState s;
+ControllerState GameControllers::read(SDL_GameController* c) {
+    ControllerState s;
     s.leftX = axis(c, SDL_CONTROLLER_AXIS_LEFTX);
     s.leftTrigger = axis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
     s.rightTrigger = axis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
@@ -82,7 +82,7 @@ GamepadState Gamepad::read(SDL_GameController* c) {
     return s;
 }
 
-void Gamepad::pollInput() {
+void GameControllers::pollInput() {
     if (!available_) {
         return;
     }
@@ -90,7 +90,7 @@ void Gamepad::pollInput() {
     plug();
     std::bitset<kKeyCount> now;
     for (auto& [id, pad] : pads_) {
-        pad.held = GamepadKeys::held(read(pad.controller), pad.held);
+        pad.held = ControllerKeys::held(read(pad.controller), pad.held);
         now |= pad.held;
     }
     Input* input = Input::current();

@@ -8,7 +8,7 @@ namespace engine {
 
 /// What a game controller holds at one moment, in SDL's standard layout: axes from -1 to 1 (triggers
 /// 0 to 1), buttons as held flags.
-struct GamepadState {
+struct ControllerState {
     float leftX = 0.0f;
     float leftTrigger = 0.0f;
     float rightTrigger = 0.0f;
@@ -25,7 +25,7 @@ struct GamepadState {
 /// right trigger is gas (Up), the left trigger brake (Down), the south face button boost (Space), the
 /// left stick, bumpers or pad pitch (Left, Right), start and back are the back key (Escape: pause in
 /// a level, the quit prompt elsewhere).
-class GamepadKeys {
+class ControllerKeys {
 public:
     /// An axis or trigger presses its key beyond this and lets go again below kRelease, so a stick
     /// resting near the line does not chatter.
@@ -33,7 +33,7 @@ public:
     static constexpr float kRelease = 0.35f;
 
     /// The keys `state` holds, given the keys it held the frame before.
-    static std::bitset<kKeyCount> held(const GamepadState& state, const std::bitset<kKeyCount>& before);
+    static std::bitset<kKeyCount> held(const ControllerState& state, const std::bitset<kKeyCount>& before);
 };
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/input/Gamepad.h"
+#include "engine/input/GameControllers.h"
 
 #include "engine/input/Input.h"
 #include "support/EngineFixture.h"
@@ -10,30 +10,30 @@
 
 namespace {
 
-class GamepadTest : public testing_support::EngineFixture {
+class GameControllersTest : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        pad_ = &eng().addModule<engine::Gamepad>();
+        pad_ = &eng().addModule<engine::GameControllers>();
         input_ = &eng().addModule<engine::Input>();
         ASSERT_TRUE(pad_->available());
     }
     bool held(engine::Key k) const { return input_->keyHeld(k); }
 
-    engine::Gamepad* pad_ = nullptr;
+    engine::GameControllers* pad_ = nullptr;
     engine::Input* input_ = nullptr;
 };
 
 // A controller plugged in mid-run is picked up at the next frame; pulling it out lets go of what it
 // held, as a keyboard would on releasing the keys.
-TEST_F(GamepadTest, AControllerPluggedInMidRunPressesKeysAndLetsGoWhenPulledOut) {
+TEST_F(GameControllersTest, AControllerPluggedInMidRunPressesKeysAndLetsGoWhenPulledOut) {
     step();
     EXPECT_EQ(pad_->connected(), 0);
     auto pad = std::make_unique<testing_support::VirtualPad>();
     ASSERT_TRUE(pad->plugged());
     step();
     EXPECT_EQ(pad_->connected(), 1);
-    EXPECT_TRUE(logContains("Gamepad connected"));
+    EXPECT_TRUE(logContains("Game controller connected"));
     pad->axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
     pad->button(SDL_CONTROLLER_BUTTON_BACK, true);
     step();
@@ -47,7 +47,7 @@ TEST_F(GamepadTest, AControllerPluggedInMidRunPressesKeysAndLetsGoWhenPulledOut)
     step();
     EXPECT_EQ(pad_->connected(), 0);
     EXPECT_FALSE(held(engine::Key::Up));
-    EXPECT_TRUE(logContains("Gamepad disconnected"));
+    EXPECT_TRUE(logContains("Game controller disconnected"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ class RigidBody;
 /// elbow, a knee: one axis between two angles). The joint's frame is taken from the world pose of
 /// both bodies when it is first made, so it holds the pose they were built in as its rest. Linked
 /// bodies do not collide with each other.
-class Joint : public Component, public PhysicsListener {
+class BodyJoint : public Component, public PhysicsListener {
 public:
     enum class Kind { ConeTwist, Hinge };
 
@@ -43,8 +43,8 @@ public:
     /// Solver passes for this joint each step; 0 keeps the world's.
     int solverIterations = 0;
 
-    Joint();
-    ~Joint() override;
+    BodyJoint();
+    ~BodyJoint() override;
 
     void OnEnable() override;
     void OnDisable() override;

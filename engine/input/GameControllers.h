@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/EngineModule.h"
-#include "engine/input/GamepadKeys.h"
+#include "engine/input/ControllerKeys.h"
 #include "engine/input/Key.h"
 
 #include <bitset>
@@ -14,15 +14,15 @@ namespace engine {
 
 /// SDL game controllers as a second keyboard: every frame it opens controllers plugged in since the
 /// last one, closes those pulled out (letting go of what they held), and hands the input module key
-/// downs and ups for the keys the controllers now stand for (`GamepadKeys`). It reads controller
+/// downs and ups for the keys the controllers now stand for (`ControllerKeys`). It reads controller
 /// state directly, so it needs no window and runs headless. Add it before the input module so its
 /// keys land in the same frame.
-class Gamepad : public EngineModule {
+class GameControllers : public EngineModule {
 public:
-    Gamepad();
-    ~Gamepad() override;
-    Gamepad(const Gamepad&) = delete;
-    Gamepad& operator=(const Gamepad&) = delete;
+    GameControllers();
+    ~GameControllers() override;
+    GameControllers(const GameControllers&) = delete;
+    GameControllers& operator=(const GameControllers&) = delete;
 
     /// Whether SDL's controller support started.
     bool available() const { return available_; }
@@ -39,7 +39,7 @@ private:
     };
 
     void plug();
-    static GamepadState read(_SDL_GameController* controller);
+    static ControllerState read(_SDL_GameController* controller);
 
     bool available_ = false;
     std::map<std::int32_t, Pad> pads_;

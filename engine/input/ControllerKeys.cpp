@@ -1,4 +1,4 @@
-#include "engine/input/GamepadKeys.h"
+#include "engine/input/ControllerKeys.h"
 
 namespace engine {
 
@@ -9,12 +9,12 @@ std::size_t at(Key k) {
 }
 
 bool beyond(float amount, bool wasHeld) {
-    return amount > (wasHeld ? GamepadKeys::kRelease : GamepadKeys::kPress);
+    return amount > (wasHeld ? ControllerKeys::kRelease : ControllerKeys::kPress);
 }
 
 } // namespace
 
-std::bitset<kKeyCount> GamepadKeys::held(const GamepadState& s, const std::bitset<kKeyCount>& before) {
+std::bitset<kKeyCount> ControllerKeys::held(const ControllerState& s, const std::bitset<kKeyCount>& before) {
     std::bitset<kKeyCount> keys;
     keys[at(Key::Up)] = beyond(s.rightTrigger, before[at(Key::Up)]);
     keys[at(Key::Down)] = beyond(s.leftTrigger, before[at(Key::Down)]);
