@@ -1,6 +1,7 @@
 #include "game/scenes/menu/ExitPromptBuilder.h"
 
 #include "engine/core/Entity.h"
+#include "engine/input/GameControllers.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Preferences.h"
@@ -11,6 +12,7 @@
 #include "game/level/SceneManage.h"
 #include "game/scenes/menu/MenuScene.h"
 #include "support/DataFixture.h"
+#include "support/VirtualPad.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,21 @@ TEST_F(ExitPromptBuilderTest, EscapeInTheMenuOpensThePromptAndStayClosesIt) {
     EXPECT_FLOAT_EQ(timeScale(), 1.0f);
     back();
     EXPECT_TRUE(promptShown()) << "the prompt opens again after STAY";
+}
+
+// A game controller's Back is the back key too.
+TEST_F(ExitPromptBuilderTest, AControllersBackButtonOpensThePromptToo) {
+    ASSERT_TRUE(eng().addModule<engine::GameControllers>().available());
+    testing_support::VirtualPad pad;
+    ASSERT_TRUE(pad.plugged());
+    step(2);
+    pad.button(SDL_CONTROLLER_BUTTON_BACK, true);
+    step(3);
+    pad.button(SDL_CONTROLLER_BUTTON_BACK, false);
+    step(3);
+    EXPECT_TRUE(promptShown());
+    tap("Btn_No");
+    EXPECT_FALSE(promptShown());
 }
 
 TEST_F(ExitPromptBuilderTest, QuitEndsTheAppWithoutWritingAnythingAndKeepsTheProgress) {
