@@ -107,7 +107,9 @@ int run(const app::Options& o) {
     }
     // The ramp rig can also be watched in a window; the look, ui, hud, track and car rigs are only
     // scenes.
-    const bool rigScene = app::isWindowRig(o.rig) || ((o.rig == "ramp" || o.rig == "ragdoll") && !o.headless);
+    // The ragdoll rig shows in a window only when no report is asked for.
+    const bool rigScene = app::isWindowRig(o.rig) || (o.rig == "ramp" && !o.headless) ||
+                          (o.rig == "ragdoll" && !o.headless && !o.reportJson);
     if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }

@@ -22,7 +22,9 @@ void DriverCues::Start() {
 
 bool DriverCues::grounded() const {
     const engine::VehicleController* car = car_.get();
-    if (!car) {
+    const engine::RigidBody* body = body_.get();
+    // A car held still on a stage is not in the air, whatever its wheels find below them.
+    if (!car || (body && body->isKinematic())) {
         return true;
     }
     for (std::size_t i = 0; i < engine::VehicleController::kWheelCount; ++i) {

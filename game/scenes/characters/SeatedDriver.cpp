@@ -189,8 +189,10 @@ Entity& SeatedDriver::build(Entity& seat, std::size_t look, float scale, Variant
     DriverIk* ik = nullptr;
     if (variant == Variant::Player) {
         auto& snap = driver.addComponent<IK_Snap_new>();
-        snap.Ragdoll_target = kRagdollTemplate;
-        engine::PrefabRegistry::add(kRagdollTemplate, [look, s] { return DriverRagdoll::build(look, s); });
+        // One template per look and size, so each car throws out a driver of its own size.
+        snap.Ragdoll_target = std::string(kRagdollTemplate) + "_" + std::to_string(look) + "_" +
+                              std::to_string(static_cast<int>(s * 100.0f));
+        engine::PrefabRegistry::add(snap.Ragdoll_target, [look, s] { return DriverRagdoll::build(look, s); });
         ik = &snap;
     } else {
         auto& older = driver.addComponent<IK_Snap1>();

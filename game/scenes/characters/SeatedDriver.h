@@ -21,7 +21,7 @@ public:
     enum class Variant { Player, Opponent };
     /// Seated height from the seat to the top of the helmet at scale 1, metres.
     static constexpr float kSeatedHeight = 1.05f;
-    /// The ragdoll template a wrecked player's driver is replaced by.
+    /// Name of the ragdoll a wrecked player's driver is replaced by (its templates add the look and size).
     static constexpr const char* kRagdollTemplate = "DriverRagdoll";
     /// The seated pose's joint angles, degrees about x: thighs forward, shins down.
     static constexpr float kThighPitch = -85.0f;

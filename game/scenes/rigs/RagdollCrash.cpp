@@ -14,7 +14,10 @@ void RagdollCrash::FixedUpdate() {
     }
     crashedAt = now;
     auto* body = entity().getComponent<engine::RigidBody>();
-    speedAtCrash = body ? body->velocity().magnitude() : 0.0f;
+    if (body) {
+        body->setVelocity(transform().forward() * crashSpeed);
+    }
+    speedAtCrash = crashSpeed;
     auto drivers = entity().getComponentsInChildren<IK_Snap_new>();
     if (!drivers.empty()) {
         drivers.front()->CrashedIk();

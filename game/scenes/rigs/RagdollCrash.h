@@ -12,6 +12,9 @@ class RagdollCrash : public engine::Component {
 public:
     /// Seconds of driving before the wreck.
     float crashAt = 1.5f;
+    /// Speed the car crashes at, metres per second, whatever it reached by then (so the throw does not
+    /// change with the car's tuning).
+    float crashSpeed = 14.0f;
     /// The thrown ragdoll, once the crash has happened.
     engine::Ref<engine::Entity> ragdoll;
     /// Speed of the car when it crashed, metres per second.

@@ -43,7 +43,7 @@ void road(Scene& scene) {
     ground.addComponent<MeshRenderer>(MeshBuilder().box({}, size).build(), asphalt, true);
 }
 
-// The lowest centre of any limb box of the ragdoll above the road's top (y = 0).
+// The lowest centre of any limb of the ragdoll above the road's top (y = 0).
 float lowestCentre(const Entity& ragdoll) {
     float lowest = 1e9f;
     for (const Collider* box : ragdoll.getComponentsInChildren<Collider>()) {
@@ -90,7 +90,9 @@ void RagdollRig::build(Scene& scene) {
     tree->transform().setPosition({0.0f, CarAssembly::rideHeight(design) + 0.1f, 0.0f});
     Entity* car = instantiate(std::move(tree));
     car->getComponent<VehicleController>()->setThrottle(1.0f);
-    car->addComponent<RagdollCrash>().crashAt = static_cast<float>(kCrashAt);
+    auto& crash = car->addComponent<RagdollCrash>();
+    crash.crashAt = static_cast<float>(kCrashAt);
+    crash.crashSpeed = kCrashSpeed;
 }
 
 void RagdollRig::buildToWatch(Scene& scene) {
@@ -117,13 +119,13 @@ nlohmann::json RagdollRig::run() {
     const Entity* ragdoll = crash->ragdoll.get();
     const double thrownAt = crash->crashedAt;
     double calmSince = -1.0;
-    float lowest = 1e9f;
+    float tumbleLowest = 1e9f;
     float overshoot = 0.0f;
     std::string worstJoint;
     bool settled = false;
     while (ragdoll && eng->time().time() - thrownAt < kMaxSeconds && !settled) {
         eng->frame(kFrameSeconds);
-        lowest = std::min(lowest, lowestCentre(*ragdoll));
+        tumbleLowest = std::min(tumbleLowest, lowestCentre(*ragdoll));
         noteOvershoot(*ragdoll, overshoot, worstJoint);
         if (!resting(*ragdoll)) {
             calmSince = -1.0;
@@ -133,8 +135,9 @@ nlohmann::json RagdollRig::run() {
         settled = calmSince >= 0.0 && eng->time().time() - calmSince >= kRestFor;
     }
     return {{"settled", settled},
+            {"lowest_centre_in_tumble_m", ragdoll ? tumbleLowest : 0.0f},
             {"settle_seconds", settled ? calmSince - thrownAt : eng->time().time() - thrownAt},
-            {"lowest_above_road_m", ragdoll ? lowest : 0.0f},
+            {"lowest_above_road_m", ragdoll ? lowestCentre(*ragdoll) : 0.0f},
             {"joints_within_limits_at_rest", ragdoll && jointsWithin(*ragdoll)},
             {"worst_limit_overshoot_degrees", overshoot},
             {"worst_limit_joint", worstJoint},

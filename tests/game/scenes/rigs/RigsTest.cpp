@@ -74,8 +74,9 @@ TEST_F(RigsTest, RagdollRigThrowsTheDriverAndItComesToRestOnTheRoad) {
     EXPECT_EQ(r.at("bodies").get<int>(), 11);
     EXPECT_TRUE(r.at("settled").get<bool>());
     EXPECT_LT(r.at("settle_seconds").get<double>(), 10.0);
-    EXPECT_GT(r.at("lowest_above_road_m").get<double>(), 0.0);
+    EXPECT_GT(r.at("lowest_above_road_m").get<double>(), 0.0) << "nothing fell through the road";
+    EXPECT_GT(r.at("lowest_centre_in_tumble_m").get<double>(), -0.05) << "a landing presses no limb far in";
     EXPECT_TRUE(r.at("joints_within_limits_at_rest").get<bool>());
     EXPECT_LT(r.at("worst_limit_overshoot_degrees").get<double>(), 30.0) << r.at("worst_limit_joint");
-    EXPECT_GT(r.at("speed_at_crash_ms").get<double>(), 8.0) << "the car was going when it crashed";
+    EXPECT_FLOAT_EQ(r.at("speed_at_crash_ms").get<float>(), RagdollRig::kCrashSpeed);
 }
