@@ -292,9 +292,11 @@ std::string usageText() {
            "  --levels N            with --autopilot: play N levels one after another (without\n"
            "                        --play: won levels picked in the menu, back home after each)\n"
            "  --clock-offset HOURS  move the clock of chests and daily gifts HOURS ahead (negative: back)\n"
-           "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
-           "                        go into the report under \"rig\" (with --headless for ramp)\n"
+           "  --rig NAME            run a physics rig (ramp, flip, ragdoll) instead of the game; its\n"
+           "                        figures go into the report under \"rig\" (with --headless for ramp)\n"
            "  --rig ramp            without --headless: watch the ramp rig in the window\n"
+           "  --rig ragdoll         without --headless or --report: watch the car crash and the driver\n"
+           "                        thrown out in the window\n"
            "  --rig look            show the renderer's look rig in the window instead of the game\n"
            "  --rig ui              show the UI toolkit's showcase screen in the window instead of the game\n"
            "  --rig hud             show the gameplay HUD and its panels in turn over a plain sky\n"
@@ -306,7 +308,13 @@ std::string usageText() {
            "  author level N|DESC   print the butted layout of level N or of a patch description\n"
            "  author checkpoints    list the patches that carry each track's checkpoints\n"
            "  author challenges     rewrite the Challenge targets in economy.json from the tracks\n"
-           "  --help                show this text\n";
+           "  --help                show this text\n"
+           "\n"
+           "Keys: Up/W gas, Down/S brake, Space boost, Left/A and Right/D pitch,\n"
+           "Escape pause (outside a level: the quit prompt).\n"
+           "A game controller, plugged in any time while a window is open, does the same:\n"
+           "right trigger gas, left trigger brake, A boost, left stick, bumpers or pad pitch,\n"
+           "Start and Back pause (outside a level: the quit prompt).\n";
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/input/GameControllers.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
@@ -47,6 +48,7 @@
 #include "game/scenes/gameplay/HudRig.h"
 #include "game/scenes/menu/ShopRig.h"
 #include "game/scenes/rigs/LookRig.h"
+#include "game/scenes/rigs/RagdollRig.h"
 #include "game/scenes/rigs/RampRigScene.h"
 #include "game/scenes/rigs/Rigs.h"
 #include "game/scenes/rigs/UiShowcase.h"
@@ -157,7 +159,9 @@ int run(const app::Options& o) {
     }
     // The ramp rig can also be watched in a window; the look, ui, hud, track and car rigs are only
     // scenes.
-    const bool rigScene = app::isWindowRig(o.rig) || (o.rig == "ramp" && !o.headless);
+    // The ragdoll rig shows in a window only when no report is asked for.
+    const bool rigScene = app::isWindowRig(o.rig) || (o.rig == "ramp" && !o.headless) ||
+                          (o.rig == "ragdoll" && !o.headless && !o.reportJson);
     if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }
@@ -209,6 +213,11 @@ int run(const app::Options& o) {
             std::cerr << "stuntcar: cannot open a window with OpenGL 3.3 (try --headless)\n";
             report.exitCode = kExitNoWindow;
         }
+        // Controllers press keys, so they go between the window and the input module; headless runs
+        // stay scripted.
+        if (!o.headless) {
+            eng.addModule<engine::GameControllers>();
+        }
         auto& renderer = engine::addStandardModules(
             eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
         if (!o.headless) {
@@ -229,6 +238,9 @@ int run(const app::Options& o) {
             eng.scenes().registerScene(0, "ChestRig", [](engine::Scene& s) { game::ChestRig::build(s); });
         } else if (o.rig == "shop") {
             eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
+        } else if (o.rig == "ragdoll") {
+            eng.scenes().registerScene(0, "Ragdoll",
+                                       [](engine::Scene& s) { game::RagdollRig::buildToWatch(s); });
         } else if (o.rig == "ramp") {
             eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { game::RampRigScene::build(s); });
         } else if (game::CarLookRig::handles(o.rig)) {

@@ -27,7 +27,22 @@ std::array<Vector3, 8> taperedBlock(float halfWidth, float bottom, float top, fl
     return c;
 }
 
+// Glass house from behind the front axle back to over the rear one, with a raked screen.
+void glassHouse(MeshBuilder& b, const CarBuilder::Style& s) {
+    const float hw = s.width * 0.5f;
+    const float hl = s.length * 0.5f;
+    const float shellTop = s.groundClearance + (s.height - s.groundClearance) * 0.52f;
+    b.hexahedron(taperedBlock(hw - 0.06f, shellTop - 0.02f, s.height - 0.04f, -hl + 0.55f, hl * 0.3f, 0.16f,
+                              0.42f, 0.75f));
+}
+
 } // namespace
+
+std::shared_ptr<Mesh> CarBuilder::glass(const Style& s) {
+    MeshBuilder b;
+    glassHouse(b.setColor(Color::white()), s);
+    return b.build();
+}
 
 std::shared_ptr<Mesh> CarBuilder::body(const Style& s) {
     MeshBuilder b;
@@ -43,11 +58,11 @@ std::shared_ptr<Mesh> CarBuilder::body(const Style& s) {
     shell[7].y -= bonnetDrop;
     b.setColor(s.paint).hexahedron(shell);
 
-    // Glass house from behind the front axle back to over the rear one, with a raked screen.
     const float cabinBack = -hl + 0.55f;
     const float cabinFront = hl * 0.3f;
-    b.setColor(kGlass).hexahedron(taperedBlock(hw - 0.06f, shellTop - 0.02f, s.height - 0.04f, cabinBack,
-                                               cabinFront, 0.16f, 0.42f, 0.75f));
+    if (s.glassInBody) {
+        glassHouse(b.setColor(kGlass), s);
+    }
     // Roof panel over the glass.
     b.setColor(s.paint).hexahedron(taperedBlock(hw - 0.2f, s.height - 0.06f, s.height, cabinBack + 0.4f,
                                                 cabinFront - 0.73f, 0.03f, 0.04f, 0.04f));

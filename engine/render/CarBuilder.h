@@ -35,10 +35,15 @@ public:
         Color accent = Color::fromRgba8(245, 245, 240);
         /// Whether a wing sits on the boot.
         bool spoiler = true;
+        /// Whether the glass house is part of the body mesh; off, `glass` makes it on its own (to draw
+        /// see-through with someone inside).
+        bool glassInBody = true;
     };
 
     /// The body: lower shell, glass house, roof, bumpers, lights and the spoiler.
     static std::shared_ptr<Mesh> body(const Style& style);
+    /// The glass house alone, white: its material gives it tint and see-through.
+    static std::shared_ptr<Mesh> glass(const Style& style);
     /// One wheel centred on its axle along x: tyre, rim and spokes, the rim's face towards +x. Turn the
     /// left-hand wheels half round y so their rims face outwards too.
     static std::shared_ptr<Mesh> wheel(const Style& style);

@@ -64,6 +64,10 @@ void IntroductoryVideo::Start() {
         } else {
             showMenu();
         }
+        // The black the fly-through would have faded from must not stay over the menu.
+        if (FadeImage) {
+            FadeImage->entity().setActive(false);
+        }
         entity().setActive(false);
         return;
     }

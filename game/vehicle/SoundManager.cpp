@@ -121,6 +121,11 @@ void SoundManager::playCutsceneSound(bool fadeIn) {
     engine::Log::info("playCutsceneSound::: " + std::string(engine::boolText(fadeIn)));
     if (engine::AudioSource* a = _as_mainmenuBGSound.get()) {
         if (fadeIn) {
+            // The intro plays before the menu has started its music.
+            if (!a->isPlaying()) {
+                a->setVolume(0.0f);
+                a->play();
+            }
             a->fadeVolume(0.5f, 0.5f);
         } else {
             a->fadeVolume(0.0f, 0.3f);

@@ -14,6 +14,7 @@
 #include "engine/vehicle/WheelCollider.h"
 #include "game/scenes/cars/CarLooks.h"
 #include "game/scenes/cars/CarMaterials.h"
+#include "game/scenes/characters/SeatedDriver.h"
 
 #include <algorithm>
 #include <array>
@@ -131,7 +132,11 @@ void buildBody(Entity& root, const CarDesign& d, const std::string& tag, float g
 
     Entity& intact = body.createChild("Intact");
     intact.transform().setLocalPosition({0.0f, ground, 0.0f});
-    renderer(intact, "Shell", engine::CarBuilder::body(s), CarMaterials::paint());
+    // The glass is drawn on its own, see-through, so the driver shows in the seat.
+    engine::CarBuilder::Style open = s;
+    open.glassInBody = false;
+    renderer(intact, "Shell", engine::CarBuilder::body(open), CarMaterials::paint());
+    renderer(intact, "Glass", engine::CarBuilder::glass(s), CarMaterials::glass());
     renderer(intact, "Trim", CarLooks::trim(d), CarMaterials::chrome());
     renderer(intact, "Decals", CarLooks::decals(d), CarMaterials::decal());
     renderer(intact, "Lamps", CarLooks::lamps(d), CarMaterials::lamp());
@@ -201,6 +206,14 @@ void buildTailPipes(Entity& root, const CarDesign& d, float ground) {
             }
         }
     }
+}
+
+// The driver fills the cabin from the seat to just under the roof; the helmet may touch it.
+void seatDriver(Entity& seat, const std::string& tag, float headroom) {
+    const float scale = std::clamp(headroom / SeatedDriver::kSeatedHeight, 0.45f, 1.0f);
+    const bool player = tag == "Player";
+    SeatedDriver::build(seat, player ? 0 : 4, scale,
+                        player ? SeatedDriver::Variant::Player : SeatedDriver::Variant::Opponent);
 }
 
 } // namespace
@@ -287,6 +300,7 @@ std::unique_ptr<Entity> CarAssembly::build(const CarDesign& d, const std::string
 
     Entity& seat = root->createChild("DriverSeat");
     seat.transform().setLocalPosition({-s.width * 0.2f, bonnet - 0.1f, -s.length * 0.08f});
+    seatDriver(seat, tag, ground + s.height - (bonnet - 0.1f));
     buildTailPipes(*root, d, ground);
 
     // Off until a crusher flattens the car: then it is all that is left to collide with.

@@ -6,6 +6,9 @@ namespace game {
 
 namespace {
 
+// Dark blue-grey, a little more than half see-through.
+constexpr engine::Color kGlassTint = engine::Color::fromRgba8(34, 46, 62, 140);
+
 std::shared_ptr<engine::Material> lit(float glossiness) {
     auto m = std::make_shared<engine::Material>(engine::Material::Shader::Lit);
     m->setFloat("_Glossiness", glossiness);
@@ -34,6 +37,16 @@ std::shared_ptr<engine::Material> CarMaterials::chrome() {
 
 std::shared_ptr<engine::Material> CarMaterials::decal() {
     static const auto m = lit(0.6f);
+    return m;
+}
+
+std::shared_ptr<engine::Material> CarMaterials::glass() {
+    static const auto m = [] {
+        auto g = lit(0.9f);
+        g->setColor(kGlassTint);
+        g->setBlend(engine::Material::Blend::Alpha);
+        return g;
+    }();
     return m;
 }
 

@@ -16,6 +16,8 @@ public:
     static std::shared_ptr<engine::Material> chrome();
     /// Satin vinyl for decals.
     static std::shared_ptr<engine::Material> decal();
+    /// Tinted see-through window glass.
+    static std::shared_ptr<engine::Material> glass();
     /// Unlit lamp lenses, so lights glow in shade too.
     static std::shared_ptr<engine::Material> lamp();
     /// Rubber and rims.

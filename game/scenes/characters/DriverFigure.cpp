@@ -80,7 +80,7 @@ std::shared_ptr<engine::Material> bodyMaterial() {
     return material;
 }
 
-Entity& part(Entity& parent, const char* name, Vector3 at, const MeshBuilder& mesh) {
+Entity& part(Entity& parent, const std::string& name, Vector3 at, const MeshBuilder& mesh) {
     Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(at);
     go.addComponent<engine::MeshRenderer>(mesh.build(), bodyMaterial());
@@ -131,6 +131,37 @@ MeshBuilder forearm(const Look& look) {
     MeshBuilder b;
     b.setColor(look.suit).box({0, -0.13f, 0}, {0.1f, 0.26f, 0.11f});
     b.setColor(kGlove).sphere({0, -0.3f, 0}, 0.065f, 10, 8);
+    return b;
+}
+
+MeshBuilder thigh(const Look& look) {
+    MeshBuilder b;
+    b.setColor(look.suit).box({0, -0.21f, 0}, {0.15f, 0.42f, 0.17f});
+    b.setColor(look.trim).box({0, -0.21f, 0.0f}, {0.16f, 0.42f, 0.04f});
+    return b;
+}
+
+MeshBuilder shin(const Look& look) {
+    MeshBuilder b;
+    b.setColor(look.suit).box({0, -0.2f, 0}, {0.14f, 0.4f, 0.16f});
+    return b;
+}
+
+MeshBuilder boot() {
+    MeshBuilder b;
+    b.setColor(kBoot).box({0, -0.04f, 0.05f}, {0.17f, 0.12f, 0.3f});
+    return b;
+}
+
+MeshBuilder sleeve(const Look& look) {
+    MeshBuilder b;
+    b.setColor(look.suit).box({0, -0.13f, 0}, {0.1f, 0.26f, 0.11f});
+    return b;
+}
+
+MeshBuilder glove() {
+    MeshBuilder b;
+    b.setColor(kGlove).sphere({0, -0.04f, 0}, 0.065f, 10, 8);
     return b;
 }
 
@@ -294,6 +325,24 @@ Entity& DriverFigure::build(Entity& parent, std::string name, std::size_t look) 
         part(arm, right ? "RightForearm" : "LeftForearm", {0, -0.3f, 0}, forearm(l));
     }
     root.addComponent<engine::Animator>().setController(controller());
+    return root;
+}
+
+Entity& DriverFigure::buildJointed(Entity& parent, std::string name, std::size_t look) {
+    const Look& l = kLooks[look % kLookCount];
+    Entity& root = parent.createChild(std::move(name));
+    Entity& hips = part(root, "Hips", {}, pelvis(l));
+    Entity& spine = part(hips, "Spine", {0, 0.1f, 0}, torso(l));
+    part(spine, "Head", {0, 0.62f, 0}, helmet(l));
+    for (const float side : {-1.0f, 1.0f}) {
+        const std::string s = side > 0 ? "Right" : "Left";
+        Entity& arm = part(spine, s + "UpperArm", {side * 0.29f, 0.48f, 0}, upperArm(l));
+        Entity& fore = part(arm, s + "LowerArm", {0, -0.3f, 0}, sleeve(l));
+        part(fore, s + "Hand", {0, -0.26f, 0}, glove());
+        Entity& upper = part(hips, s + "UpperLeg", {side * 0.1f, -0.04f, 0}, thigh(l));
+        Entity& lower = part(upper, s + "LowerLeg", {0, -0.42f, 0}, shin(l));
+        part(lower, s + "Foot", {0, -0.4f, 0}, boot());
+    }
     return root;
 }
 

@@ -23,6 +23,11 @@ public:
 
     /// A figure of driver `look` below `parent`, facing its parent's +z, feet on the parent's origin.
     static engine::Entity& build(engine::Entity& parent, std::string name, std::size_t look);
+    /// The same driver with every joint a limb bends at, for the seat and the ragdoll: "Hips" > "Spine" >
+    /// "Head"; "Spine" > "LeftUpperArm" > "LeftLowerArm" > "LeftHand" (and right); "Hips" >
+    /// "LeftUpperLeg" > "LeftLowerLeg" > "LeftFoot" (and right). Standing, hips at the origin, no
+    /// animator.
+    static engine::Entity& buildJointed(engine::Entity& parent, std::string name, std::size_t look);
     /// The poses' state machine, shared by every figure.
     static std::shared_ptr<const engine::AnimatorController> controller();
 };

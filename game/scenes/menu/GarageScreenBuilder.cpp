@@ -22,6 +22,8 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/GarageStageBuilder.h"
 #include "game/scenes/menu/GarageUnlockBuilder.h"
+#include "game/vehicle/CameraRotateButton.h"
+#include "game/vehicle/RotateCarOnTouch.h"
 
 #include <algorithm>
 #include <cctype>
@@ -261,6 +263,15 @@ void actions(UiBuilder& panel, M_CarEconomy& garage, M_ShopManager& shop) {
     onClick<M_CarEconomy>(tryOnce.lastButton(), screen, [](M_CarEconomy& g) { g.TryOnceCar(); });
 }
 
+// Hold it and slide to turn the showroom car; above the orbit area, so it takes the press.
+void turnButton(UiBuilder& panel, engine::Entity& car) {
+    car.addComponent<RotateCarOnTouch>();
+    UiBuilder turn = HudWidgets::roundButton(panel, "CameraRotateBtn", "purple", "icon_restart", 110);
+    // Left, between the stats card and the car row.
+    turn.anchor({0, 0}).pos({110, 340});
+    turn.go().addComponent<CameraRotateButton>();
+}
+
 } // namespace
 
 void GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage,
@@ -285,6 +296,7 @@ void GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_C
     progressPanel(root, garage);
     carRow(root, garage, economy);
     actions(root, garage, shop);
+    turnButton(root, *stage.holder);
 }
 
 } // namespace game

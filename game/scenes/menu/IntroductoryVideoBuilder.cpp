@@ -1,5 +1,6 @@
 #include "game/scenes/menu/IntroductoryVideoBuilder.h"
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/camera/CameraPath.h"
 #include "engine/camera/DollyCart.h"
 #include "engine/camera/PathFollower.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
 #include "game/menu/IntroductoryVideo.h"
@@ -42,6 +44,7 @@ IntroductoryVideo::Rig rig(engine::Entity& parent, const std::string& name, cons
     cart.setSpeed(kCartSpeed);
 
     engine::Entity& cameraGo = root.createChild("Camera");
+    cameraGo.setLayer(IntroductoryVideoBuilder::kShotLayer);
     auto& camera = cameraGo.addComponent<engine::VirtualCamera>();
     camera.setPriority(kShotPriority);
     camera.setLookAt(&target);
@@ -69,6 +72,19 @@ IntroductoryVideo& IntroductoryVideoBuilder::build(engine::Scene& scene, const L
     const Vector3 c = at.car;
     video.CarRig = rig(root, "CarRig", c,
                        {c + Vector3{-7, 1.2f, 5}, c + Vector3{-4, 1.0f, -6}, c + Vector3{5, 1.4f, -6}});
+
+    // The camera that films the shots: it lives and goes with the fly-through's object.
+    engine::Entity& filmGo = root.createChild("IntroCamera");
+    auto& film = filmGo.addComponent<engine::Camera>();
+    film.fieldOfView = 50.0f;
+    film.farClipPlane = 400.0f;
+    auto& brain = filmGo.addComponent<engine::CameraBrain>();
+    brain.setChannelMask(1u << kShotLayer);
+    brain.setLensSink([cam = engine::Ref<engine::Camera>(&film)](float fov) {
+        if (engine::Camera* c = cam.get()) {
+            c->fieldOfView = fov;
+        }
+    });
 
     // Its own canvas outside the fly-through's object, so the last fade can clear over the menu.
     engine::UiBuilder canvas = engine::UiBuilder::canvas(scene, "IntroFadeCanvas", kFadeCanvasOrder);

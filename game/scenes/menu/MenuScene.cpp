@@ -2,6 +2,8 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -13,6 +15,7 @@
 #include "game/level/FlowManager.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/SceneManage.h"
+#include "game/menu/IntroductoryVideo.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
 #include "game/menu/M_ShopManager.h"
@@ -21,16 +24,19 @@
 #include "game/rewards/RewardHandler.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/CharacterScreenBuilder.h"
-#include "game/scenes/menu/FlowLauncher.h"
+#include "game/scenes/menu/ExitPromptBuilder.h"
 #include "game/scenes/menu/GarageScreenBuilder.h"
+#include "game/scenes/menu/IntroductoryVideoBuilder.h"
 #include "game/scenes/menu/LevelScreenBuilder.h"
 #include "game/scenes/menu/MenuPopupsBuilder.h"
 #include "game/scenes/menu/MenuRewardsBuilder.h"
 #include "game/scenes/menu/MenuStageBuilder.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/MenuWorldBuilder.h"
 #include "game/scenes/menu/PromotionBuilder.h"
 #include "game/scenes/menu/RatingBuilder.h"
 #include "game/scenes/menu/ShopScreenBuilder.h"
+#include "game/scenes/menu/ShowOnIntroEnd.h"
 
 namespace game {
 
@@ -186,6 +192,24 @@ UiBuilder subScreen(const UiBuilder& canvas, Menu& menu, std::string name, std::
     return panel;
 }
 
+// The first start's fly-through holds the menu back (its camera, controller and canvas) until it hands
+// over; once it has been seen it hands over on its first frame, and nothing is held back.
+void intro(engine::Scene& scene, const IntroductoryVideoBuilder::Landmarks& landmarks, Menu& menu,
+           engine::Entity& flow, engine::Entity& canvas) {
+    IntroductoryVideo& video = IntroductoryVideoBuilder::build(scene, landmarks);
+    video.flowManager = &flow;
+    video.MMController = &menu;
+    engine::Entity* menuCamera = menu._MenuBg_camera ? &menu._MenuBg_camera->entity() : nullptr;
+    video.MMCamera = menuCamera;
+    video.entity().addComponent<ShowOnIntroEnd>().shown = &canvas;
+    if (engine::Preferences::current().getInt(IntroductoryVideo::kCutsceneShow, 0) != 0) {
+        return;
+    }
+    menu.setEnabled(false);
+    engine::setActive(menuCamera, false);
+    canvas.setActive(false);
+}
+
 } // namespace
 
 void MenuScene::build(engine::Scene& scene) {
@@ -201,6 +225,7 @@ void MenuScene::build(engine::Scene& scene) {
     menu._CarEconomy = &garage;
     menu._levelSetting = &levels;
     MenuStageBuilder::build(scene, menu, economy);
+    const IntroductoryVideoBuilder::Landmarks landmarks = MenuWorldBuilder::build(scene);
 
     UiBuilder canvas = UiBuilder::canvas(scene, "_Canvas");
     menu._Canvas = canvas.go().getComponent<engine::Canvas>();
@@ -252,7 +277,8 @@ void MenuScene::build(engine::Scene& scene) {
     flow._MMController = &menu;
     flow.levelSetting = &levels;
     flow.gameEconomy = &economy;
-    scene.createObject("FlowLauncher").addComponent<FlowLauncher>().flowManager = &flowGo;
+    ExitPromptBuilder::build(scene);
+    intro(scene, landmarks, menu, flowGo, canvas.go());
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
+#include "engine/math/Math.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -19,8 +20,11 @@
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/cars/CarTemplates.h"
 #include "game/scenes/cars/Turntable.h"
+#include "game/vehicle/CameraController.h"
+#include "game/vehicle/InputManager.h"
 #include "game/vehicle/SoundManager.h"
 
+#include <cmath>
 #include <memory>
 
 namespace game {
@@ -112,6 +116,21 @@ engine::Camera& camera(engine::Scene& scene, const char* name, Vector3 eye, Vect
     return cam;
 }
 
+constexpr Vector3 kMenuEye{6.2f, 2.6f, 8.0f};
+constexpr Vector3 kMenuTarget{0.6f, 0.9f, 0.0f};
+
+// A drag turns the menu camera round the car and tilts it up, coasting to a stop: the camera hangs
+// on a pivot at the car whose x axis points at it, so the pivot's turn about z lifts it.
+void lookAround(engine::Scene& scene, engine::Entity& camera) {
+    engine::Entity& pivot = scene.createObject("MenuCameraPivot");
+    const Vector3 out = kMenuEye - kMenuTarget;
+    const float yaw = -std::atan2(out.z, out.x) * engine::math::kRad2Deg;
+    pivot.transform().setPositionAndRotation(kMenuTarget, engine::Quaternion::euler(0.0f, yaw, 0.0f));
+    pivot.addComponent<CameraController>();
+    camera.setParent(&pivot, true);
+    scene.createObject("InputManager").addComponent<InputManager>();
+}
+
 void soundBoard(engine::Scene& scene, M_MenuController& menu) {
     engine::Entity& board = scene.createObject("SoundManager");
     auto& sounds = board.addComponent<SoundManager>();
@@ -159,9 +178,10 @@ void MenuStageBuilder::build(engine::Scene& scene, M_MenuController& menu, const
     car(bg, shownVehicle(economy));
     menu._MainMenuBg = &bg;
 
-    engine::Camera& view = camera(scene, "MenuBgCamera", {6.2f, 2.6f, 8.0f}, {0.6f, 0.9f, 0.0f}, 40.0f);
+    engine::Camera& view = camera(scene, "MenuBgCamera", kMenuEye, kMenuTarget, 40.0f);
     view.entity().setTag("MainCamera");
     menu._MenuBg_camera = &view;
+    lookAround(scene, view.entity());
     engine::Camera& garage = camera(scene, "GarageCamera", {0.0f, 2.2f, 8.5f}, {0.0f, 0.8f, 0.0f}, 42.0f);
     garage.entity().setTag("MainCamera");
     garage.entity().setActive(false);

@@ -1,12 +1,13 @@
 #include "game/scenes/rigs/Rigs.h"
 
 #include "game/scenes/rigs/FlipRig.h"
+#include "game/scenes/rigs/RagdollRig.h"
 #include "game/scenes/rigs/RampRig.h"
 
 namespace game {
 
 std::vector<std::string> Rigs::names() {
-    return {"ramp", "flip"};
+    return {"ramp", "flip", "ragdoll"};
 }
 
 std::optional<nlohmann::json> Rigs::run(std::string_view name) {
@@ -15,6 +16,9 @@ std::optional<nlohmann::json> Rigs::run(std::string_view name) {
     }
     if (name == "flip") {
         return FlipRig::run();
+    }
+    if (name == "ragdoll") {
+        return RagdollRig::run();
     }
     return std::nullopt;
 }

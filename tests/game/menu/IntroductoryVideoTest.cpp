@@ -78,6 +78,7 @@ TEST_F(IntroductoryVideoTest, OnceSeenItHandsOverAtOnce) {
     EXPECT_FALSE(live(video_->FerrisRig));
     EXPECT_TRUE(daily_->activeSelf());
     EXPECT_FALSE(flow_->activeSelf());
+    EXPECT_FALSE(video_->FadeImage->entity().activeInHierarchy()) << "no black left over the menu";
 }
 
 } // namespace

@@ -25,12 +25,12 @@ using game::M_MenuController;
 using Screen = M_MenuController::SelectScreen;
 
 // The real menu scene between stand-ins for start-up and gameplay, with a player past the first-run
-// flow so the menu is left alone.
+// flow and the intro so the menu is left alone.
 class MenuControllerTest : public testing_support::DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        for (const char* key : {"GameTutorial", "Level1", "Level2", "ProfileSaved"}) {
+        for (const char* key : {"GameTutorial", "Level1", "Level2", "ProfileSaved", "CutsceneShow"}) {
             prefs().setInt(key, 1);
         }
         eng().scenes().registerScene(game::SceneManage::kMenuScene, "MainMenu", game::MenuScene::build);

@@ -30,7 +30,7 @@ class DailyRewaredTest : public testing_support::DataFixture {
 protected:
     void SetUp() override {
         DataFixture::SetUp();
-        for (const char* key : {"GameTutorial", "Level1", "Level2", "ProfileSaved"}) {
+        for (const char* key : {"GameTutorial", "Level1", "Level2", "ProfileSaved", "CutsceneShow"}) {
             prefs().setInt(key, 1);
         }
         engine::Device::current().setScreenSize(1920, 1080);

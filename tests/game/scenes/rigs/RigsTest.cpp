@@ -4,6 +4,7 @@
 #include "engine/util/Log.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/scenes/rigs/FlipRig.h"
+#include "game/scenes/rigs/RagdollRig.h"
 #include "game/scenes/rigs/RampRig.h"
 #include "game/scenes/rigs/RigRun.h"
 
@@ -64,4 +65,18 @@ TEST_F(RigsTest, MaskNinetyEightHoldsWhileDrivingOverTheRampAndPitching) {
         ASSERT_EQ(t.rotation().z, 0.0f) << "step " << i;
     }
     EXPECT_GT(rig.car().transform().position().z, RigTrack::kRampStart + 20.0f) << "it went over the ramp";
+}
+
+// A wreck at speed throws the driver clear; the ragdoll tumbles on down the road, every body comes to
+// rest, no limb ever sinks into the road, and each joint rests within its limits.
+TEST_F(RigsTest, RagdollRigThrowsTheDriverAndItComesToRestOnTheRoad) {
+    const nlohmann::json r = RagdollRig::run();
+    EXPECT_EQ(r.at("bodies").get<int>(), 11);
+    EXPECT_TRUE(r.at("settled").get<bool>());
+    EXPECT_LT(r.at("settle_seconds").get<double>(), 10.0);
+    EXPECT_GT(r.at("lowest_above_road_m").get<double>(), 0.0) << "nothing fell through the road";
+    EXPECT_GT(r.at("lowest_centre_in_tumble_m").get<double>(), -0.05) << "a landing presses no limb far in";
+    EXPECT_TRUE(r.at("joints_within_limits_at_rest").get<bool>());
+    EXPECT_LT(r.at("worst_limit_overshoot_degrees").get<double>(), 30.0) << r.at("worst_limit_joint");
+    EXPECT_FLOAT_EQ(r.at("speed_at_crash_ms").get<float>(), RagdollRig::kCrashSpeed);
 }
