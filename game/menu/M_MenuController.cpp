@@ -298,7 +298,17 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
     if (SoundManager* sound = _soundManager.get()) {
         sound->PlayButtonTapSound();
     }
-    _previosPanel = _SelectScreen;
+    if (screen != Screen::vehicalSelection && BuyCarTutorial && BuyCarTutorial->activeSelf()) {
+        // The guide points at the garage's buttons; it does not follow the player off the screen.
+        hideBuyCarTutorial();
+        engine::setActive(BuyCarTutorial, false);
+    }
+    if (screen == Screen::shopScreen && _SelectScreen != Screen::shopScreen) {
+        _shopOpenedFrom = _SelectScreen;
+        _beforeShopOpener = _previosPanel;
+    }
+    const bool backFromShop = _SelectScreen == Screen::shopScreen && screen == _shopOpenedFrom;
+    _previosPanel = backFromShop ? _beforeShopOpener : _SelectScreen;
     setMenuMusicVolume(kMenuMusic);
     if (screen == Screen::menuScreen) {
         showEquippedCar();
@@ -313,6 +323,9 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
             panel->setAsFirstSibling();
             panel->setActive(true);
         }
+    }
+    if (screen == Screen::characterSelection) {
+        engine::setActive(_CharacterSelectionPanel, true);
     }
     invoke(row.deferred, kDeferredSwitch, [this, screen] { deferredSwitch(screen); });
     if (row.panel) {
@@ -371,10 +384,13 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
             garage->VehicalSelectionScreenEnable();
             engine::setActive(garage->go_btn_next, false);
             engine::setActive(garage->go_btn_equip, true);
+            // The garage opens on an owned car, so the buy buttons that share the equip button's place
+            // must not cover it.
+            engine::setActive(garage->go_btn_Buy, false);
         }
         SettingPanelClose();
-        // Until a car has been tapped, every visit to the garage points the way to buying one.
-        if (prefs().getInt("HideCarTutorial", 0) != kBuyCarTutorialDone) {
+        // The way to buying a car is shown on one visit, and only once the coins cover one.
+        if (prefs().getInt("HideCarTutorial", 0) != kBuyCarTutorialDone && coinsCoverALockedCar()) {
             invoke("ShowBuyCarTutorial", kDeferredSwitch, [this] { showBuyCarTutorial(); });
         }
     } else if (screen == Screen::levelScreen) {
@@ -383,6 +399,19 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
         }
     }
     _SelectScreen = screen;
+}
+
+bool M_MenuController::coinsCoverALockedCar() const {
+    if (!gameEconomy) {
+        return false;
+    }
+    const int coins = prefs().getInt(M_StaticPrefStrings::No_of_Coins, 0);
+    for (const Vehicles& v : gameEconomy->vehicles) {
+        if (!v.Unlocked() && v.Coins_To_Buy > 0 && v.Coins_To_Buy <= coins) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void M_MenuController::showEquippedCar() {
@@ -425,6 +454,7 @@ void M_MenuController::deferredSwitch(SelectScreen screen) {
             }
         }
     }
+    engine::setActive(_CharacterSelectionPanel, screen == Screen::characterSelection);
     if (screen == Screen::menuScreen) {
         engine::setActive(_MainMenuBg, true);
     }

@@ -68,6 +68,9 @@ public:
     Object _VehicalSelectionPanel;
     Object _ShopPanel;
     Object _lvlPanel;
+    /// The driver screen's panel: the character selection has no panel in the screen table, so the
+    /// menu switches this one with the screen, as it does the others.
+    Object _CharacterSelectionPanel;
     /// The message popup: an image whose first child is the box and whose first grandchild the text.
     engine::Ref<engine::UiImage> _PopupPanel;
     /// The settings panel: an image whose first child is the box.
@@ -225,6 +228,8 @@ private:
     void CompatibleResoluton(int height);
     void startMenuAnimators();
     engine::Routine menuAnimators();
+    /// A locked car is for sale and the coin balance covers its price.
+    bool coinsCoverALockedCar() const;
     void showEquippedCar();
     void setButtons(const Buttons& buttons, bool on);
     void deferredSwitch(SelectScreen screen);
@@ -244,6 +249,10 @@ private:
 
     SelectScreen _SelectScreen = SelectScreen::menuScreen;
     SelectScreen _previosPanel = SelectScreen::menuScreen;
+    /// The screen the shop was opened from and the screen shown before that one, so that a trip to the
+    /// shop and back leaves that screen's back button leading where it led before.
+    SelectScreen _shopOpenedFrom = SelectScreen::menuScreen;
+    SelectScreen _beforeShopOpener = SelectScreen::menuScreen;
     engine::RoutineHandle _corout_menuanim;
     bool _3dObj = false;
     engine::Vector3 _v2_setting_popup_Pos;

@@ -27,10 +27,11 @@ using Menu = M_MenuController;
 namespace {
 
 void topBar(const UiBuilder& panel, M_ShopManager& shop) {
-    ShopWidgets::header(panel, shop, "CHOOSE YOUR DRIVER", 760);
+    UiBuilder back = ShopWidgets::header(panel, shop, "CHOOSE YOUR DRIVER", 760);
+    ShopWidgets::panelAction(*back.lastButton(), &panel.go(), &Menu::BackBtn);
     UiBuilder store = HudWidgets::roundButton(panel, "ShopBtn", "yellow", "icon_shop", 110);
     store.anchor({1, 1}).pos({-60, -160});
-    ShopWidgets::toScreen(*store.lastButton(), Menu::SelectScreen::shopScreen);
+    ShopWidgets::panelAction(*store.lastButton(), &panel.go(), &Menu::ShopScreenBtn);
 }
 
 // The carousel turns under a drag anywhere behind the buttons.

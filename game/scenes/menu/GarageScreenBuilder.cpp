@@ -22,6 +22,7 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/GarageStageBuilder.h"
 #include "game/scenes/menu/GarageUnlockBuilder.h"
+#include "game/scenes/menu/ShopWidgets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,8 +62,11 @@ std::string upper(std::string text) {
 void topBar(UiBuilder& panel, M_CarEconomy& garage) {
     UiBuilder bar = panel.child("TopBar");
     bar.anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size({0, 128}).color(Color::fromHex(0x141B33E6));
+    UiBuilder back = HudWidgets::roundButton(bar, "BackBtn", "orange", "arrow_left", 110);
+    back.anchor({0, 0.5f}).pos({40, 0});
+    ShopWidgets::panelAction(*back.lastButton(), &panel.go(), &M_MenuController::BackToMenuBtn);
     UiBuilder title = bar.child("Title");
-    title.anchor({0, 0.5f}).pos({48, 0}).size({520, 100});
+    title.anchor({0, 0.5f}).pos({180, 0}).size({520, 100});
     HudWidgets::label(title, "GARAGE", 72, HudWidgets::kGoldText, engine::TextAnchor::MiddleLeft);
     UiBuilder name = bar.child("CarName");
     name.anchor({0.5f, 0.5f}).size({900, 100});
@@ -263,8 +267,8 @@ void actions(UiBuilder& panel, M_CarEconomy& garage, M_ShopManager& shop) {
 
 } // namespace
 
-void GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage,
-                                M_ShopManager& shop) {
+engine::Entity& GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage,
+                                           M_ShopManager& shop) {
     GameEconomy& economy = GameEconomy::shared();
     garage._gameEconomy = &economy;
     garage._vehicalPanel = &panel;
@@ -279,12 +283,14 @@ void GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_C
     garage._dollyView = &unlockView;
 
     UiBuilder root(panel);
-    topBar(root, garage);
+    // The orbit area goes first so that every control of the screen lies above it.
     orbitArea(root, stage.camera);
+    topBar(root, garage);
     statsCard(root, garage, economy);
     progressPanel(root, garage);
     carRow(root, garage, economy);
     actions(root, garage, shop);
+    return *stage.camera;
 }
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/ModeArt.h"
+#include "game/scenes/menu/ShopWidgets.h"
 
 #include <functional>
 #include <string>
@@ -59,14 +60,6 @@ void onClick(engine::Button& button, engine::Ref<LevelSetting> levels,
     });
 }
 
-void changeScreen(engine::Button& button, M_MenuController::SelectScreen screen) {
-    button.onClick.addListener([screen] {
-        if (auto* menu = M_MenuController::_instance.get()) {
-            menu->ChangeScreen(screen);
-        }
-    });
-}
-
 // Pictures and labels that only decorate let taps through to the button under them.
 void passThrough(UiBuilder& b) {
     if (auto* image = b.lastImage()) {
@@ -88,14 +81,15 @@ void ribbon(const UiBuilder& parent, const std::string& title) {
 
 // Back at the top left, shop at the top right, as on every menu screen. The shop leaves the row for the
 // cards, since the menu shows the cards when it comes back to this screen.
-engine::Button& topBar(const UiBuilder& parent, const std::string& title, LevelSetting& levels) {
+engine::Button& topBar(const UiBuilder& parent, const std::string& title, LevelSetting& levels,
+                       engine::Entity& screen) {
     ribbon(parent, title);
     UiBuilder back = HudWidgets::roundButton(parent, "BackBtn", "red", "arrow_left", 130);
     back.anchor({0, 1}).pos({40, -36});
     UiBuilder shop = HudWidgets::roundButton(parent, "ShopBtn", "green", "icon_shop", 130);
     shop.anchor({1, 1}).pos({-40, -36});
     onClick(*shop.lastButton(), &levels, [](LevelSetting& l) { l.backToModes(); });
-    changeScreen(*shop.lastButton(), M_MenuController::SelectScreen::shopScreen);
+    ShopWidgets::panelAction(*shop.lastButton(), &screen, &M_MenuController::ShopScreenBtn);
     return *back.lastButton();
 }
 
@@ -237,13 +231,13 @@ void LevelScreenBuilder::build(engine::Scene&, engine::Entity& panel, LevelSetti
 
     UiBuilder modes = root.child("ModePanel");
     modes.stretch();
-    changeScreen(topBar(modes, "SELECT MODE", levels), M_MenuController::SelectScreen::menuScreen);
+    ShopWidgets::panelAction(topBar(modes, "SELECT MODE", levels, panel), &panel, &M_MenuController::BackBtn);
     modeCards(modes, levels);
     levels.ModePanel = &modes.go();
 
     UiBuilder row = root.child("LvlScreenPanel");
     row.stretch();
-    onClick(topBar(row, "SELECT LEVEL", levels), &levels, [](LevelSetting& l) { l.backToModes(); });
+    onClick(topBar(row, "SELECT LEVEL", levels, panel), &levels, [](LevelSetting& l) { l.backToModes(); });
     levelRow(row, levels);
     levels.LvlScreenPanel = &row.go();
     row.go().setActive(false);

@@ -162,10 +162,6 @@ void MenuStageBuilder::build(engine::Scene& scene, M_MenuController& menu, const
     engine::Camera& view = camera(scene, "MenuBgCamera", {6.2f, 2.6f, 8.0f}, {0.6f, 0.9f, 0.0f}, 40.0f);
     view.entity().setTag("MainCamera");
     menu._MenuBg_camera = &view;
-    engine::Camera& garage = camera(scene, "GarageCamera", {0.0f, 2.2f, 8.5f}, {0.0f, 0.8f, 0.0f}, 42.0f);
-    garage.entity().setTag("MainCamera");
-    garage.entity().setActive(false);
-    menu._mainCamera = &garage;
 
     soundBoard(scene, menu);
 }

@@ -157,7 +157,8 @@ void ShopScreenBuilder::build(engine::Scene&, engine::Entity& panel, M_ShopManag
     spin.duration = 60.0f;
     spin.style = engine::Tweener::Style::Loop;
 
-    ShopWidgets::header(root, shop, "SHOP", 520);
+    UiBuilder back = ShopWidgets::header(root, shop, "SHOP", 520);
+    ShopWidgets::panelAction(*back.lastButton(), &panel, &Menu::ShopScreen_backBtn);
     coinPacks(root, shop);
     offers(root);
 }
