@@ -189,6 +189,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 o.autopilotIdle = true;
                 ++i;
             }
+        } else if (a == "--explore") {
+            o.explore = true;
         } else if (a == "--levels") {
             if (!value(v)) {
                 return r;
@@ -204,7 +206,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (o.screenshotFile.empty() != !o.screenshotAt) {
+    if (o.explore && !o.headless) {
+        r.error = "--explore runs headless; add --headless";
+    } else if (o.screenshotFile.empty() != !o.screenshotAt) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
@@ -256,6 +260,9 @@ std::string usageText() {
            "                        without --play it starts as a new player would, from the launch\n"
            "  --levels N            with --autopilot: play N levels one after another (without\n"
            "                        --play: won levels picked in the menu, back home after each)\n"
+           "  --explore             with --headless: tap every button of the start-up and menu screens\n"
+           "                        from a new install and a returning save; prints the screens and\n"
+           "                        where each button leads, fails on a dead end\n"
            "  --rig NAME            run a physics rig (ramp, flip) instead of the game; its figures\n"
            "                        go into the report under \"rig\" (with --headless for ramp)\n"
            "  --rig ramp            without --headless: watch the ramp rig in the window\n"

@@ -39,6 +39,9 @@ struct Options {
     /// `--autopilot idle`: the autopilot touches nothing and only reports how the run ended.
     bool autopilotIdle = false;
     int levels = 1;
+    /// `--explore`: tap through every screen of the menus from a new install and a returning save and
+    /// report the navigation graph; fails on a dead end.
+    bool explore = false;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;
 };
