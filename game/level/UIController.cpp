@@ -98,18 +98,10 @@ bool gameStarted() {
 
 // The remaining time as minutes:seconds, optionally with hundredths. The whole time is rounded first,
 // so 119.6 s reads 02:00 rather than 01:60.
-std::string clockText(float seconds, bool withHundredths) {
-    const int unitsPerSecond = withHundredths ? 100 : 1;
-    const int units = std::max(0, engine::roundHalfEvenToInt(static_cast<double>(seconds) * unitsPerSecond));
-    const int whole = units / unitsPerSecond;
-    std::string text = engine::padded(whole / 60, 2);
-    text += ':';
-    text += engine::padded(whole % 60, 2);
-    if (withHundredths) {
-        text += ':';
-        text += engine::padded(units % unitsPerSecond, 2);
-    }
-    return text;
+// The level clock as the player reads it, minutes and seconds, on the HUD and the pause panel alike.
+std::string clockText(float seconds) {
+    const int whole = std::max(0, engine::roundHalfEvenToInt(static_cast<double>(seconds)));
+    return engine::padded(whole / 60, 2) + ":" + engine::padded(whole % 60, 2);
 }
 
 std::int32_t flipCoins(float flips) {
@@ -297,7 +289,7 @@ void UIController::Setcontrols(bool show) {
 
 void UIController::GPTimerCalCulation() {
     if (const GameManagerScript* gm = level()) {
-        setText(_GP_timer, clockText(gm->M_timer, false));
+        setText(_GP_timer, clockText(gm->M_timer));
     }
 }
 
@@ -346,10 +338,10 @@ void UIController::GetCurrencyFromPref() {
     _NoOfCoins = prefs().getInt(M_StaticPrefStrings::No_of_Coins, DefaultCoins);
     _NoOfDiamond = prefs().getInt(M_StaticPrefStrings::No_Of_Diamond, DefaultDiamonds);
     for (const Label& l : txt_CoinsNo) {
-        setText(l, std::to_string(_NoOfCoins));
+        setText(l, engine::groupedNumber(_NoOfCoins));
     }
     for (const Label& l : txt_DiamondsNo) {
-        setText(l, std::to_string(_NoOfDiamond));
+        setText(l, engine::groupedNumber(_NoOfDiamond));
     }
 }
 
@@ -374,7 +366,8 @@ void UIController::SpeedMeter(float Zvalue, float rcarSpeed) {
     if (engine::UiImage* fill = _img_fillBar.get()) {
         fill->fillAmount = Zvalue / -180.0f;
     }
-    setText(_txt_Speed_MeterTxt, engine::fixedText(rcarSpeed, 2));
+    // Whole km/h: hundredths flicker too fast to read while driving.
+    setText(_txt_Speed_MeterTxt, engine::fixedText(rcarSpeed, 0));
 }
 
 void UIController::ChangeOfNos(float fill) {
@@ -553,7 +546,7 @@ void UIController::PauseGame() {
     engine::Log::info("pause Game");
     setPaused(true);
     if (const GameManagerScript* gm = level()) {
-        setText(_timeTxt_pause, clockText(gm->M_timer, true));
+        setText(_timeTxt_pause, clockText(gm->M_timer));
     }
     hideBanner();
     startRoutine(pauseAds());

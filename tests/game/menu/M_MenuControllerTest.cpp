@@ -271,7 +271,7 @@ TEST_F(MenuControllerTest, BalancePillsFollowTheStoredBalances) {
     EXPECT_EQ(amount->text(), "120");
     prefs().setInt("M_No_of_Coins", 4620); // a reward or the first-run top-up
     simulate(0.3);
-    EXPECT_EQ(amount->text(), "4620");
+    EXPECT_EQ(amount->text(), "4,620"); // as the shop writes balances
 }
 
 TEST_F(MenuControllerTest, EntryFlagsOpenTheirScreenInsteadOfTheMainMenu) {
