@@ -83,7 +83,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
             if (engine::HouseAdSettings probe; !probe.apply(std::string_view(o.ads))) {
                 r.error = "--ads takes key=value pairs of fill, latency, failure, skipSeconds, videoSeconds, "
-                          "toastSeconds and seed, not '" +
+                          "toastSeconds, fullScreenGapSeconds and seed, not '" +
                           o.ads + "'";
                 return r;
             }
