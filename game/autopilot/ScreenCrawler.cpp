@@ -36,6 +36,7 @@ constexpr int kReturningCoins = 20000;
 constexpr int kReturningDiamonds = 200;
 constexpr const char* kLoading = "Loading";
 constexpr const char* kAdClose = "HouseAdScreen/HouseAdClose";
+constexpr const char* kBannerPath = "HouseAdBanner/";
 constexpr const char* kQuit = "Quit";
 constexpr const char* kSceneMark = "scene:";
 
@@ -213,6 +214,10 @@ std::vector<ScreenCrawler::Target> ScreenCrawler::reachable() const {
             if (!b->interactable || !ScreenTouch::centreOf(&b->entity(), at) || !onScreen(at)) {
                 continue;
             }
+            // The banner is an ad, not a way through the game's screens.
+            if (pathOf(b->entity()).rfind(kBannerPath, 0) == 0) {
+                continue;
+            }
             // Only what is drawn on top at the button's centre takes the finger.
             if (events.pressTargetAt(at) == &b->entity()) {
                 out.push_back({pathOf(b->entity()), b});
@@ -246,6 +251,11 @@ bool ScreenCrawler::leavesTheMenus(const std::string& node) {
     return node == kLoading || node == kQuit || node.rfind(kSceneMark, 0) == 0;
 }
 
+bool ScreenCrawler::canTap(const std::string& path) const {
+    const std::vector<Target> now = reachable();
+    return std::any_of(now.begin(), now.end(), [&](const Target& t) { return t.path == path; });
+}
+
 bool ScreenCrawler::tapPath(const std::string& path) {
     for (const Target& t : reachable()) {
         if (t.path == path) {
@@ -260,26 +270,28 @@ bool ScreenCrawler::tapPath(const std::string& path) {
 
 bool ScreenCrawler::replay(const std::vector<Step>& steps, const std::string& goal) {
     reset();
-    // An ad or a popup the network or a timer brings up now and not before is closed by a way already
-    // known, and the route goes on from the furthest screen of it that shows.
+    // The steps in order; an ad or a popup the network or a timer brings up now and not before is
+    // closed by a way already known.
+    std::size_t next = 0;
     for (std::size_t hop = 0; hop < steps.size() + kDetours; ++hop) {
         const std::string at = node();
-        if (at == goal) {
-            return true;
+        if (next == steps.size()) {
+            return at == goal;
         }
         std::string button;
-        for (std::size_t i = steps.size(); i-- > 0;) {
+        for (std::size_t i = next; i < steps.size() && button.empty(); ++i) {
             if (steps[i].from == at) {
                 button = steps[i].button;
-                break;
+                next = i + 1;
             }
         }
         for (const Edge& e : result_.edges) {
             if (!button.empty()) {
                 break;
             }
-            const bool onRoute = e.to == goal || std::any_of(steps.begin(), steps.end(),
-                                                             [&](const Step& s) { return s.from == e.to; });
+            const bool onRoute =
+                e.to == goal || std::any_of(steps.begin() + static_cast<std::ptrdiff_t>(next), steps.end(),
+                                            [&](const Step& s) { return s.from == e.to; });
             if (e.from == at && e.to != at && onRoute) {
                 button = e.button;
             }
@@ -288,7 +300,7 @@ bool ScreenCrawler::replay(const std::vector<Step>& steps, const std::string& go
             return false;
         }
     }
-    return node() == goal;
+    return next == steps.size() && node() == goal;
 }
 
 void ScreenCrawler::checkScreens(const std::string& at, const std::string& button) {
@@ -365,13 +377,19 @@ ScreenCrawler::Result ScreenCrawler::run() {
         for (const Target& t : reachable()) {
             buttons.push_back(t.path);
         }
-        result_.nodes[at.node] = buttons;
-        for (const std::string& button : buttons) {
+        // Buttons that a tap on the same screen brought up (the buy buttons of a locked car), and that
+        // tap, to repeat after starting again.
+        std::map<std::string, std::string> shownAfter;
+        for (std::size_t k = 0; k < buttons.size(); ++k) {
+            const std::string button = buttons[k];
             if (current != at.node && !replay(at.steps, at.node)) {
                 current = node();
                 break;
             }
             current = at.node;
+            if (const auto before = shownAfter.find(button); before != shownAfter.end() && !canTap(button)) {
+                tapPath(before->second);
+            }
             const bool quitBefore = eng_.quitRequested();
             if (!tapPath(button)) {
                 current = node();
@@ -384,14 +402,25 @@ ScreenCrawler::Result ScreenCrawler::run() {
             }
             checkScreens(at.node, button);
             result_.edges.push_back({at.node, button, to});
-            if (!result_.nodes.count(to)) {
+            if (to == at.node) {
+                for (const Target& t : reachable()) {
+                    if (std::find(buttons.begin(), buttons.end(), t.path) == buttons.end()) {
+                        buttons.push_back(t.path);
+                        shownAfter[t.path] = button;
+                    }
+                }
+            } else if (!result_.nodes.count(to)) {
                 result_.nodes[to];
                 std::vector<Step> steps = at.steps;
+                if (const auto before = shownAfter.find(button); before != shownAfter.end()) {
+                    steps.push_back({at.node, before->second});
+                }
                 steps.push_back({at.node, button});
                 todo.push_back({to, std::move(steps)});
             }
             current = to;
         }
+        result_.nodes[at.node] = buttons;
     }
     checkWayHome();
     result_.simulatedSeconds = eng_.time().time() - startTime;

@@ -75,6 +75,7 @@ private:
     /// Starts again and taps the way to `goal`; false when it cannot be reached that way now.
     bool replay(const std::vector<Step>& steps, const std::string& goal);
     bool tapPath(const std::string& path);
+    bool canTap(const std::string& path) const;
     void settle();
     std::vector<Target> reachable() const;
     std::string node() const;

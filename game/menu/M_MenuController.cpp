@@ -35,6 +35,7 @@
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_ShopManager.h"
 #include "game/menu/MenuScreensAnimations.h"
+#include "game/menu/ResolutionByMemory.h"
 #include "game/rewards/RewardHandler.h"
 #include "game/vehicle/SoundManager.h"
 
@@ -227,13 +228,7 @@ void M_MenuController::applyDeviceRules() {
 }
 
 int M_MenuController::resolutionHeightForMemory(int totalMemoryMB) {
-    if (totalMemoryMB <= 1536) {
-        return 576;
-    }
-    if (totalMemoryMB <= 2560) {
-        return 720;
-    }
-    return 900;
+    return ResolutionByMemory::heightFor(totalMemoryMB);
 }
 
 void M_MenuController::SetResolution_AccordingToMemory() {
@@ -241,14 +236,7 @@ void M_MenuController::SetResolution_AccordingToMemory() {
 }
 
 void M_MenuController::CompatibleResoluton(int height) {
-    engine::Device& device = engine::Device::current();
-    if (device.screenHeight() <= 0) {
-        return;
-    }
-    const float aspect = static_cast<float>(device.screenWidth()) / static_cast<float>(device.screenHeight());
-    // Phones are always full screen; on a desktop taking the whole screen from the player's window on
-    // every menu visit would be rude, so only the size follows the rule.
-    device.requestResolution(static_cast<int>(aspect * static_cast<float>(height)), height, false);
+    ResolutionByMemory::apply(height);
 }
 
 void M_MenuController::startMenuAnimators() {

@@ -1,5 +1,6 @@
 #include "game/scenes/menu/MenuScene.h"
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/camera/OrbitCamera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -49,7 +50,8 @@ constexpr engine::Vector3 kPlayOnTablet{0.0f, 150.0f, 0.0f};
 // to full alpha: a soft shade rising from the bottom edge, so the 3D stage still shows above it.
 UiBuilder screenPanel(const UiBuilder& canvas, std::string name, Color shade, Anim::Screen tag) {
     UiBuilder panel = canvas.child(std::move(name));
-    panel.stretch();
+    // Every screen lays out above the banner's strip, so no control lies under an ad.
+    panel.stretch(0.0f, engine::AdsSdk::kBannerStripHeight, 0.0f, 0.0f);
     UiBuilder bg = panel.child("Background");
     bg.anchor({0.5f, 0.0f}).pos({0, -420}).size({3600, 1000}).image("glow", shade);
     bg.lastImage()->raycastTarget = false;
