@@ -881,14 +881,14 @@ void M_MenuController::showBuyCarTutorial() {
         engine::tweens::fade(*dim, 0.7f, 1.0f).delay(1.0f);
     }
     if (engine::UiRect* text = BuyCarTutorialText.get()) {
-        engine::tweens::anchorPos(*text, {0.0f, 0.0f}, 1.0f).delay(1.0f);
+        engine::tweens::anchorPos(*text, buyCarTutorialPlaces.titleShown, 1.0f).delay(1.0f);
     }
     invoke("BuyCarTutorialPart1", 3.0f, [this] { buyCarTutorialPart1(); });
 }
 
 void M_MenuController::buyCarTutorialPart1() {
     if (engine::UiRect* text = BuyCarTutorialText.get()) {
-        engine::tweens::anchorPos(*text, {0.0f, -400.0f}, 1.0f).delay(1.0f);
+        engine::tweens::anchorPos(*text, buyCarTutorialPlaces.titleGone, 1.0f).delay(1.0f);
     }
     if (engine::UiImage* dim = BuyCarTutorialImage.get()) {
         engine::tweens::fade(*dim, 0.0f, 1.0f);
@@ -904,8 +904,8 @@ void M_MenuController::buyCarTutorialPart2() {
     }
     engine::setActive(CarTutorialPart1, true);
     if (engine::UiRect* coin = CoinTutText.get()) {
-        engine::tweens::anchorPos(*coin, {566.17f, 389.0f}, 1.0f);
-        engine::tweens::anchorPos(*coin, {566.17f, 332.0f}, 1.0f).delay(3.0f);
+        engine::tweens::anchorPos(*coin, buyCarTutorialPlaces.coinsShown, 1.0f);
+        engine::tweens::anchorPos(*coin, buyCarTutorialPlaces.coinsRest, 1.0f).delay(3.0f);
     }
     invoke("BuyCarTutorialPart3", 3.5f, [this] { buyCarTutorialPart3(); });
 }
@@ -917,7 +917,7 @@ void M_MenuController::buyCarTutorialPart3() {
     }
     engine::setActive(CarTutorialPart2, true);
     if (engine::UiRect* hint = BuyButtonTutText.get()) {
-        engine::tweens::anchorPos(*hint, {-153.0f, -89.0f}, 1.0f);
+        engine::tweens::anchorPos(*hint, buyCarTutorialPlaces.buyShown, 1.0f);
     }
 }
 
@@ -939,7 +939,7 @@ void M_MenuController::hideBuyCarTutorial() {
         }
     };
     if (engine::UiRect* hint = BuyButtonTutText.get()) {
-        engine::tweens::anchorPos(*hint, {-153.0f, -168.0f}, 1.0f).onComplete(close);
+        engine::tweens::anchorPos(*hint, buyCarTutorialPlaces.buyGone, 1.0f).onComplete(close);
     } else {
         close();
     }

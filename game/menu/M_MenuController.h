@@ -124,6 +124,16 @@ public:
     Object CarTutorialPart3;
     engine::Ref<engine::UiRect> CoinTutText;
     engine::Ref<engine::UiRect> BuyButtonTutText;
+    /// Where the guide's hints glide, laid out by the scene next to the controls they point at.
+    struct BuyCarTutorialPlaces {
+        engine::Vector2 titleShown{0.0f, 0.0f};
+        engine::Vector2 titleGone{0.0f, -400.0f};
+        engine::Vector2 coinsShown{566.17f, 389.0f};
+        engine::Vector2 coinsRest{566.17f, 332.0f};
+        engine::Vector2 buyShown{-153.0f, -89.0f};
+        engine::Vector2 buyGone{-153.0f, -168.0f};
+    };
+    BuyCarTutorialPlaces buyCarTutorialPlaces;
     /// The tutorial hands and panels the entry flags show.
     Object _go_hand_VehicalSelection;
     Object _go_tutorial_Panel;

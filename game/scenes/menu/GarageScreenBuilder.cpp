@@ -14,6 +14,7 @@
 #include "engine/ui/art/CarThumbnail.h"
 #include "engine/ui/art/UiArt.h"
 #include "game/data/GameEconomy.h"
+#include "game/data/M_StaticPrefStrings.h"
 #include "game/menu/DollyviewHandler.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
@@ -22,6 +23,7 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/GarageStageBuilder.h"
 #include "game/scenes/menu/GarageUnlockBuilder.h"
+#include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/menu/ShopWidgets.h"
 
 #include <algorithm>
@@ -68,6 +70,10 @@ void topBar(UiBuilder& panel, M_CarEconomy& garage) {
     UiBuilder title = bar.child("Title");
     title.anchor({0, 0.5f}).pos({180, 0}).size({520, 100});
     HudWidgets::label(title, "GARAGE", 72, HudWidgets::kGoldText, engine::TextAnchor::MiddleLeft);
+    // The coins the prices are paid from, where the buy-car guide points.
+    MenuWidgets::balancePill(bar, "Coins", "coin", M_StaticPrefStrings::No_of_Coins)
+        .anchor({1, 0.5f})
+        .pos({-40, 0});
     UiBuilder name = bar.child("CarName");
     name.anchor({0.5f, 0.5f}).size({900, 100});
     garage.txt_CarName = &HudWidgets::label(name, "", 64);

@@ -76,7 +76,7 @@ void mainScreen(const UiBuilder& canvas, Menu& menu) {
     Anim& anim = animOf(panel);
 
     UiBuilder logo = panel.child("Logo");
-    logo.anchor({0, 1}).pos({60, -40}).size({720, 220});
+    logo.anchor({0, 1}).pos({60, -30}).size({720, 200});
     UiBuilder title = logo.child("Title");
     title.anchors({0, 0.4f}, {1, 1});
     HudWidgets::label(title, "STUNT CAR", 120, HudWidgets::kGoldText, engine::TextAnchor::MiddleLeft);
@@ -101,8 +101,9 @@ void mainScreen(const UiBuilder& canvas, Menu& menu) {
         void (*op)(Menu&);
     };
     UiBuilder left = panel.child("LeftColumn");
-    left.anchor({0, 0.5f}).pos({60, -40}).size({160, 640});
-    float y = 240.0f;
+    // Runs from under the logo down to the banner's strip; the quit button keeps to the right corner.
+    left.anchor({0, 0.5f}).pos({60, -40}).size({160, 660});
+    float y = 215.0f;
     for (const Entry& s :
          {Entry{"SettingsBtn", "purple", "icon_settings", "SETTINGS", [](Menu& m) { m.SettingPanelOpen(); }},
           Entry{"FreeCoinsBtn", "green", "icon_video", "FREE 2000", [](Menu& m) { m.Free2000Coins(); }},
@@ -154,7 +155,7 @@ void mainScreen(const UiBuilder& canvas, Menu& menu) {
     UiBuilder corner = panel.child("BottomRow");
     corner.anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).size({0, 140});
     UiBuilder quit = HudWidgets::roundButton(corner, "QuitBtn", "red", "icon_close", 110);
-    quit.anchor({0, 0.5f}).pos({60, 0});
+    quit.anchor({1, 0.5f}).pos({-340, 0});
     bind(quit, menu, [](Menu& m) { m.Quitbtn(); });
     UiBuilder like = HudWidgets::roundButton(corner, "LikeBtn", "yellow", "star", 110);
     like.anchor({1, 0.5f}).pos({-200, 0});
