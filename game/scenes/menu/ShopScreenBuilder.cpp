@@ -32,13 +32,14 @@ namespace {
 constexpr int kFirstCoinPack = 6;
 constexpr int kLastCoinPack = 11;
 constexpr int kPackColumns = 3;
-const Vector2 kPackSize{330, 330};
+// Two rows of packs fit between the title bar and the banner's strip.
+const Vector2 kPackSize{330, 310};
 const Color kBackground = Color::fromHex(0x1B2456FF);
 
 // A pile of coins that grows with the pack: one coin for the smallest, six for the biggest.
 void coinPile(const UiBuilder& card, int rank) {
     UiBuilder pile = card.child("Pile");
-    pile.anchor({0.5f, 0.5f}).pos({0, 10}).size({220, 150});
+    pile.anchor({0.5f, 0.5f}).pos({0, -4}).size({220, 150});
     UiBuilder glow = pile.child("Glow");
     glow.size({260, 260}).image("glow", Color::fromHex(0xFFD54A80));
     glow.lastImage()->raycastTarget = false;
@@ -56,7 +57,7 @@ void coinPack(const UiBuilder& grid, const InAppPack& pack, int rank, M_ShopMana
     const int row = rank / kPackColumns;
     UiBuilder card = grid.child("CoinPack" + std::to_string(rank + kFirstCoinPack));
     card.anchor({0, 1})
-        .pos({static_cast<float>(column) * (kPackSize.x + 30), -static_cast<float>(row) * (kPackSize.y + 30)})
+        .pos({static_cast<float>(column) * (kPackSize.x + 30), -static_cast<float>(row) * (kPackSize.y + 20)})
         .size(kPackSize)
         .sliced("panel_cream");
     UiBuilder heading = card.child("Amount");
@@ -79,9 +80,9 @@ void coinPack(const UiBuilder& grid, const InAppPack& pack, int rank, M_ShopMana
 void coinPacks(const UiBuilder& panel, M_ShopManager& shop) {
     const auto& items = GameEconomy::shared().storeItems;
     UiBuilder heading = ShopWidgets::ribbon(panel, "CoinPacksTitle", "blue", "COIN PACKS", {420, 96}, 44);
-    heading.anchor({0, 1}).pos({120, -190});
+    heading.anchor({0, 1}).pos({120, -165});
     UiBuilder grid = panel.child("CoinPacks");
-    grid.anchor({0, 1}).pos({80, -300}).size({3 * kPackSize.x + 60, 2 * kPackSize.y + 30});
+    grid.anchor({0, 1}).pos({80, -270}).size({3 * kPackSize.x + 60, 2 * kPackSize.y + 20});
     for (int id = kFirstCoinPack; id <= kLastCoinPack; ++id) {
         if (static_cast<std::size_t>(id) > items.size()) {
             engine::Log::error("ShopScreenBuilder: no store item " + std::to_string(id));
