@@ -521,8 +521,8 @@ void UIController::OpenChallengePopup() {
     const auto* r =
         recordOf(GameEconomy::shared().level_details_For_Challenge, GameManagerScript::_currLevelSelected);
     if (r) {
-        setText(_timereqTxt,
-                engine::floatText(static_cast<float>(r->required_time_to_complete) / 60.0f) + " mins");
+        // In the clock's own form, as the HUD counts it down.
+        setText(_timereqTxt, clockText(static_cast<float>(r->required_time_to_complete)));
         setText(_FrontFlipsreqTxt, engine::floatText(static_cast<float>(r->required_front_flips)));
         setText(_backflipreqTxt, engine::floatText(static_cast<float>(r->required_back_flips)));
     }
@@ -817,7 +817,8 @@ void UIController::LevelComlete() {
             r->Highscore(_LvlCoins);
         }
     }
-    UpdateCurrency(TotalCoins, 0);
+    // The diamond the screen says was collected is paid, as the coins are.
+    UpdateCurrency(TotalCoins, _Lvldaiamonds);
     engine::setActive(_confettiGo, true);
     if (gm) {
         gm->M_LevelComplete();
@@ -838,7 +839,8 @@ void UIController::LevelComlete() {
 }
 
 void UIController::CongoScreent_Rewareded_video_success() {
-    UpdateCurrency(TotalCoins, 0);
+    // The doubled screen shows twice the diamonds, so the second one is paid too.
+    UpdateCurrency(TotalCoins, _Lvldaiamonds);
     engine::setActive(_go_claim_2x_btn, false);
     engine::TypedTextOptions typing;
     typing.richText = true;

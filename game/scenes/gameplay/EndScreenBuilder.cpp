@@ -211,7 +211,8 @@ void EndScreenBuilder::failure(const UiBuilder& root, UIController& hud, HudBuil
     UiBuilder box = HudWidgets::popup(root, "LevelFailedP", "red", "LEVEL FAILED", {820, 660}, "navy");
     hud.LevelFailedP = box.go().parent();
 
-    refs.gameOver = &heading(box, "gameOver", "GAME OVER", "Revive at your last checkpoint");
+    // The line holds for every failure; the revive button, when the run has one, speaks for itself.
+    refs.gameOver = &heading(box, "gameOver", "GAME OVER", "Don't give up: try it again!");
     refs.levelFaild = &heading(box, "levelFaild", "TARGETS MISSED", "Land more flips in time");
     refs.levelFaild->setActive(false);
 

@@ -154,7 +154,7 @@ TEST_F(UIControllerTest, CompletionCreditsLevelFlipAndTimeCoinsAndTheDoubleVideo
                   c.total)
             << "the rows add up to the credit";
         EXPECT_EQ(text(hud->_collectedDiamondTxt), "1") << "one diamond shown whatever was picked up";
-        EXPECT_EQ(diamonds(), 7) << "no diamond credited";
+        EXPECT_EQ(diamonds(), 8) << "the diamond shown is credited";
         EXPECT_TRUE(hud->LevelCompleteP->activeSelf());
         EXPECT_FALSE(hud->InGameUI->activeSelf());
 
@@ -165,7 +165,7 @@ TEST_F(UIControllerTest, CompletionCreditsLevelFlipAndTimeCoinsAndTheDoubleVideo
         simulate(1.1);
         EXPECT_EQ(text(hud->_collectedCoinsTxt), "80");
         EXPECT_EQ(text(hud->_collectedDiamondTxt), "2");
-        EXPECT_EQ(diamonds(), 7);
+        EXPECT_EQ(diamonds(), 9) << "the doubled screen's second diamond is credited too";
         EXPECT_FALSE(hud->_levelComplete2XallCoins->activeSelf());
     }
 }
@@ -528,7 +528,7 @@ TEST_F(UIControllerTest, ChallengeStartShowsTheObjectivesWithTheWorldHeld) {
     hud->_FrontFlipsreqTxt = &label("FrontRequired");
     hud->_backflipreqTxt = &label("BackRequired");
     step();
-    EXPECT_EQ(text(hud->_timereqTxt), "1.5 mins");
+    EXPECT_EQ(text(hud->_timereqTxt), "01:30") << "in the form the clock counts it down";
     EXPECT_EQ(text(hud->_FrontFlipsreqTxt), "4");
     EXPECT_EQ(text(hud->_backflipreqTxt), "2");
     EXPECT_TRUE(hud->challengePopup->activeSelf());
