@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/UiArt.h"
+#include "game/level/ChallengeFlips.h"
 #include "game/level/UIController.h"
 #include "game/scenes/gameplay/EndScreenBuilder.h"
 #include "game/scenes/gameplay/HudPanelBuilder.h"
@@ -119,6 +120,12 @@ void HudBuilder::topBar(UiBuilder& ui, UIController& hud, Refs& refs) {
     time.stretch(16, 4, 16, 4);
     hud._GP_timer = &HudWidgets::label(time, "03:00", 50);
     clock.go().setActive(false);
+
+    // A Challenge level counts its flips against the goal beside the clock.
+    UiBuilder flips = ui.child("ChallengeFlips");
+    flips.anchor(kTopCentre).pos({420, -112}).size({500, 64});
+    auto& flipGoals = flips.go().addComponent<ChallengeFlips>();
+    flipGoals.label = &HudWidgets::label(flips, "", 32, Color::white(), engine::TextAnchor::MiddleLeft);
 
     UiBuilder plate = ui.child("playerSliderBg");
     plate.anchor(kTopCentre).pos({0, -196}).size({760, 128}).sliced("panel_navy", Color::fromHex(0xFFFFFFCC));
