@@ -23,7 +23,7 @@ std::string count(int n, const char* what) {
 } // namespace
 
 std::string ChallengeFlips::progressText(int front, int frontGoal, int back, int backGoal) {
-    return "FRONT FLIPS " + std::to_string(front) + "/" + std::to_string(frontGoal) + "   BACK FLIPS " +
+    return "FRONT " + std::to_string(front) + "/" + std::to_string(frontGoal) + "   BACK " +
            std::to_string(back) + "/" + std::to_string(backGoal);
 }
 

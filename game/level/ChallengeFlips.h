@@ -22,7 +22,7 @@ public:
 
     void Update() override;
 
-    /// "FRONT FLIPS 1/4   BACK FLIPS 0/2".
+    /// "FRONT 1/4   BACK 0/2".
     static std::string progressText(int front, int frontGoal, int back, int backGoal);
     /// "STILL MISSING: 3 FRONT FLIPS, 1 BACK FLIP"; empty when no flip is missing.
     static std::string missingText(int front, int frontGoal, int back, int backGoal);

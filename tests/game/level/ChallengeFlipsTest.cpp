@@ -20,10 +20,10 @@ TEST(ChallengeFlipsText, ReadsTheGoalsAndWhatIsMissing) {
         const char* missing;
     };
     const Case cases[] = {
-        {1, 4, 0, 2, "FRONT FLIPS 1/4   BACK FLIPS 0/2", "STILL MISSING: 3 FRONT FLIPS, 2 BACK FLIPS"},
-        {3, 4, 2, 2, "FRONT FLIPS 3/4   BACK FLIPS 2/2", "STILL MISSING: 1 FRONT FLIP"},
-        {5, 4, 0, 1, "FRONT FLIPS 5/4   BACK FLIPS 0/1", "STILL MISSING: 1 BACK FLIP"},
-        {2, 2, 3, 1, "FRONT FLIPS 2/2   BACK FLIPS 3/1", ""},
+        {1, 4, 0, 2, "FRONT 1/4   BACK 0/2", "STILL MISSING: 3 FRONT FLIPS, 2 BACK FLIPS"},
+        {3, 4, 2, 2, "FRONT 3/4   BACK 2/2", "STILL MISSING: 1 FRONT FLIP"},
+        {5, 4, 0, 1, "FRONT 5/4   BACK 0/1", "STILL MISSING: 1 BACK FLIP"},
+        {2, 2, 3, 1, "FRONT 2/2   BACK 3/1", ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ChallengeFlips::progressText(c.front, c.frontGoal, c.back, c.backGoal), c.progress);
