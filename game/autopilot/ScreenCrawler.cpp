@@ -6,6 +6,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipRect.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autopilot/ScreenTouch.h"
@@ -36,6 +37,7 @@ constexpr int kReturningCoins = 20000;
 constexpr int kReturningDiamonds = 200;
 constexpr const char* kLoading = "Loading";
 constexpr const char* kAdClose = "HouseAdScreen/HouseAdClose";
+constexpr const char* kBanner = "HouseAdBanner";
 constexpr const char* kBannerPath = "HouseAdBanner/";
 constexpr const char* kQuit = "Quit";
 constexpr const char* kSceneMark = "scene:";
@@ -74,6 +76,19 @@ bool onScreen(engine::Vector2 at) {
     const engine::Device& d = engine::Device::current();
     return at.x >= 0.0f && at.y >= 0.0f && at.x <= static_cast<float>(d.screenWidth()) &&
            at.y <= static_cast<float>(d.screenHeight());
+}
+
+// Inside every clip around it: a button scrolled out of its list's window is not on the screen.
+bool insideItsClips(const engine::Entity& o, engine::Vector2 at) {
+    for (const engine::Entity* p = &o; p; p = p->parent()) {
+        if (const auto* clip = p->getComponent<engine::ClipRect>(); clip && clip->isActiveAndEnabled()) {
+            const engine::Rect r = clip->screenRect();
+            if (at.x < r.x || at.x > r.xMax() || at.y < r.y || at.y > r.yMax()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void returningPlayer(engine::Preferences& p) {
@@ -134,6 +149,9 @@ ScreenCrawler::ScreenCrawler(engine::Engine& eng, Start start)
 
 ScreenCrawler::~ScreenCrawler() {
     GameEconomy::shared() = savedEconomy_;
+    if (layoutHeight_ > 0) {
+        engine::Device::current().setScreenSize(savedWidth_, savedHeight_);
+    }
     if (&engine::Preferences::current() == &prefs_) {
         engine::Preferences::setCurrent(nullptr);
     }
@@ -147,6 +165,12 @@ void ScreenCrawler::frames(int n) {
 
 void ScreenCrawler::prepare() {
     engine::Preferences::setCurrent(&prefs_);
+    if (layoutHeight_ > 0) {
+        engine::Device& device = engine::Device::current();
+        savedWidth_ = device.screenWidth();
+        savedHeight_ = device.screenHeight();
+        device.setScreenSize(layoutWidth_, layoutHeight_);
+    }
     if (start_ == Start::ReturningSave) {
         returningPlayer(prefs_);
     }
@@ -319,6 +343,49 @@ void ScreenCrawler::checkScreens(const std::string& at, const std::string& butto
     }
 }
 
+void ScreenCrawler::checkLayoutAt(int width, int height) {
+    layoutWidth_ = width;
+    layoutHeight_ = height;
+}
+
+void ScreenCrawler::checkLayout(const std::string& at) {
+    const std::string size = " at " + std::to_string(layoutWidth_) + "x" + std::to_string(layoutHeight_);
+    const std::vector<Target> targets = reachable();
+    std::set<std::string> holders;
+    for (const Target& t : targets) {
+        holders.insert(holderOf(t.button->entity()));
+    }
+    // Every button of the screens on top is hit at its centre, not something drawn over it.
+    const engine::EventSystem& events = engine::UiSystem::current().events();
+    for (engine::Canvas* canvas : engine::Canvas::rootCanvases()) {
+        for (const engine::Button* b : canvas->entity().getComponentsInChildren<engine::Button>()) {
+            engine::Vector2 centre;
+            if (!b->interactable || !ScreenTouch::centreOf(&b->entity(), centre) || !onScreen(centre) ||
+                !holders.count(holderOf(b->entity())) || !insideItsClips(b->entity(), centre)) {
+                continue;
+            }
+            const engine::Entity* hit = events.pressTargetAt(centre);
+            if (hit != &b->entity()) {
+                result_.problems.push_back(
+                    pathOf(b->entity()) + " is covered by " +
+                    (hit ? pathOf(*hit) : std::string("something that takes no taps")) + " on " + at + size);
+            }
+        }
+    }
+    // Nothing to tap in the banner's strip.
+    engine::Rect banner;
+    if (!ScreenTouch::screenRect(engine::Entity::find(kBanner), banner)) {
+        return;
+    }
+    const float stripTop = banner.yMax();
+    for (const Target& t : targets) {
+        engine::Rect r;
+        if (ScreenTouch::screenRect(&t.button->entity(), r) && r.y < stripTop - 0.5f) {
+            result_.problems.push_back(t.path + " reaches into the banner's strip on " + at + size);
+        }
+    }
+}
+
 void ScreenCrawler::checkWayHome() {
     std::set<std::string> home;
     std::deque<std::string> todo;
@@ -373,6 +440,9 @@ ScreenCrawler::Result ScreenCrawler::run() {
         }
         current = at.node;
         expanded_.insert(at.node);
+        if (layoutHeight_ > 0) {
+            checkLayout(at.node);
+        }
         std::vector<std::string> buttons;
         for (const Target& t : reachable()) {
             buttons.push_back(t.path);

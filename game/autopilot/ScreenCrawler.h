@@ -58,6 +58,11 @@ public:
     ScreenCrawler(const ScreenCrawler&) = delete;
     ScreenCrawler& operator=(const ScreenCrawler&) = delete;
 
+    /// Also checks the layout of every screen the crawl reaches, on a screen of `width` by `height`
+    /// pixels: every button a finger should reach is hit at its centre, and none lies in the banner's
+    /// strip.
+    void checkLayoutAt(int width, int height);
+
     Result run();
 
 private:
@@ -82,6 +87,7 @@ private:
     static bool leavesTheMenus(const std::string& node);
     void checkScreens(const std::string& at, const std::string& button);
     void checkWayHome();
+    void checkLayout(const std::string& at);
     void frames(int n);
 
     engine::Engine& eng_;
@@ -91,6 +97,10 @@ private:
     GameEconomy savedEconomy_;
     GameEconomy startEconomy_;
     std::set<std::string> expanded_;
+    int layoutWidth_ = 0;
+    int layoutHeight_ = 0;
+    int savedWidth_ = 0;
+    int savedHeight_ = 0;
     int resetScene_ = 0;
     Result result_;
 };

@@ -1,5 +1,6 @@
 #include "game/scenes/menu/CharacterScreenBuilder.h"
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
@@ -112,7 +113,7 @@ void CharacterScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, 
     const CharacterStage::Parts stage = CharacterStage::build(scene, count);
 
     UiBuilder root(panel);
-    root.stretch();
+    root.stretch(0.0f, engine::AdsSdk::kBannerStripHeight, 0.0f, 0.0f);
     auto& screen = panel.addComponent<Screen>();
     screen._shopManager = &shop;
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include "game/scenes/menu/ShopScreenBuilder.h"
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RotationTweener.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/ShopWidgets.h"
+#include "game/ui/FitInside.h"
 
 #include <algorithm>
 #include <string>
@@ -147,7 +149,7 @@ void offers(const UiBuilder& panel) {
 
 void ShopScreenBuilder::build(engine::Scene&, engine::Entity& panel, M_ShopManager& shop) {
     UiBuilder root(panel);
-    root.stretch().color(kBackground);
+    root.stretch(0.0f, engine::AdsSdk::kBannerStripHeight, 0.0f, 0.0f).color(kBackground);
 
     // Slow light rays behind everything give the shop its sparkle.
     UiBuilder rays = root.child("Rays");
@@ -158,10 +160,15 @@ void ShopScreenBuilder::build(engine::Scene&, engine::Entity& panel, M_ShopManag
     spin.duration = 60.0f;
     spin.style = engine::Tweener::Style::Loop;
 
-    UiBuilder back = ShopWidgets::header(root, shop, "SHOP", 520);
+    // Laid out for a 16:9 screen above the banner's strip, and scaled down as a whole where there is
+    // less room.
+    UiBuilder content = root.child("Content");
+    auto& fit = content.go().addComponent<FitInside>();
+    content.anchor({0.5f, 1.0f}).pivot({0.5f, 1.0f}).size(fit.designSize);
+    UiBuilder back = ShopWidgets::header(content, shop, "SHOP", 520);
     ShopWidgets::panelAction(*back.lastButton(), &panel, &Menu::ShopScreen_backBtn);
-    coinPacks(root, shop);
-    offers(root);
+    coinPacks(content, shop);
+    offers(content);
 }
 
 } // namespace game
