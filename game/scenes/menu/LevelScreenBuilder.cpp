@@ -16,7 +16,10 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/ModeArt.h"
 #include "game/scenes/menu/ShopWidgets.h"
+#include "game/ui/ContentSlider.h"
+#include "game/ui/ScrollControlling.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -30,8 +33,10 @@ using engine::Vector2;
 
 // The row: button size, the step from one button to the next, and the margin at both ends.
 constexpr Vector2 kLevelButtonSize{210, 230};
-constexpr float kLevelStep = 260.0f;
+// Wide enough that the pager's pages, about six levels each, sit where its page values expect them.
+constexpr float kLevelStep = 275.0f;
 constexpr float kRowMargin = 80.0f;
+constexpr Vector2 kRowWindow{1790, 450};
 constexpr Color kDim = Color::fromHex(0x0A0F22A0);
 
 struct ModeCard {
@@ -199,13 +204,53 @@ void levelButton(const UiBuilder& row, int level, LevelSetting& levels) {
     levels._levels.emplace_back(&b.go());
 }
 
+// Five pages of about six levels: a marker in the row centres each page in the window, the arrows page
+// through them, and a drag of the row shows or hides the arrows at either end.
+void pager(const UiBuilder& panel, UiBuilder& view, UiBuilder& row, engine::ScrollView& scroll) {
+    const float window = kRowWindow.x;
+    const float lastX = row.rect().size().x - window;
+    auto& slider = row.go().addComponent<ContentSlider>();
+    slider._sliderView = &view.rect();
+    slider._content = &row.rect();
+    slider.MoveX = true;
+    slider.MoveY = false;
+    auto& pages = panel.go().addComponent<ScrollControlling>();
+    pages.contentSlider = &slider;
+    int page = 1;
+    for (const float value :
+         {pages.Patch1Value, pages.Patch2Value, pages.Patch3Value, pages.Patch4Value, pages.Patch5Value}) {
+        const float x = std::min(-value, lastX);
+        UiBuilder mark = row.child("Page" + std::to_string(page++));
+        mark.anchor({0, 0.5f}).pivot({0.5f, 0.5f}).pos({x + window * 0.5f, 0}).size({10, 10});
+        pages.levelsPatches.emplace_back(&mark.rect());
+    }
+    for (const bool right : {false, true}) {
+        UiBuilder arrow = HudWidgets::roundButton(panel, right ? "NextPageBtn" : "PreviousPageBtn", "blue",
+                                                  right ? "arrow_right" : "arrow_left", 110);
+        arrow.anchor({right ? 1.0f : 0.0f, 0.5f}).pivot({0.5f, 0.5f}).pos({right ? -110.0f : 110.0f, -370});
+        const engine::Ref<ScrollControlling> target = &pages;
+        arrow.lastButton()->onClick.addListener([target, right] {
+            if (ScrollControlling* p = target.get()) {
+                right ? p->MoveRight() : p->MoveLeft();
+            }
+        });
+        (right ? pages.rightArrow : pages.leftArrow) = &arrow.go();
+    }
+    const engine::Ref<ScrollControlling> target = &pages;
+    scroll.onValueChanged.addListener([target](engine::Vector2) {
+        if (ScrollControlling* p = target.get()) {
+            p->Onscroll();
+        }
+    });
+}
+
 void levelRow(const UiBuilder& panel, LevelSetting& levels) {
     // A sunken plate the row slides along; the window sits inside its rim.
     UiBuilder plate = panel.child("RowPlate");
     plate.pos({0, -60}).size({1840, 500}).sliced("panel_navy");
     passThrough(plate);
     UiBuilder view = panel.child("Lvls");
-    view.pos({0, -60}).size({1790, 450}).color(Color::fromHex(0x0B122600));
+    view.pos({0, -60}).size(kRowWindow).color(Color::fromHex(0x0B122600));
     view.go().addComponent<engine::ClipRect>();
     UiBuilder row = view.child("Content");
     row.anchor({0, 0.5f}).pivot({0, 0.5f}).size(
@@ -218,6 +263,7 @@ void levelRow(const UiBuilder& panel, LevelSetting& levels) {
     scroll.vertical = false;
     levels._levelsHolder = &row.go();
     levels.Lvls_Slider = &scroll;
+    pager(panel, view, row, scroll);
     UiBuilder hint = panel.child("Hint");
     hint.anchor({0.5f, 0.0f}).pos({0, 90}).size({1200, 60});
     HudWidgets::label(hint, "Finish a level to open the next one", 38, HudWidgets::kPaleText);
