@@ -18,6 +18,7 @@
 #include "game/scenes/menu/ShopWidgets.h"
 #include "game/ui/ContentSlider.h"
 #include "game/ui/ScrollControlling.h"
+#include "game/ui/UIAnimationOnEnable.h"
 
 #include <algorithm>
 #include <functional>
@@ -118,9 +119,12 @@ UiBuilder lockCover(const UiBuilder& parent, float padlockSize) {
 
 void modeCards(const UiBuilder& modes, LevelSetting& levels) {
     const engine::Ref<LevelSetting> screen = &levels;
+    // The cards rise into place one after another each time the mode choice opens.
+    auto& rise = modes.go().addComponent<UIAnimationOnEnable>();
     float x = -590.0f;
     for (const ModeCard& m : kCards) {
         UiBuilder card = modes.child(m.name);
+        rise.DownObjects.emplace_back(&card.rect());
         card.pos({x, -40}).size({540, 700}).sliced(std::string("panel_") + m.skin).button();
         onClick(*card.lastButton(), screen, [enter = m.enter](LevelSetting& l) { (l.*enter)(); });
         UiBuilder picture = card.child("Picture");

@@ -12,6 +12,7 @@
 #include "game/rewards/ProfileScript.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/MenuWidgets.h"
+#include "game/ui/AutoType.h"
 
 #include <string>
 
@@ -261,7 +262,10 @@ void MenuPopupsBuilder::loading(const UiBuilder& canvas, Menu& menu) {
     HudWidgets::label(title, "GET READY!", 110, HudWidgets::kGoldText);
     UiBuilder tip = screen.child("Tip");
     tip.pos({0, 20}).size({1400, 80});
-    HudWidgets::label(tip, "Land your flips on all four wheels for bonus coins", 40, kCreamText);
+    // Typed in letter by letter each time the loading screen comes up.
+    auto& typing = tip.go().addComponent<AutoType>();
+    typing.story = "Land your flips on all four wheels for bonus coins";
+    typing.txt = &HudWidgets::label(tip, "", 40, kCreamText);
     UiBuilder track = screen.child("Bar");
     track.pos({0, -110}).size({1000, 70}).sliced("bar_back");
     UiBuilder fill = track.child("_img_loading_Filled");
