@@ -332,7 +332,7 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
             canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
         } else if (screen == Screen::characterSelection) {
             canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-            canvas->worldCamera = _MenuBg_camera;
+            canvas->worldCamera = _characterCamera ? _characterCamera : _MenuBg_camera;
         }
     }
     switch (row.backdrop) {

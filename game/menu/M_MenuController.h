@@ -81,6 +81,9 @@ public:
     Object _MainMenuBg;
     /// The garage camera with its orbit, and the menu background camera.
     engine::Ref<engine::Camera> _mainCamera;
+    /// The driver stage's own camera, which draws over the menu background: the driver screen's canvas
+    /// is drawn with it when set, so the screen's buttons show over the drivers.
+    engine::Ref<engine::Camera> _characterCamera;
     engine::Ref<engine::Component> _mainCameraOrbit;
     engine::Ref<engine::Camera> _MenuBg_camera;
     engine::Ref<engine::Canvas> _Canvas;

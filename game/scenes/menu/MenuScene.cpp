@@ -16,6 +16,7 @@
 #include "game/level/FlowManager.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/SceneManage.h"
+#include "game/menu/CharacterSelectionScreen.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
 #include "game/menu/M_ShopManager.h"
@@ -219,6 +220,12 @@ void MenuScene::build(engine::Scene& scene) {
     ShopScreenBuilder::build(scene, store.go(), shop);
     LevelScreenBuilder::build(scene, levelPanel.go(), levels);
     CharacterScreenBuilder::build(scene, characters.go(), shop);
+    if (const auto* drivers = characters.go().getComponent<CharacterSelectionScreen>();
+        drivers && drivers->stage) {
+        if (engine::Entity* eye = drivers->stage->findDescendant("CharacterCamera")) {
+            menu._characterCamera = eye->getComponent<engine::Camera>();
+        }
+    }
     menu._mainCamera = showroom.getComponent<engine::Camera>();
     menu._mainCameraOrbit = showroom.getComponent<engine::OrbitCamera>();
     menu._vechialSelectionBackBtn = vehicles.go().findDescendant("BackBtn");

@@ -129,7 +129,9 @@ TEST_F(MenuControllerTest, ScreensSwitchCamerasAndCanvasMode) {
     m.ChangeScreen(Screen::characterSelection);
     EXPECT_FALSE(m._mainCamera->entity().activeSelf());
     EXPECT_EQ(m._Canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
-    EXPECT_EQ(m._Canvas->worldCamera.get(), m._MenuBg_camera.get());
+    // The driver stage's camera draws over the background's, so the canvas is drawn with it.
+    ASSERT_TRUE(m._characterCamera);
+    EXPECT_EQ(m._Canvas->worldCamera.get(), m._characterCamera.get());
     simulate(0.2);
     EXPECT_FALSE(on(m._MainMenuBg));
     m.ChangeScreen(Screen::menuScreen);

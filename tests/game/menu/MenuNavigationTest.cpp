@@ -1,5 +1,6 @@
 #include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/menu/M_MenuController.h"
 #include "support/MenuSceneFixture.h"
 
@@ -54,6 +55,16 @@ TEST_P(MenuNavigationTest, EveryTapLandsOnOneScreen) {
         ASSERT_NO_FATAL_FAILURE(tap(t.under, t.button));
         EXPECT_EQ(menu().currentScreen(), t.lands);
         EXPECT_EQ(shownScreens(), std::vector<Screen>{t.lands});
+        // The driver screen's canvas is drawn by the camera that draws last, so its buttons show.
+        if (t.lands == Screen::characterSelection) {
+            const engine::Camera* drawer = menu()._Canvas->worldCamera.get();
+            ASSERT_NE(drawer, nullptr);
+            for (const engine::Camera* c : engine::Camera::allCameras()) {
+                if (c->isActiveAndEnabled()) {
+                    EXPECT_LE(c->depth, drawer->depth) << c->entity().name() << " draws over the buttons";
+                }
+            }
+        }
         // The showroom's camera draws only while the garage is up; the level screen keeps the cameras.
         if (t.lands != Screen::levelScreen) {
             EXPECT_EQ(menu()._mainCamera->entity().activeInHierarchy(), t.lands == Screen::vehicalSelection);
