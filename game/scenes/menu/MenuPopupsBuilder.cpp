@@ -13,6 +13,7 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/MenuWidgets.h"
 #include "game/ui/AutoType.h"
+#include "game/ui/OnEnableUIAnimation.h"
 
 #include <string>
 
@@ -159,6 +160,10 @@ void MenuPopupsBuilder::quit(const UiBuilder& canvas, Menu& menu) {
     no.anchor({0.5f, 0.0f}).pos({170, 50});
     MenuWidgets::onClick(*no.lastButton(), &menu, [](Menu& c) { c.CloseQuitPanel(); });
     menu._quitGamepanel = box.go().parent();
+    // The question pops up from nothing each time the panel opens.
+    auto& pop = menu._quitGamepanel->addComponent<OnEnableUIAnimation>();
+    pop._is_scale = true;
+    pop._transform_scale.emplace_back(&box.go());
     menu._quitGamepanel->setActive(false);
 }
 
