@@ -97,7 +97,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
             if (engine::HouseAdSettings probe; !probe.apply(std::string_view(o.ads))) {
                 r.error = "--ads takes key=value pairs of fill, latency, failure, skipSeconds, videoSeconds, "
-                          "toastSeconds and seed, not '" +
+                          "toastSeconds, fullScreenGapSeconds and seed, not '" +
                           o.ads + "'";
                 return r;
             }
@@ -211,6 +211,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 o.autopilotIdle = true;
                 ++i;
             }
+        } else if (a == "--explore") {
+            o.explore = true;
         } else if (a == "--levels") {
             if (!value(v)) {
                 return r;
@@ -236,7 +238,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
-    if (o.screenshotFile.empty() != !o.screenshotAt) {
+    if (o.explore && !o.headless) {
+        r.error = "--explore runs headless; add --headless";
+    } else if (o.screenshotFile.empty() != !o.screenshotAt) {
         r.error = "--screenshot FILE and --at SECONDS go together";
     } else if (!o.screenshotFile.empty() && o.headless) {
         r.error = "--screenshot needs a window; nothing is drawn with --headless";
@@ -291,6 +295,9 @@ std::string usageText() {
            "                        without --play it starts as a new player would, from the launch\n"
            "  --levels N            with --autopilot: play N levels one after another (without\n"
            "                        --play: won levels picked in the menu, back home after each)\n"
+           "  --explore             with --headless: tap every button of the start-up and menu screens\n"
+           "                        from a new install and a returning save; prints the screens and\n"
+           "                        where each button leads, fails on a dead end\n"
            "  --clock-offset HOURS  move the clock of chests and daily gifts HOURS ahead (negative: back)\n"
            "  --rig NAME            run a physics rig (ramp, flip, ragdoll) instead of the game; its\n"
            "                        figures go into the report under \"rig\" (with --headless for ramp)\n"

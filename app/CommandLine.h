@@ -45,6 +45,9 @@ struct Options {
     int levels = 1;
     /// `--clock-offset HOURS`: the game's real-time rules (chests, daily gifts) read a clock this far ahead.
     double clockOffsetHours = 0.0;
+    /// `--explore`: tap through every screen of the menus from a new install and a returning save and
+    /// report the navigation graph; fails on a dead end.
+    bool explore = false;
     /// `stuntcar author SUB-COMMAND ...`: the authoring aid and its values; empty for a run.
     std::vector<std::string> author;
 };

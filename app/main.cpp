@@ -29,6 +29,7 @@
 #include "game/ads/AdsBuilder.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/autopilot/FirstRunAutopilot.h"
+#include "game/autopilot/ScreenCrawler.h"
 #include "game/data/ContentChecks.h"
 #include "game/data/EconomyContent.h"
 #include "game/data/GameEconomy.h"
@@ -66,6 +67,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kExitBadOptions = 2;
@@ -73,6 +76,7 @@ constexpr int kExitBadContent = 3;
 constexpr int kExitNoWindow = 4;
 constexpr int kExitNoScreenshot = 5;
 constexpr int kExitDataFolderInUse = 6;
+constexpr int kExitDeadEnd = 7;
 // Shortest windowed frame: some drivers accept vsync and still do not wait, and an empty frame would
 // then spin the processor.
 constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
@@ -150,6 +154,47 @@ int runRig(const app::Options& o) {
         std::cout << app::reportJson(report) << std::endl;
     }
     return report.exitCode;
+}
+
+// The screen crawl, from each save in a data folder of its own so the player's own is never touched.
+int runExplore(const app::Options& o) {
+    engine::Random::global().seed(o.seed);
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("stuntcar-explore-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    engine::Paths::setCurrent(engine::Paths(dir, [](std::string_view) { return std::nullopt; }));
+    const std::string contentDir = !o.contentDir.empty() ? o.contentDir : game::defaultContentDir();
+    if (auto error = game::loadEconomyContent(contentDir + "/economy.json", game::GameEconomy::shared())) {
+        std::cerr << "stuntcar: " << *error << "\n";
+        return kExitBadContent;
+    }
+    nlohmann::json out;
+    out["explore"] = nlohmann::json::array();
+    bool ok = true;
+    for (const auto start :
+         {game::ScreenCrawler::Start::FreshInstall, game::ScreenCrawler::Start::ReturningSave}) {
+        engine::Engine eng;
+        game::AdsBuilder::networkOverrides = o.ads;
+        engine::addStandardModules(eng, std::make_unique<engine::NullRenderer>(), engine::AudioBackend::Null);
+        game::registerScenes(eng.scenes());
+        game::ScreenCrawler crawler(eng, start);
+        const game::ScreenCrawler::Result result = crawler.run();
+        ok = ok && result.ok();
+        out["explore"].push_back(result.toJson());
+        if (!o.reportJson) {
+            for (const std::string& p : result.problems) {
+                std::cerr << "stuntcar: " << p << "\n";
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
+    out["ok"] = ok;
+    if (o.reportJson) {
+        std::cout << out.dump() << std::endl;
+    } else {
+        std::cout << (ok ? "explore: no dead end" : "explore: dead ends found") << std::endl;
+    }
+    return ok ? 0 : kExitDeadEnd;
 }
 
 int run(const app::Options& o) {
@@ -370,6 +415,9 @@ int main(int argc, char** argv) {
     }
     if (!parsed.options.author.empty()) {
         return game::AuthorTool::run(parsed.options.author, game::defaultContentDir(), std::cout);
+    }
+    if (parsed.options.explore) {
+        return runExplore(parsed.options);
     }
     return run(parsed.options);
 }

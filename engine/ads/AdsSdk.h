@@ -17,6 +17,10 @@ class AdsSdk {
 public:
     /// Names one banner view; 0 is never a view.
     using BannerId = std::uint32_t;
+    /// The strip across the bottom of the screen that a banner may take, in canvas units of a 1080-unit
+    /// high screen. It is the banner's own, as a phone's safe area is the system's: the game lays its
+    /// screens out above it.
+    static constexpr float kBannerStripHeight = 140.0f;
 
     virtual ~AdsSdk() = default;
 

@@ -64,7 +64,12 @@ void HouseAdNetwork::load(AdFormat format, const std::string& placement, AdOrien
 // Ads are held per kind, as mediation SDKs do; the placement only names where one is shown.
 bool HouseAdNetwork::isReady(AdFormat format, const std::string&) const {
     const auto it = slots_.find(format);
-    return it != slots_.end() && it->second.state == SlotState::Ready;
+    if (it == slots_.end() || it->second.state != SlotState::Ready) {
+        return false;
+    }
+    const bool capped = format == AdFormat::Interstitial || format == AdFormat::AppOpen;
+    return !capped || !lastFullScreenClose_ ||
+           now() >= *lastFullScreenClose_ + settings_.fullScreenGapSeconds;
 }
 
 const HouseAdCreative& HouseAdNetwork::nextCreative() {
@@ -104,6 +109,7 @@ void HouseAdNetwork::close() {
         return;
     }
     showing_.reset();
+    lastFullScreenClose_ = now();
     overlay_.hideAd();
     Log::info("house ads: closed " + where(s.format, s.placement) +
               (s.format == AdFormat::Rewarded && !s.earned ? " before its end, no reward" : ""));

@@ -100,6 +100,8 @@ private:
     std::size_t nextCreative_ = 0;
     std::map<AdFormat, Slot> slots_;
     std::optional<Showing> showing_;
+    /// When the last full-screen ad closed, in real seconds; none before the first.
+    std::optional<double> lastFullScreenClose_;
     std::map<BannerId, Banner> banners_;
     BannerId nextBanner_ = 1;
     BannerId bannerOnScreen_ = 0;

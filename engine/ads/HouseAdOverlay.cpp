@@ -61,7 +61,8 @@ void HouseAdOverlay::build() {
 
     // Drawn in child order: the banner under a full-screen ad, the notice over both.
     UiBuilder banner = root.child("HouseAdBanner");
-    banner.anchor({0.5f, 0.0f}).pos({0, 6}).size({900, 120}).sliced("panel_navy");
+    // Whole inside the banner's strip, both of its lines on the screen.
+    banner.anchor({0.5f, 0.0f}).pivot({0.5f, 0.0f}).pos({0, 10}).size({900, 120}).sliced("panel_navy");
     banner_ = &banner.go();
     UiBuilder bannerBack = banner.child("ArtBack");
     bannerBack.anchor({0, 0.5f}).pos({20, 0}).size({176, 96}).color(Color::white());

@@ -43,11 +43,12 @@ bool HouseAdSettings::set(std::string_view key, double value) {
         seed = static_cast<std::uint32_t>(value);
         return true;
     }
-    float* seconds = key == "latency"        ? &latency
-                     : key == "skipSeconds"  ? &skipSeconds
-                     : key == "videoSeconds" ? &videoSeconds
-                     : key == "toastSeconds" ? &toastSeconds
-                                             : nullptr;
+    float* seconds = key == "latency"                ? &latency
+                     : key == "skipSeconds"          ? &skipSeconds
+                     : key == "videoSeconds"         ? &videoSeconds
+                     : key == "toastSeconds"         ? &toastSeconds
+                     : key == "fullScreenGapSeconds" ? &fullScreenGapSeconds
+                                                     : nullptr;
     if (!seconds) {
         Log::error("house ads: unknown setting '" + std::string(key) + "'");
         return false;

@@ -22,6 +22,10 @@ struct HouseAdSettings {
     float videoSeconds = 8.0f;
     /// Seconds the short notice stays up.
     float toastSeconds = 2.5f;
+    /// Seconds of real time after a full-screen ad closes before an interstitial or app-open ad is
+    /// ready again, as real networks cap how often they show; rewarded videos, which the player asks
+    /// for, are not held back.
+    float fullScreenGapSeconds = 60.0f;
     /// Seed of the fill and failure draws, so a run repeats.
     std::uint32_t seed = 1;
 

@@ -70,6 +70,8 @@ public:
 
     /// Asks the app to quit after this frame.
     void requestQuit() { quitRequested_ = true; }
+    /// Takes a quit request back (a tool that drives the app and saw the request).
+    void cancelQuit() { quitRequested_ = false; }
     bool quitRequested() const { return quitRequested_; }
     /// Fixed steps run since start.
     unsigned long long physicsSteps() const { return physicsSteps_; }

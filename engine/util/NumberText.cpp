@@ -190,6 +190,10 @@ std::string padded(int value, int width) {
     return text;
 }
 
+std::string groupedNumber(long long value) {
+    return value == 0 ? std::string("0") : groupedText(value);
+}
+
 std::string groupedText(long long value) {
     if (value == 0) {
         return {};

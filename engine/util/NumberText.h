@@ -16,6 +16,8 @@ std::string fixedText(double value, int decimals);
 std::string padded(int value, int width);
 /// The integer with a comma between thousands ("1,234", "-1,234"); zero gives an empty text.
 std::string groupedText(long long value);
+/// The integer with a comma between thousands, zero as "0": a balance on a label that always shows one.
+std::string groupedNumber(long long value);
 /// "True" or "False".
 std::string_view boolText(bool value);
 /// An int from text holding only an optional sign and digits, with whitespace around allowed.

@@ -24,8 +24,6 @@ std::vector<engine::HouseAdCreative> AdCreatives::make() {
          engine::Color::fromHex(0x8A4DE0FF)},
         {"NEW IN THE GARAGE", rival + ": unlock it with coins or diamonds.", car(CarDesigns::kCount - 1),
          engine::Color::fromHex(0xFFC21FFF)},
-        {"FREE CHESTS", "Win a chest in every level and open it for cards.",
-         engine::UiArt::sprite("chest_gold"), engine::Color::fromHex(0x3DC43AFF)},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "game/ads/AdCreatives.h"
 #include "game/ads/AdsConfig.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/ConsentScript.h"
 #include "game/data/EconomyContent.h"
 
 namespace game {
@@ -30,7 +31,9 @@ AdsManager& AdsBuilder::build(engine::Scene& scene) {
     }
     auto& ads = scene.createObject("AdsManager").addComponent<AdsManager>();
     ads.config = config;
-    ads.firstRun = true;
+    // The cold-start app-open ad belongs to a launch the player has made before; the very first one
+    // has the consent dialog and the splash to show.
+    ads.firstRun = !ConsentScript::showConsent();
     return ads;
 }
 

@@ -1,10 +1,13 @@
 #include "game/ads/AdsManager.h"
 
 #include "engine/core/ClassState.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/core/KeepFirst.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
 #include "engine/util/Log.h"
+#include "game/level/SceneManage.h"
 
 namespace game {
 
@@ -13,6 +16,7 @@ namespace {
 using engine::AdFormat;
 
 constexpr float kFirstAppOpenDelay = 2.0f;
+constexpr float kFirstAppOpenRetry = 0.5f;
 
 } // namespace
 
@@ -57,6 +61,9 @@ void AdsManager::OnEnable() {
     });
     closedSub_ = s->closed.addListener([self](AdFormat format, const std::string&) {
         AdsManager* a = self.get();
+        if (a) {
+            a->releaseWorld();
+        }
         if (a && format == AdFormat::Interstitial) {
             a->LOAD_INTERSTITIAL(AdPlacement::Default);
         } else if (a && format == AdFormat::AppOpen) {
@@ -107,11 +114,19 @@ void AdsManager::InitialiseAds() {
     if (firstRun) {
         engine::Log::info("firstrun appopen called");
         firstRun = false;
-        invoke("firstAppOpen", kFirstAppOpenDelay, [this] {
-            engine::Log::info("first appopen");
-            SHOW_APPOPEN(AdPlacement::Default);
-        });
+        invoke("firstAppOpen", kFirstAppOpenDelay, [this] { firstAppOpen(); });
     }
+}
+
+// Never over the consent dialog or the splash: the ad waits until the start-up scene has gone.
+void AdsManager::firstAppOpen() {
+    const engine::Scene* scene = engine::Engine::current().scenes().activeScene();
+    if (scene && scene->buildIndex() == SceneManage::kStartUpScene) {
+        invoke("firstAppOpen", kFirstAppOpenRetry, [this] { firstAppOpen(); });
+        return;
+    }
+    engine::Log::info("first appopen");
+    SHOW_APPOPEN(AdPlacement::Default);
 }
 
 // An interstitial or a video takes the app through pause and resume itself; the flag keeps the app-open
@@ -147,11 +162,33 @@ void AdsManager::HIDE_BANNER() {
     }
 }
 
+// A full-screen ad covers the game: nothing may run out behind it (the clock, the fuel, a countdown).
+void AdsManager::holdWorld() {
+    engine::Time& time = engine::Engine::current().time();
+    if (!heldTimeScale_) {
+        heldTimeScale_ = time.timeScale();
+    }
+    time.setTimeScale(0.0f);
+}
+
+void AdsManager::releaseWorld() {
+    if (!heldTimeScale_) {
+        return;
+    }
+    engine::Time& time = engine::Engine::current().time();
+    // Something that set its own time while the ad showed (a screen closed behind it) keeps it.
+    if (time.timeScale() == 0.0f) {
+        time.setTimeScale(*heldTimeScale_);
+    }
+    heldTimeScale_.reset();
+}
+
 void AdsManager::SHOW_INTERTITIAL(AdPlacement placement) {
     engine::AdsSdk* s = sdk();
     const std::string& id = config.idOf(placement);
     if (s && s->isReady(AdFormat::Interstitial, id)) {
         s->show(AdFormat::Interstitial, id);
+        holdWorld();
         otherAdCalled = true;
     }
 }
@@ -161,6 +198,7 @@ void AdsManager::SHOW_APPOPEN(AdPlacement placement) {
     const std::string& id = config.idOf(placement);
     if (s && s->isReady(AdFormat::AppOpen, id)) {
         s->show(AdFormat::AppOpen, id, screenOrientation);
+        holdWorld();
     }
 }
 
@@ -169,6 +207,7 @@ void AdsManager::SHOW_REWARDED(AdPlacement placement) {
     const std::string& id = config.idOf(placement);
     if (s && s->isReady(AdFormat::Rewarded, id)) {
         s->show(AdFormat::Rewarded, id);
+        holdWorld();
         otherAdCalled = true;
     }
 }

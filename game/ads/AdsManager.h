@@ -86,12 +86,17 @@ public:
     void CallBigBannerAd();
 
 private:
+    /// Stops the world while a full-screen ad shows, and lets it run again as it was when the ad closes.
+    void holdWorld();
+    void firstAppOpen();
+    void releaseWorld();
     static engine::AdsSdk* sdk();
     bool request(engine::Component* listener);
     void showNotice(const std::string& text);
 
     std::optional<engine::AdsSdk::BannerId> banner_;
     engine::AdsSdk* subscribedTo_ = nullptr;
+    std::optional<float> heldTimeScale_;
     engine::UiEvent<>::ListenerId initialisedSub_ = 0;
     engine::UiEvent<>::ListenerId failedSub_ = 0;
     engine::UiEvent<>::ListenerId closedSub_ = 0;

@@ -6,11 +6,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
+#include "game/level/GameManagerScript.h"
 #include "game/level/LevelSetting.h"
 
 namespace game {
 
 namespace {
+constexpr int kArcade = 1;
 constexpr int kChallenge = 3;
 } // namespace
 
@@ -20,6 +22,15 @@ void Revive::OnEnable() {
         engine::setActive(FailPopup, true);
         engine::setActive(DontFallImage, false);
         engine::setActive(ObjectiveText, true);
+        return;
+    }
+    // Only an Arcade run that has passed a checkpoint can revive; elsewhere the offer would be an
+    // empty gap with a promise the mode does not keep.
+    if (LevelSetting::ModeNo != kArcade || !GameManagerScript::_lastLevelCheckPointActive) {
+        engine::setActive(RevivePopup, false);
+        engine::setActive(FailPopup, true);
+        engine::setActive(DontFallImage, true);
+        engine::setActive(ObjectiveText, false);
         return;
     }
     engine::UiImage* ring = ReviveTimerUI.get();

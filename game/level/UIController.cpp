@@ -103,18 +103,10 @@ bool gameStarted() {
 
 // The remaining time as minutes:seconds, optionally with hundredths. The whole time is rounded first,
 // so 119.6 s reads 02:00 rather than 01:60.
-std::string clockText(float seconds, bool withHundredths) {
-    const int unitsPerSecond = withHundredths ? 100 : 1;
-    const int units = std::max(0, engine::roundHalfEvenToInt(static_cast<double>(seconds) * unitsPerSecond));
-    const int whole = units / unitsPerSecond;
-    std::string text = engine::padded(whole / 60, 2);
-    text += ':';
-    text += engine::padded(whole % 60, 2);
-    if (withHundredths) {
-        text += ':';
-        text += engine::padded(units % unitsPerSecond, 2);
-    }
-    return text;
+// The level clock as the player reads it, minutes and seconds, on the HUD and the pause panel alike.
+std::string clockText(float seconds) {
+    const int whole = std::max(0, engine::roundHalfEvenToInt(static_cast<double>(seconds)));
+    return engine::padded(whole / 60, 2) + ":" + engine::padded(whole % 60, 2);
 }
 
 std::int32_t flipCoins(float flips) {
@@ -303,7 +295,7 @@ void UIController::Setcontrols(bool show) {
 
 void UIController::GPTimerCalCulation() {
     if (const GameManagerScript* gm = level()) {
-        setText(_GP_timer, clockText(gm->M_timer, false));
+        setText(_GP_timer, clockText(gm->M_timer));
     }
 }
 
@@ -350,10 +342,10 @@ void UIController::GetCurrencyFromPref() {
     _NoOfCoins = prefs().getInt(M_StaticPrefStrings::No_of_Coins, DefaultCoins);
     _NoOfDiamond = prefs().getInt(M_StaticPrefStrings::No_Of_Diamond, DefaultDiamonds);
     for (const Label& l : txt_CoinsNo) {
-        setText(l, std::to_string(_NoOfCoins));
+        setText(l, engine::groupedNumber(_NoOfCoins));
     }
     for (const Label& l : txt_DiamondsNo) {
-        setText(l, std::to_string(_NoOfDiamond));
+        setText(l, engine::groupedNumber(_NoOfDiamond));
     }
 }
 
@@ -378,7 +370,8 @@ void UIController::SpeedMeter(float Zvalue, float rcarSpeed) {
     if (engine::UiImage* fill = _img_fillBar.get()) {
         fill->fillAmount = Zvalue / -180.0f;
     }
-    setText(_txt_Speed_MeterTxt, engine::fixedText(rcarSpeed, 2));
+    // Whole km/h: hundredths flicker too fast to read while driving.
+    setText(_txt_Speed_MeterTxt, engine::fixedText(rcarSpeed, 0));
 }
 
 void UIController::ChangeOfNos(float fill) {
@@ -532,8 +525,8 @@ void UIController::OpenChallengePopup() {
     const auto* r =
         recordOf(GameEconomy::shared().level_details_For_Challenge, GameManagerScript::_currLevelSelected);
     if (r) {
-        setText(_timereqTxt,
-                engine::floatText(static_cast<float>(r->required_time_to_complete) / 60.0f) + " mins");
+        // In the clock's own form, as the HUD counts it down.
+        setText(_timereqTxt, clockText(static_cast<float>(r->required_time_to_complete)));
         setText(_FrontFlipsreqTxt, engine::floatText(static_cast<float>(r->required_front_flips)));
         setText(_backflipreqTxt, engine::floatText(static_cast<float>(r->required_back_flips)));
     }
@@ -557,7 +550,7 @@ void UIController::PauseGame() {
     engine::Log::info("pause Game");
     setPaused(true);
     if (const GameManagerScript* gm = level()) {
-        setText(_timeTxt_pause, clockText(gm->M_timer, true));
+        setText(_timeTxt_pause, clockText(gm->M_timer));
     }
     hideBanner();
     startRoutine(pauseAds());
@@ -837,7 +830,8 @@ void UIController::LevelComlete() {
             r->Highscore(_LvlCoins);
         }
     }
-    UpdateCurrency(TotalCoins, 0);
+    // The diamond the screen says was collected is paid, as the coins are.
+    UpdateCurrency(TotalCoins, _Lvldaiamonds);
     engine::setActive(_confettiGo, true);
     if (gm) {
         gm->M_LevelComplete();
@@ -884,7 +878,8 @@ void UIController::giveChest() {
 }
 
 void UIController::CongoScreent_Rewareded_video_success() {
-    UpdateCurrency(TotalCoins, 0);
+    // The doubled screen shows twice the diamonds, so the second one is paid too.
+    UpdateCurrency(TotalCoins, _Lvldaiamonds);
     engine::setActive(_go_claim_2x_btn, false);
     engine::TypedTextOptions typing;
     typing.richText = true;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
+#include "engine/util/NumberText.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void BalanceLabel::refresh() {
     engine::Text* text = label.get();
     // Rewriting an unchanged text would make the label lay itself out again for nothing.
     if (text && value != shown_) {
-        text->setText(std::to_string(value));
+        text->setText(engine::groupedNumber(value));
         shown_ = value;
     }
 }

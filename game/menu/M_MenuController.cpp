@@ -36,6 +36,7 @@
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_ShopManager.h"
 #include "game/menu/MenuScreensAnimations.h"
+#include "game/menu/ResolutionByMemory.h"
 #include "game/rewards/RewardHandler.h"
 #include "game/vehicle/SoundManager.h"
 
@@ -228,13 +229,7 @@ void M_MenuController::applyDeviceRules() {
 }
 
 int M_MenuController::resolutionHeightForMemory(int totalMemoryMB) {
-    if (totalMemoryMB <= 1536) {
-        return 576;
-    }
-    if (totalMemoryMB <= 2560) {
-        return 720;
-    }
-    return 900;
+    return ResolutionByMemory::heightFor(totalMemoryMB);
 }
 
 void M_MenuController::SetResolution_AccordingToMemory() {
@@ -242,14 +237,7 @@ void M_MenuController::SetResolution_AccordingToMemory() {
 }
 
 void M_MenuController::CompatibleResoluton(int height) {
-    engine::Device& device = engine::Device::current();
-    if (device.screenHeight() <= 0) {
-        return;
-    }
-    const float aspect = static_cast<float>(device.screenWidth()) / static_cast<float>(device.screenHeight());
-    // Phones are always full screen; on a desktop taking the whole screen from the player's window on
-    // every menu visit would be rude, so only the size follows the rule.
-    device.requestResolution(static_cast<int>(aspect * static_cast<float>(height)), height, false);
+    ResolutionByMemory::apply(height);
 }
 
 void M_MenuController::startMenuAnimators() {
@@ -299,7 +287,17 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
     if (SoundManager* sound = _soundManager.get()) {
         sound->PlayButtonTapSound();
     }
-    _previosPanel = _SelectScreen;
+    if (screen != Screen::vehicalSelection && BuyCarTutorial && BuyCarTutorial->activeSelf()) {
+        // The guide points at the garage's buttons; it does not follow the player off the screen.
+        hideBuyCarTutorial();
+        engine::setActive(BuyCarTutorial, false);
+    }
+    if (screen == Screen::shopScreen && _SelectScreen != Screen::shopScreen) {
+        _shopOpenedFrom = _SelectScreen;
+        _beforeShopOpener = _previosPanel;
+    }
+    const bool backFromShop = _SelectScreen == Screen::shopScreen && screen == _shopOpenedFrom;
+    _previosPanel = backFromShop ? _beforeShopOpener : _SelectScreen;
     setMenuMusicVolume(kMenuMusic);
     if (screen == Screen::menuScreen) {
         showEquippedCar();
@@ -314,6 +312,9 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
             panel->setAsFirstSibling();
             panel->setActive(true);
         }
+    }
+    if (screen == Screen::characterSelection) {
+        engine::setActive(_CharacterSelectionPanel, true);
     }
     invoke(row.deferred, kDeferredSwitch, [this, screen] { deferredSwitch(screen); });
     if (row.panel) {
@@ -332,7 +333,7 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
             canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceOverlay;
         } else if (screen == Screen::characterSelection) {
             canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
-            canvas->worldCamera = _MenuBg_camera;
+            canvas->worldCamera = _characterCamera ? _characterCamera : _MenuBg_camera;
         }
     }
     switch (row.backdrop) {
@@ -372,10 +373,13 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
             garage->VehicalSelectionScreenEnable();
             engine::setActive(garage->go_btn_next, false);
             engine::setActive(garage->go_btn_equip, true);
+            // The garage opens on an owned car, so the buy buttons that share the equip button's place
+            // must not cover it.
+            engine::setActive(garage->go_btn_Buy, false);
         }
         SettingPanelClose();
-        // Until a car has been tapped, every visit to the garage points the way to buying one.
-        if (prefs().getInt("HideCarTutorial", 0) != kBuyCarTutorialDone) {
+        // The way to buying a car is shown on one visit, and only once the coins cover one.
+        if (prefs().getInt("HideCarTutorial", 0) != kBuyCarTutorialDone && coinsCoverALockedCar()) {
             invoke("ShowBuyCarTutorial", kDeferredSwitch, [this] { showBuyCarTutorial(); });
         }
     } else if (screen == Screen::levelScreen) {
@@ -384,6 +388,19 @@ void M_MenuController::ChangeScreen(SelectScreen screen) {
         }
     }
     _SelectScreen = screen;
+}
+
+bool M_MenuController::coinsCoverALockedCar() const {
+    if (!gameEconomy) {
+        return false;
+    }
+    const int coins = prefs().getInt(M_StaticPrefStrings::No_of_Coins, 0);
+    for (const Vehicles& v : gameEconomy->vehicles) {
+        if (!v.Unlocked() && v.Coins_To_Buy > 0 && v.Coins_To_Buy <= coins) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void M_MenuController::showEquippedCar() {
@@ -426,6 +443,7 @@ void M_MenuController::deferredSwitch(SelectScreen screen) {
             }
         }
     }
+    engine::setActive(_CharacterSelectionPanel, screen == Screen::characterSelection);
     if (screen == Screen::menuScreen) {
         engine::setActive(_MainMenuBg, true);
     }
@@ -867,14 +885,14 @@ void M_MenuController::showBuyCarTutorial() {
         engine::tweens::fade(*dim, 0.7f, 1.0f).delay(1.0f);
     }
     if (engine::UiRect* text = BuyCarTutorialText.get()) {
-        engine::tweens::anchorPos(*text, {0.0f, 0.0f}, 1.0f).delay(1.0f);
+        engine::tweens::anchorPos(*text, buyCarTutorialPlaces.titleShown, 1.0f).delay(1.0f);
     }
     invoke("BuyCarTutorialPart1", 3.0f, [this] { buyCarTutorialPart1(); });
 }
 
 void M_MenuController::buyCarTutorialPart1() {
     if (engine::UiRect* text = BuyCarTutorialText.get()) {
-        engine::tweens::anchorPos(*text, {0.0f, -400.0f}, 1.0f).delay(1.0f);
+        engine::tweens::anchorPos(*text, buyCarTutorialPlaces.titleGone, 1.0f).delay(1.0f);
     }
     if (engine::UiImage* dim = BuyCarTutorialImage.get()) {
         engine::tweens::fade(*dim, 0.0f, 1.0f);
@@ -890,8 +908,8 @@ void M_MenuController::buyCarTutorialPart2() {
     }
     engine::setActive(CarTutorialPart1, true);
     if (engine::UiRect* coin = CoinTutText.get()) {
-        engine::tweens::anchorPos(*coin, {566.17f, 389.0f}, 1.0f);
-        engine::tweens::anchorPos(*coin, {566.17f, 332.0f}, 1.0f).delay(3.0f);
+        engine::tweens::anchorPos(*coin, buyCarTutorialPlaces.coinsShown, 1.0f);
+        engine::tweens::anchorPos(*coin, buyCarTutorialPlaces.coinsRest, 1.0f).delay(3.0f);
     }
     invoke("BuyCarTutorialPart3", 3.5f, [this] { buyCarTutorialPart3(); });
 }
@@ -903,7 +921,7 @@ void M_MenuController::buyCarTutorialPart3() {
     }
     engine::setActive(CarTutorialPart2, true);
     if (engine::UiRect* hint = BuyButtonTutText.get()) {
-        engine::tweens::anchorPos(*hint, {-153.0f, -89.0f}, 1.0f);
+        engine::tweens::anchorPos(*hint, buyCarTutorialPlaces.buyShown, 1.0f);
     }
 }
 
@@ -925,7 +943,7 @@ void M_MenuController::hideBuyCarTutorial() {
         }
     };
     if (engine::UiRect* hint = BuyButtonTutText.get()) {
-        engine::tweens::anchorPos(*hint, {-153.0f, -168.0f}, 1.0f).onComplete(close);
+        engine::tweens::anchorPos(*hint, buyCarTutorialPlaces.buyGone, 1.0f).onComplete(close);
     } else {
         close();
     }

@@ -68,6 +68,9 @@ public:
     Object _VehicalSelectionPanel;
     Object _ShopPanel;
     Object _lvlPanel;
+    /// The driver screen's panel: the character selection has no panel in the screen table, so the
+    /// menu switches this one with the screen, as it does the others.
+    Object _CharacterSelectionPanel;
     /// The message popup: an image whose first child is the box and whose first grandchild the text.
     engine::Ref<engine::UiImage> _PopupPanel;
     /// The settings panel: an image whose first child is the box.
@@ -78,6 +81,9 @@ public:
     Object _MainMenuBg;
     /// The garage camera with its orbit, and the menu background camera.
     engine::Ref<engine::Camera> _mainCamera;
+    /// The driver stage's own camera, which draws over the menu background: the driver screen's canvas
+    /// is drawn with it when set, so the screen's buttons show over the drivers.
+    engine::Ref<engine::Camera> _characterCamera;
     engine::Ref<engine::Component> _mainCameraOrbit;
     engine::Ref<engine::Camera> _MenuBg_camera;
     engine::Ref<engine::Canvas> _Canvas;
@@ -121,6 +127,16 @@ public:
     Object CarTutorialPart3;
     engine::Ref<engine::UiRect> CoinTutText;
     engine::Ref<engine::UiRect> BuyButtonTutText;
+    /// Where the guide's hints glide, laid out by the scene next to the controls they point at.
+    struct BuyCarTutorialPlaces {
+        engine::Vector2 titleShown{0.0f, 0.0f};
+        engine::Vector2 titleGone{0.0f, -400.0f};
+        engine::Vector2 coinsShown{566.17f, 389.0f};
+        engine::Vector2 coinsRest{566.17f, 332.0f};
+        engine::Vector2 buyShown{-153.0f, -89.0f};
+        engine::Vector2 buyGone{-153.0f, -168.0f};
+    };
+    BuyCarTutorialPlaces buyCarTutorialPlaces;
     /// The tutorial hands and panels the entry flags show.
     Object _go_hand_VehicalSelection;
     Object _go_tutorial_Panel;
@@ -225,6 +241,8 @@ private:
     void CompatibleResoluton(int height);
     void startMenuAnimators();
     engine::Routine menuAnimators();
+    /// A locked car is for sale and the coin balance covers its price.
+    bool coinsCoverALockedCar() const;
     void showEquippedCar();
     void setButtons(const Buttons& buttons, bool on);
     void deferredSwitch(SelectScreen screen);
@@ -244,6 +262,10 @@ private:
 
     SelectScreen _SelectScreen = SelectScreen::menuScreen;
     SelectScreen _previosPanel = SelectScreen::menuScreen;
+    /// The screen the shop was opened from and the screen shown before that one, so that a trip to the
+    /// shop and back leaves that screen's back button leading where it led before.
+    SelectScreen _shopOpenedFrom = SelectScreen::menuScreen;
+    SelectScreen _beforeShopOpener = SelectScreen::menuScreen;
     engine::RoutineHandle _corout_menuanim;
     bool _3dObj = false;
     engine::Vector3 _v2_setting_popup_Pos;

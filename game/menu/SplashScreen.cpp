@@ -1,5 +1,7 @@
 #include "game/menu/SplashScreen.h"
 
+#include "game/menu/ResolutionByMemory.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -75,10 +77,7 @@ void SplashScreen::OnRetryBtn() {
 }
 
 int SplashScreen::heightForMemory(int memoryMB) {
-    if (memoryMB <= 1536) {
-        return 576;
-    }
-    return memoryMB <= 2560 ? 720 : 900;
+    return ResolutionByMemory::heightFor(memoryMB);
 }
 
 void SplashScreen::SetResolution_AccordingToMemory() {
@@ -86,13 +85,7 @@ void SplashScreen::SetResolution_AccordingToMemory() {
 }
 
 void SplashScreen::CompatibleResoluton(int h) {
-    auto& device = engine::Device::current();
-    // The rule saves memory on small devices; it never grows a screen that is already lower.
-    if (device.screenHeight() <= 0 || h >= device.screenHeight()) {
-        return;
-    }
-    const int width = device.screenWidth() * h / device.screenHeight();
-    device.requestResolution(width, h, true);
+    ResolutionByMemory::apply(h);
 }
 
 } // namespace game

@@ -359,6 +359,9 @@ void Catapult::setDust(bool on) {
 }
 
 void Catapult::enableCar() {
+    // Launched: the pull hint's moment has passed, however the car was let go.
+    setActive(TutorialText, false);
+    setActive(HandImage, false);
     if (engine::Entity* car = Player.get()) {
         setSystems(*car, true);
     }

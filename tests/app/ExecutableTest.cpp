@@ -157,7 +157,9 @@ TEST(Executable, BadOptionsExitWithCodeTwo) {
 
 TEST(Executable, CarRigsShowTheCarsAndRefuseUnknownOnes) {
     for (const char* rig : {"garage", "car:0", "car:9"}) {
-        const RunResult r = runGame(std::string("--headless --frames 30 --report json --rig ") + rig);
+        // A data folder of its own: other tests run the game at the same time, one copy per folder.
+        const RunResult r = runGame(std::string("--headless --frames 30 --report json --rig ") + rig +
+                                    " --data-dir " + freshDataDir("cars"));
         ASSERT_EQ(r.exitCode, 0) << rig;
         EXPECT_EQ(nlohmann::json::parse(r.out)["scene"], "Cars") << rig;
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
+#include "game/level/ChallengeFlips.h"
 #include "game/level/Revive.h"
 #include "game/level/UIController.h"
 #include "game/rewards/LeaderboardScript.h"
@@ -216,9 +217,17 @@ void EndScreenBuilder::failure(const UiBuilder& root, UIController& hud, HudBuil
     UiBuilder box = HudWidgets::popup(root, "LevelFailedP", "red", "LEVEL FAILED", {820, 660}, "navy");
     hud.LevelFailedP = box.go().parent();
 
-    refs.gameOver = &heading(box, "gameOver", "GAME OVER", "Revive at your last checkpoint");
+    // The line holds for every failure; the revive button, when the run has one, speaks for itself.
+    refs.gameOver = &heading(box, "gameOver", "GAME OVER", "Don't give up: try it again!");
     refs.levelFaild = &heading(box, "levelFaild", "TARGETS MISSED", "Land more flips in time");
     refs.levelFaild->setActive(false);
+
+    // A Challenge run that fell short says which flips it still lacked, where Arcade offers its revive.
+    UiBuilder missing = box.child("MissingFlips");
+    missing.anchor({0.5f, 1.0f}).pos({0, -290}).size({740, 80});
+    auto& flips = missing.go().addComponent<ChallengeFlips>();
+    flips.show = ChallengeFlips::Show::Missing;
+    flips.label = &HudWidgets::label(missing, "", 36, HudWidgets::kGoldText);
 
     // The revive offer runs down on a ring beside its button, then slides away for the plain buttons.
     UiBuilder offer = box.child("RevivePopup");

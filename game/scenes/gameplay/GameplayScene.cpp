@@ -180,6 +180,9 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
 // drives off from where it lands.
 void slingshot(engine::Scene& scene, const GameManagerScript& level, const HudBuilder::Refs& refs) {
     if (level.Vehicles.empty() || GameManagerScript::checkpointactive) {
+        // No slingshot this run, so no car to drag back.
+        engine::setActive(refs.TutorialText, false);
+        engine::setActive(refs.HandImage, false);
         return;
     }
     const int wanted = GameManagerScript::wantedCarIndex(GameEconomy::shared());

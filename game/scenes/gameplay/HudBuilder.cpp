@@ -1,5 +1,6 @@
 #include "game/scenes/gameplay/HudBuilder.h"
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/art/ArtColors.h"
 #include "engine/ui/art/UiArt.h"
+#include "game/level/ChallengeFlips.h"
 #include "game/level/UIController.h"
 #include "game/scenes/gameplay/EndScreenBuilder.h"
 #include "game/scenes/gameplay/HudPanelBuilder.h"
@@ -80,7 +82,8 @@ HudBuilder::Refs HudBuilder::build(engine::Scene& scene, UIController& hud) {
     refs.canvas = &root.go();
 
     UiBuilder inGame = root.child("InGameUI");
-    inGame.stretch();
+    // The controls and gauges keep clear of the banner's strip at the bottom of the screen.
+    inGame.stretch(0.0f, engine::AdsSdk::kBannerStripHeight, 0.0f, 0.0f);
     hud.InGameUI = &inGame.go();
     // The slingshot hint and meter sit under the buttons so a press on a button never reads as a pull.
     slingshot(inGame, refs);
@@ -117,6 +120,12 @@ void HudBuilder::topBar(UiBuilder& ui, UIController& hud, Refs& refs) {
     time.stretch(16, 4, 16, 4);
     hud._GP_timer = &HudWidgets::label(time, "03:00", 50);
     clock.go().setActive(false);
+
+    // A Challenge level counts its flips against the goal beside the clock.
+    UiBuilder flips = ui.child("ChallengeFlips");
+    flips.anchor(kTopCentre).pos({420, -112}).size({500, 64});
+    auto& flipGoals = flips.go().addComponent<ChallengeFlips>();
+    flipGoals.label = &HudWidgets::label(flips, "", 32, Color::white(), engine::TextAnchor::MiddleLeft);
 
     UiBuilder plate = ui.child("playerSliderBg");
     plate.anchor(kTopCentre).pos({0, -196}).size({760, 128}).sliced("panel_navy", Color::fromHex(0xFFFFFFCC));
@@ -279,7 +288,7 @@ void HudBuilder::gauges(UiBuilder& ui, UIController& hud) {
     hud._img_fillBar = &arc;
     UiBuilder readout = speed.child("_txt_Speed_MeterTxt");
     readout.anchor(kBottomCentre).pos({0, 70}).size({200, 56});
-    hud._txt_Speed_MeterTxt = &HudWidgets::label(readout, "0.00", 40);
+    hud._txt_Speed_MeterTxt = &HudWidgets::label(readout, "0", 40);
     UiBuilder unit = speed.child("Unit");
     unit.anchor(kBottomCentre).pos({0, 34}).size({160, 36});
     HudWidgets::label(unit, "KM/H", 24, HudWidgets::kPaleText);
@@ -369,15 +378,16 @@ void HudBuilder::slingshot(UiBuilder& ui, Refs& refs) {
     meter.go().setActive(false);
 
     UiBuilder hint = ui.child("TutorialText");
-    hint.pos({0, -150}).size({1000, 100}).sliced("panel_navy", Color::fromHex(0xFFFFFFD8));
+    // Above the first-press tips over the driving buttons, so the lines never cross.
+    hint.pos({0, -65}).size({1000, 84}).sliced("panel_navy", Color::fromHex(0xFFFFFFD8));
     hint.lastImage()->raycastTarget = false;
     UiBuilder words = hint.child("Text");
     words.stretch(20, 8, 20, 8);
-    HudWidgets::label(words, "DRAG THE CAR BACK AND LET GO!", 46);
+    HudWidgets::label(words, "DRAG THE CAR BACK AND LET GO!", 42);
     refs.TutorialText = &hint.go();
 
     UiBuilder hand = ui.child("HandImage");
-    hand.pos({380, -40}).size({120, 150}).rotate(20).image("hand");
+    hand.pos({380, 50}).size({120, 150}).rotate(20).image("hand");
     hand.lastImage()->raycastTarget = false;
     engine::tweens::anchorPos(hand.rect(), {-240, 0}, 1.1f)
         .relative()

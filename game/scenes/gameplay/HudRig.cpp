@@ -175,7 +175,7 @@ void HudRig::show(int look) {
         break;
     case kChallenge:
         hud.challengePopup->setActive(true);
-        setText(hud._timereqTxt.get(), "1.5 mins");
+        setText(hud._timereqTxt.get(), "01:30");
         setText(hud._FrontFlipsreqTxt.get(), "3");
         setText(hud._backflipreqTxt.get(), "2");
         break;

@@ -1,5 +1,6 @@
 #include "game/scenes/menu/CharacterScreenBuilder.h"
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
@@ -27,10 +28,11 @@ using Menu = M_MenuController;
 namespace {
 
 void topBar(const UiBuilder& panel, M_ShopManager& shop) {
-    ShopWidgets::header(panel, shop, "CHOOSE YOUR DRIVER", 760);
+    UiBuilder back = ShopWidgets::header(panel, shop, "CHOOSE YOUR DRIVER", 760);
+    ShopWidgets::panelAction(*back.lastButton(), &panel.go(), &Menu::BackBtn);
     UiBuilder store = HudWidgets::roundButton(panel, "ShopBtn", "yellow", "icon_shop", 110);
     store.anchor({1, 1}).pos({-60, -160});
-    ShopWidgets::toScreen(*store.lastButton(), Menu::SelectScreen::shopScreen);
+    ShopWidgets::panelAction(*store.lastButton(), &panel.go(), &Menu::ShopScreenBtn);
 }
 
 // The carousel turns under a drag anywhere behind the buttons.
@@ -111,7 +113,7 @@ void CharacterScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, 
     const CharacterStage::Parts stage = CharacterStage::build(scene, count);
 
     UiBuilder root(panel);
-    root.stretch();
+    root.stretch(0.0f, engine::AdsSdk::kBannerStripHeight, 0.0f, 0.0f);
     auto& screen = panel.addComponent<Screen>();
     screen._shopManager = &shop;
     for (int i = 0; i < count; ++i) {

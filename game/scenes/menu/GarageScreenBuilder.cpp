@@ -14,6 +14,7 @@
 #include "engine/ui/art/CarThumbnail.h"
 #include "engine/ui/art/UiArt.h"
 #include "game/data/GameEconomy.h"
+#include "game/data/M_StaticPrefStrings.h"
 #include "game/menu/DollyviewHandler.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
@@ -22,6 +23,8 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/GarageStageBuilder.h"
 #include "game/scenes/menu/GarageUnlockBuilder.h"
+#include "game/scenes/menu/MenuWidgets.h"
+#include "game/scenes/menu/ShopWidgets.h"
 #include "game/vehicle/CameraRotateButton.h"
 #include "game/vehicle/RotateCarOnTouch.h"
 
@@ -63,9 +66,16 @@ std::string upper(std::string text) {
 void topBar(UiBuilder& panel, M_CarEconomy& garage) {
     UiBuilder bar = panel.child("TopBar");
     bar.anchors({0, 1}, {1, 1}).pivot({0.5f, 1}).size({0, 128}).color(Color::fromHex(0x141B33E6));
+    UiBuilder back = HudWidgets::roundButton(bar, "BackBtn", "orange", "arrow_left", 110);
+    back.anchor({0, 0.5f}).pos({40, 0});
+    ShopWidgets::panelAction(*back.lastButton(), &panel.go(), &M_MenuController::BackToMenuBtn);
     UiBuilder title = bar.child("Title");
-    title.anchor({0, 0.5f}).pos({48, 0}).size({520, 100});
+    title.anchor({0, 0.5f}).pos({180, 0}).size({520, 100});
     HudWidgets::label(title, "GARAGE", 72, HudWidgets::kGoldText, engine::TextAnchor::MiddleLeft);
+    // The coins the prices are paid from, where the buy-car guide points.
+    MenuWidgets::balancePill(bar, "Coins", "coin", M_StaticPrefStrings::No_of_Coins)
+        .anchor({1, 0.5f})
+        .pos({-40, 0});
     UiBuilder name = bar.child("CarName");
     name.anchor({0.5f, 0.5f}).size({900, 100});
     garage.txt_CarName = &HudWidgets::label(name, "", 64);
@@ -274,8 +284,8 @@ void turnButton(UiBuilder& panel, engine::Entity& car) {
 
 } // namespace
 
-void GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage,
-                                M_ShopManager& shop) {
+engine::Entity& GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage,
+                                           M_ShopManager& shop) {
     GameEconomy& economy = GameEconomy::shared();
     garage._gameEconomy = &economy;
     garage._vehicalPanel = &panel;
@@ -290,13 +300,15 @@ void GarageScreenBuilder::build(engine::Scene& scene, engine::Entity& panel, M_C
     garage._dollyView = &unlockView;
 
     UiBuilder root(panel);
-    topBar(root, garage);
+    // The orbit area goes first so that every control of the screen lies above it.
     orbitArea(root, stage.camera);
+    topBar(root, garage);
     statsCard(root, garage, economy);
     progressPanel(root, garage);
     carRow(root, garage, economy);
     actions(root, garage, shop);
     turnButton(root, *stage.holder);
+    return *stage.camera;
 }
 
 } // namespace game

@@ -14,8 +14,9 @@ class M_ShopManager;
 class GarageScreenBuilder {
 public:
     /// Fills `panel` (a screen panel of the menu canvas) and the 3D parts of `scene` it needs, and wires
-    /// the screen's components.
-    static void build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage, M_ShopManager& shop);
+    /// the screen's components. Returns the showroom camera, which the menu switches with the screen.
+    static engine::Entity& build(engine::Scene& scene, engine::Entity& panel, M_CarEconomy& garage,
+                                 M_ShopManager& shop);
 };
 
 } // namespace game

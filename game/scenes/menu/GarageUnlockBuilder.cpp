@@ -1,5 +1,6 @@
 #include "game/scenes/menu/GarageUnlockBuilder.h"
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Entity.h"
@@ -99,9 +100,11 @@ void banner(engine::Scene& scene, DollyviewHandler& view) {
     holder.go().findChild("Shine")->setSiblingIndex(0);
 
     UiBuilder next = HudWidgets::wideButton(holder, "Next", "green", "icon_play", "NEXT", {420, 130});
-    next.anchor({0.5f, 0.5f}).pos({kOffLeft, -400});
+    // Above the banner's strip at the bottom of the screen, whatever its shape.
+    const float nextY = engine::AdsSdk::kBannerStripHeight + 100.0f;
+    next.anchor({0.5f, 0.0f}).pivot({0.5f, 0.5f}).pos({kOffLeft, nextY});
     animation.LeftObject = &next.rect();
-    animation.endPositions[CarUnlockAnimation::kBanners] = {0.0f, -400.0f};
+    animation.endPositions[CarUnlockAnimation::kBanners] = {0.0f, nextY};
     const engine::Ref<DollyviewHandler> handler = &view;
     next.lastButton()->onClick.addListener([handler] {
         if (handler) {

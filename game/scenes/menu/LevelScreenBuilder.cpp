@@ -15,7 +15,12 @@
 #include "game/menu/M_MenuController.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/ModeArt.h"
+#include "game/scenes/menu/ShopWidgets.h"
+#include "game/ui/ContentSlider.h"
+#include "game/ui/ScrollControlling.h"
+#include "game/ui/UIAnimationOnEnable.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -29,8 +34,10 @@ using engine::Vector2;
 
 // The row: button size, the step from one button to the next, and the margin at both ends.
 constexpr Vector2 kLevelButtonSize{210, 230};
-constexpr float kLevelStep = 260.0f;
+// Wide enough that the pager's pages, about six levels each, sit where its page values expect them.
+constexpr float kLevelStep = 275.0f;
 constexpr float kRowMargin = 80.0f;
+constexpr Vector2 kRowWindow{1790, 450};
 constexpr Color kDim = Color::fromHex(0x0A0F22A0);
 
 struct ModeCard {
@@ -59,14 +66,6 @@ void onClick(engine::Button& button, engine::Ref<LevelSetting> levels,
     });
 }
 
-void changeScreen(engine::Button& button, M_MenuController::SelectScreen screen) {
-    button.onClick.addListener([screen] {
-        if (auto* menu = M_MenuController::_instance.get()) {
-            menu->ChangeScreen(screen);
-        }
-    });
-}
-
 // Pictures and labels that only decorate let taps through to the button under them.
 void passThrough(UiBuilder& b) {
     if (auto* image = b.lastImage()) {
@@ -88,14 +87,15 @@ void ribbon(const UiBuilder& parent, const std::string& title) {
 
 // Back at the top left, shop at the top right, as on every menu screen. The shop leaves the row for the
 // cards, since the menu shows the cards when it comes back to this screen.
-engine::Button& topBar(const UiBuilder& parent, const std::string& title, LevelSetting& levels) {
+engine::Button& topBar(const UiBuilder& parent, const std::string& title, LevelSetting& levels,
+                       engine::Entity& screen) {
     ribbon(parent, title);
     UiBuilder back = HudWidgets::roundButton(parent, "BackBtn", "red", "arrow_left", 130);
     back.anchor({0, 1}).pos({40, -36});
     UiBuilder shop = HudWidgets::roundButton(parent, "ShopBtn", "green", "icon_shop", 130);
     shop.anchor({1, 1}).pos({-40, -36});
     onClick(*shop.lastButton(), &levels, [](LevelSetting& l) { l.backToModes(); });
-    changeScreen(*shop.lastButton(), M_MenuController::SelectScreen::shopScreen);
+    ShopWidgets::panelAction(*shop.lastButton(), &screen, &M_MenuController::ShopScreenBtn);
     return *back.lastButton();
 }
 
@@ -119,9 +119,12 @@ UiBuilder lockCover(const UiBuilder& parent, float padlockSize) {
 
 void modeCards(const UiBuilder& modes, LevelSetting& levels) {
     const engine::Ref<LevelSetting> screen = &levels;
+    // The cards rise into place one after another each time the mode choice opens.
+    auto& rise = modes.go().addComponent<UIAnimationOnEnable>();
     float x = -590.0f;
     for (const ModeCard& m : kCards) {
         UiBuilder card = modes.child(m.name);
+        rise.DownObjects.emplace_back(&card.rect());
         card.pos({x, -40}).size({540, 700}).sliced(std::string("panel_") + m.skin).button();
         onClick(*card.lastButton(), screen, [enter = m.enter](LevelSetting& l) { (l.*enter)(); });
         UiBuilder picture = card.child("Picture");
@@ -205,13 +208,53 @@ void levelButton(const UiBuilder& row, int level, LevelSetting& levels) {
     levels._levels.emplace_back(&b.go());
 }
 
+// Five pages of about six levels: a marker in the row centres each page in the window, the arrows page
+// through them, and a drag of the row shows or hides the arrows at either end.
+void pager(const UiBuilder& panel, UiBuilder& view, UiBuilder& row, engine::ScrollView& scroll) {
+    const float window = kRowWindow.x;
+    const float lastX = row.rect().size().x - window;
+    auto& slider = row.go().addComponent<ContentSlider>();
+    slider._sliderView = &view.rect();
+    slider._content = &row.rect();
+    slider.MoveX = true;
+    slider.MoveY = false;
+    auto& pages = panel.go().addComponent<ScrollControlling>();
+    pages.contentSlider = &slider;
+    int page = 1;
+    for (const float value :
+         {pages.Patch1Value, pages.Patch2Value, pages.Patch3Value, pages.Patch4Value, pages.Patch5Value}) {
+        const float x = std::min(-value, lastX);
+        UiBuilder mark = row.child("Page" + std::to_string(page++));
+        mark.anchor({0, 0.5f}).pivot({0.5f, 0.5f}).pos({x + window * 0.5f, 0}).size({10, 10});
+        pages.levelsPatches.emplace_back(&mark.rect());
+    }
+    for (const bool right : {false, true}) {
+        UiBuilder arrow = HudWidgets::roundButton(panel, right ? "NextPageBtn" : "PreviousPageBtn", "blue",
+                                                  right ? "arrow_right" : "arrow_left", 110);
+        arrow.anchor({right ? 1.0f : 0.0f, 0.5f}).pivot({0.5f, 0.5f}).pos({right ? -110.0f : 110.0f, -370});
+        const engine::Ref<ScrollControlling> target = &pages;
+        arrow.lastButton()->onClick.addListener([target, right] {
+            if (ScrollControlling* p = target.get()) {
+                right ? p->MoveRight() : p->MoveLeft();
+            }
+        });
+        (right ? pages.rightArrow : pages.leftArrow) = &arrow.go();
+    }
+    const engine::Ref<ScrollControlling> target = &pages;
+    scroll.onValueChanged.addListener([target](engine::Vector2) {
+        if (ScrollControlling* p = target.get()) {
+            p->Onscroll();
+        }
+    });
+}
+
 void levelRow(const UiBuilder& panel, LevelSetting& levels) {
     // A sunken plate the row slides along; the window sits inside its rim.
     UiBuilder plate = panel.child("RowPlate");
     plate.pos({0, -60}).size({1840, 500}).sliced("panel_navy");
     passThrough(plate);
     UiBuilder view = panel.child("Lvls");
-    view.pos({0, -60}).size({1790, 450}).color(Color::fromHex(0x0B122600));
+    view.pos({0, -60}).size(kRowWindow).color(Color::fromHex(0x0B122600));
     view.go().addComponent<engine::ClipRect>();
     UiBuilder row = view.child("Content");
     row.anchor({0, 0.5f}).pivot({0, 0.5f}).size(
@@ -224,6 +267,7 @@ void levelRow(const UiBuilder& panel, LevelSetting& levels) {
     scroll.vertical = false;
     levels._levelsHolder = &row.go();
     levels.Lvls_Slider = &scroll;
+    pager(panel, view, row, scroll);
     UiBuilder hint = panel.child("Hint");
     hint.anchor({0.5f, 0.0f}).pos({0, 90}).size({1200, 60});
     HudWidgets::label(hint, "Finish a level to open the next one", 38, HudWidgets::kPaleText);
@@ -237,13 +281,13 @@ void LevelScreenBuilder::build(engine::Scene&, engine::Entity& panel, LevelSetti
 
     UiBuilder modes = root.child("ModePanel");
     modes.stretch();
-    changeScreen(topBar(modes, "SELECT MODE", levels), M_MenuController::SelectScreen::menuScreen);
+    ShopWidgets::panelAction(topBar(modes, "SELECT MODE", levels, panel), &panel, &M_MenuController::BackBtn);
     modeCards(modes, levels);
     levels.ModePanel = &modes.go();
 
     UiBuilder row = root.child("LvlScreenPanel");
     row.stretch();
-    onClick(topBar(row, "SELECT LEVEL", levels), &levels, [](LevelSetting& l) { l.backToModes(); });
+    onClick(topBar(row, "SELECT LEVEL", levels, panel), &levels, [](LevelSetting& l) { l.backToModes(); });
     levelRow(row, levels);
     levels.LvlScreenPanel = &row.go();
     row.go().setActive(false);

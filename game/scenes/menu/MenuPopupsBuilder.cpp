@@ -13,6 +13,8 @@
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/MenuWidgets.h"
 #include "game/scenes/menu/ProfileFlagList.h"
+#include "game/ui/AutoType.h"
+#include "game/ui/OnEnableUIAnimation.h"
 
 #include <string>
 
@@ -55,7 +57,8 @@ void closeButton(const UiBuilder& box, engine::Ref<Menu> menu, void (*op)(Menu&)
 engine::UiRect& hint(const UiBuilder& parent, std::string name, std::string words, Vector2 at) {
     UiBuilder b = parent.child(std::move(name));
     b.pos(at).size({760, 110});
-    HudWidgets::label(b, std::move(words), 52, HudWidgets::kGoldText);
+    // A hint only points: the control under it still takes the tap.
+    HudWidgets::label(b, std::move(words), 52, HudWidgets::kGoldText).raycastTarget = false;
     return b.rect();
 }
 
@@ -158,6 +161,10 @@ void MenuPopupsBuilder::quit(const UiBuilder& canvas, Menu& menu) {
     no.anchor({0.5f, 0.0f}).pos({170, 50});
     MenuWidgets::onClick(*no.lastButton(), &menu, [](Menu& c) { c.CloseQuitPanel(); });
     menu._quitGamepanel = box.go().parent();
+    // The question pops up from nothing each time the panel opens.
+    auto& pop = menu._quitGamepanel->addComponent<OnEnableUIAnimation>();
+    pop._is_scale = true;
+    pop._transform_scale.emplace_back(&box.go());
     menu._quitGamepanel->setActive(false);
 }
 
@@ -204,32 +211,44 @@ void MenuPopupsBuilder::buyCarTutorial(const UiBuilder& canvas, Menu& menu) {
     dim.stretch().color(Color::fromHex(0x05081400));
     dim.lastImage()->raycastTarget = false;
     menu.BuyCarTutorialImage = dim.lastImage();
+    // The places point at the garage's own controls: its coin balance at the top right and the buy
+    // buttons at the bottom right, above the banner's strip.
+    Menu::BuyCarTutorialPlaces& places = menu.buyCarTutorialPlaces;
+    places.titleShown = {0, 330};
+    places.titleGone = {0, 700};
+    places.coinsShown = {100, 250};
+    places.coinsRest = {100, 215};
+    places.buyShown = {560, 20};
+    places.buyGone = {560, -60};
     menu.BuyCarTutorialText = &hint(overlay, "BuyCarTutorialText", "Time for a new ride!", {0, 700});
 
     UiBuilder coins = overlay.child("CarTutorialPart1");
     coins.stretch();
     coins.child("Hand")
         .anchor({1, 1})
-        .pos({-420, -170})
+        .pivot({0.5f, 0.5f})
+        .pos({-442, -63})
         .size({150, 150})
-        .rotate(200)
+        .rotate(-90)
         .image("hand")
         .lastImage()
         ->raycastTarget = false;
-    menu.CoinTutText = &hint(coins, "CoinTutText", "These are your coins", {566.17f, 700});
+    menu.CoinTutText = &hint(coins, "CoinTutText", "These are your coins", {100, 700});
     UiBuilder buy = overlay.child("CarTutorialPart2");
     buy.stretch();
     buy.child("Hand")
-        .anchor({0.5f, 0})
-        .pos({-153, 150})
+        .anchor({1, 0})
+        .pivot({0.5f, 0.5f})
+        .pos({-520, 445})
         .size({150, 150})
+        .rotate(-90)
         .image("hand")
         .lastImage()
         ->raycastTarget = false;
-    menu.BuyButtonTutText = &hint(buy, "BuyButtonTutText", "Tap BUY to get it", {-153, -168});
+    menu.BuyButtonTutText = &hint(buy, "BuyButtonTutText", "Tap a locked car, then its price", {560, -60});
     UiBuilder pick = overlay.child("CarTutorialPart3");
     pick.stretch();
-    hint(pick, "PickText", "Pick a car you like", {0, -360});
+    hint(pick, "PickText", "Pick a car you like", {0, -110});
     for (const UiBuilder* part : {&coins, &buy, &pick}) {
         part->go().setActive(false);
     }
@@ -249,7 +268,10 @@ void MenuPopupsBuilder::loading(const UiBuilder& canvas, Menu& menu) {
     HudWidgets::label(title, "GET READY!", 110, HudWidgets::kGoldText);
     UiBuilder tip = screen.child("Tip");
     tip.pos({0, 20}).size({1400, 80});
-    HudWidgets::label(tip, "Land your flips on all four wheels for bonus coins", 40, kCreamText);
+    // Typed in letter by letter each time the loading screen comes up.
+    auto& typing = tip.go().addComponent<AutoType>();
+    typing.story = "Land your flips on all four wheels for bonus coins";
+    typing.txt = &HudWidgets::label(tip, "", 40, kCreamText);
     UiBuilder track = screen.child("Bar");
     track.pos({0, -110}).size({1000, 70}).sliced("bar_back");
     UiBuilder fill = track.child("_img_loading_Filled");

@@ -1,5 +1,7 @@
 #include "game/scenes/menu/MenuScene.h"
 
+#include "engine/ads/AdsSdk.h"
+#include "engine/camera/OrbitCamera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
@@ -15,6 +17,7 @@
 #include "game/level/FlowManager.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/SceneManage.h"
+#include "game/menu/CharacterSelectionScreen.h"
 #include "game/menu/IntroductoryVideo.h"
 #include "game/menu/M_CarEconomy.h"
 #include "game/menu/M_MenuController.h"
@@ -56,7 +59,8 @@ constexpr engine::Vector3 kPlayOnTablet{0.0f, 150.0f, 0.0f};
 // to full alpha: a soft shade rising from the bottom edge, so the 3D stage still shows above it.
 UiBuilder screenPanel(const UiBuilder& canvas, std::string name, Color shade, Anim::Screen tag) {
     UiBuilder panel = canvas.child(std::move(name));
-    panel.stretch();
+    // Every screen lays out above the banner's strip, so no control lies under an ad.
+    panel.stretch(0.0f, engine::AdsSdk::kBannerStripHeight, 0.0f, 0.0f);
     UiBuilder bg = panel.child("Background");
     bg.anchor({0.5f, 0.0f}).pos({0, -420}).size({3600, 1000}).image("glow", shade);
     bg.lastImage()->raycastTarget = false;
@@ -75,13 +79,13 @@ void bind(const UiBuilder& b, Menu& menu, void (*op)(Menu&)) {
     menu._MainMenuBtns.emplace_back(b.lastButton());
 }
 
-void mainScreen(const UiBuilder& canvas, Menu& menu, engine::Entity& characters) {
+void mainScreen(const UiBuilder& canvas, Menu& menu) {
     UiBuilder panel = screenPanel(canvas, "MainMenu", Color::fromHex(0x0A0F22FF), Anim::Screen::none);
     menu._MenuPanel = &panel.go();
     Anim& anim = animOf(panel);
 
     UiBuilder logo = panel.child("Logo");
-    logo.anchor({0, 1}).pos({60, -40}).size({720, 220});
+    logo.anchor({0, 1}).pos({60, -30}).size({720, 200});
     UiBuilder title = logo.child("Title");
     title.anchors({0, 0.4f}, {1, 1});
     HudWidgets::label(title, "STUNT CAR", 120, HudWidgets::kGoldText, engine::TextAnchor::MiddleLeft);
@@ -106,8 +110,9 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::Entity& characters)
         void (*op)(Menu&);
     };
     UiBuilder left = panel.child("LeftColumn");
-    left.anchor({0, 0.5f}).pos({60, -40}).size({160, 640});
-    float y = 240.0f;
+    // Runs from under the logo down to the banner's strip; the quit button keeps to the right corner.
+    left.anchor({0, 0.5f}).pos({60, -40}).size({160, 660});
+    float y = 215.0f;
     for (const Entry& s :
          {Entry{"SettingsBtn", "purple", "icon_settings", "SETTINGS", [](Menu& m) { m.SettingPanelOpen(); }},
           Entry{"FreeCoinsBtn", "green", "icon_video", "FREE 2000", [](Menu& m) { m.Free2000Coins(); }},
@@ -138,22 +143,13 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::Entity& characters)
                                  [](Menu& m) { m.VehicalScreenBtn(m._MenuPanel.get()); }},
                            Entry{"ShopBtn", "purple", "icon_shop", "SHOP",
                                  [](Menu& m) { m.ShopScreenBtn(m._MenuPanel.get()); }},
-                           Entry{"CharactersBtn", "orange", "icon_trophy", "DRIVERS", nullptr},
+                           Entry{"CharactersBtn", "orange", "icon_trophy", "DRIVERS",
+                                 [](Menu& m) { m.MovetoCharacterSelection(m._MenuPanel.get()); }},
                            Entry{"ModesBtn", "red", "icon_play", "MODES",
                                  [](Menu& m) { m.MoveToLevelScreen(m._MenuPanel.get()); }}}) {
         UiBuilder b = HudWidgets::wideButton(right, w.name, w.skin, w.icon, w.caption, {440, 128});
         b.pos({0, y});
-        if (w.op) {
-            bind(b, menu, w.op);
-        } else {
-            // The driver carousel has a panel of its own that no screen switch shows.
-            const engine::Ref<engine::Entity> shown = &characters;
-            MenuWidgets::onClick(*b.lastButton(), &menu, [shown](Menu& m) {
-                m.MovetoCharacterSelection(m._MenuPanel.get());
-                engine::setActive(shown, true);
-            });
-            menu._MainMenuBtns.emplace_back(b.lastButton());
-        }
+        bind(b, menu, w.op);
         y -= 150.0f;
     }
     anim._RightObjects.emplace_back(&right.rect());
@@ -168,7 +164,7 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::Entity& characters)
     UiBuilder corner = panel.child("BottomRow");
     corner.anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).size({0, 140});
     UiBuilder quit = HudWidgets::roundButton(corner, "QuitBtn", "red", "icon_close", 110);
-    quit.anchor({0, 0.5f}).pos({60, 0});
+    quit.anchor({1, 0.5f}).pos({-340, 0});
     bind(quit, menu, [](Menu& m) { m.Quitbtn(); });
     UiBuilder like = HudWidgets::roundButton(corner, "LikeBtn", "yellow", "star", 110);
     like.anchor({1, 0.5f}).pos({-200, 0});
@@ -179,15 +175,9 @@ void mainScreen(const UiBuilder& canvas, Menu& menu, engine::Entity& characters)
     anim._DownObjects.emplace_back(&corner.rect());
 }
 
-// A screen panel another builder fills, with the top bar the menu puts on it.
-UiBuilder subScreen(const UiBuilder& canvas, Menu& menu, std::string name, std::string title,
-                    Anim::Screen tag, void (*back)(Menu&, engine::Entity*)) {
+// A screen panel another builder fills; the builder brings the screen's own top bar and back button.
+UiBuilder subScreen(const UiBuilder& canvas, std::string name, Anim::Screen tag) {
     UiBuilder panel = screenPanel(canvas, std::move(name), Color::fromHex(0x101C3CFF), tag);
-    UiBuilder backBtn = MenuWidgets::topBar(panel, std::move(title));
-    engine::Entity* bar = backBtn.go().parent();
-    animOf(panel)._UpObjects.emplace_back(bar->getComponent<engine::UiRect>());
-    const engine::Ref<engine::Entity> self = &panel.go();
-    MenuWidgets::onClick(*backBtn.lastButton(), &menu, [self, back](Menu& m) { back(m, self.get()); });
     panel.go().setActive(false);
     return panel;
 }
@@ -208,6 +198,11 @@ void intro(engine::Scene& scene, const IntroductoryVideoBuilder::Landmarks& land
     menu.setEnabled(false);
     engine::setActive(menuCamera, false);
     canvas.setActive(false);
+}
+
+// The first back button on a screen, which its builder made.
+engine::Button& backButtonOf(engine::Entity& panel) {
+    return *panel.findDescendant("BackBtn")->getComponent<engine::Button>();
 }
 
 } // namespace
@@ -233,36 +228,37 @@ void MenuScene::build(engine::Scene& scene) {
     frame.stretch();
     menu._lvlBgImg = &frame.rect();
 
-    UiBuilder characters = subScreen(canvas, menu, "CharacterSelection", "DRIVERS", Anim::Screen::none,
-                                     [](Menu& m, engine::Entity* p) {
-                                         engine::setActive(p, false);
-                                         m.BackToMenuBtn(p);
-                                     });
-    mainScreen(canvas, menu, characters.go());
-    UiBuilder vehicles = subScreen(canvas, menu, "VehicalSelection", "GARAGE", Anim::Screen::vehical,
-                                   [](Menu& m, engine::Entity* p) { m.BackToMenuBtn(p); });
+    UiBuilder characters = subScreen(canvas, "CharacterSelection", Anim::Screen::none);
+    menu._CharacterSelectionPanel = &characters.go();
+    mainScreen(canvas, menu);
+    UiBuilder vehicles = subScreen(canvas, "VehicalSelection", Anim::Screen::vehical);
     menu._VehicalSelectionPanel = &vehicles.go();
-    menu._vechialSelectionBackBtn = vehicles.go().findDescendant("BackBtn");
-    menu._VehicalSelectionBtns.emplace_back(
-        vehicles.go().findDescendant("BackBtn")->getComponent<engine::Button>());
-    UiBuilder store = subScreen(canvas, menu, "Shop", "SHOP", Anim::Screen::none,
-                                [](Menu& m, engine::Entity* p) { m.ShopScreen_backBtn(p); });
+    UiBuilder store = subScreen(canvas, "Shop", Anim::Screen::none);
     menu._ShopPanel = &store.go();
-    menu._ShopScreenBtns.emplace_back(store.go().findDescendant("BackBtn")->getComponent<engine::Button>());
     // The level panel is named "Lvls": its slide component leaves it without a fading background.
-    UiBuilder levelPanel = subScreen(canvas, menu, "Lvls", "SELECT LEVEL", Anim::Screen::level,
-                                     [](Menu& m, engine::Entity* p) { m.BackBtn(p); });
+    UiBuilder levelPanel = subScreen(canvas, "Lvls", Anim::Screen::level);
     menu._lvlPanel = &levelPanel.go();
-    menu._lvlBtns.emplace_back(levelPanel.go().findDescendant("BackBtn")->getComponent<engine::Button>());
     for (engine::Entity* panel :
          {menu._MenuPanel.get(), &vehicles.go(), &store.go(), &levelPanel.go(), &characters.go()}) {
         panel->getComponent<Anim>()->_lvlBgImg = menu._lvlBgImg;
     }
 
-    GarageScreenBuilder::build(scene, vehicles.go(), garage, shop);
+    engine::Entity& showroom = GarageScreenBuilder::build(scene, vehicles.go(), garage, shop);
     ShopScreenBuilder::build(scene, store.go(), shop);
     LevelScreenBuilder::build(scene, levelPanel.go(), levels);
     CharacterScreenBuilder::build(scene, characters.go(), shop);
+    if (const auto* drivers = characters.go().getComponent<CharacterSelectionScreen>();
+        drivers && drivers->stage) {
+        if (engine::Entity* eye = drivers->stage->findDescendant("CharacterCamera")) {
+            menu._characterCamera = eye->getComponent<engine::Camera>();
+        }
+    }
+    menu._mainCamera = showroom.getComponent<engine::Camera>();
+    menu._mainCameraOrbit = showroom.getComponent<engine::OrbitCamera>();
+    menu._vechialSelectionBackBtn = vehicles.go().findDescendant("BackBtn");
+    menu._VehicalSelectionBtns.emplace_back(&backButtonOf(vehicles.go()));
+    menu._ShopScreenBtns.emplace_back(&backButtonOf(store.go()));
+    menu._lvlBtns.emplace_back(&backButtonOf(levelPanel.go()));
 
     MenuPopupsBuilder::build(canvas, menu);
     MenuRewardsBuilder::build(canvas, menu, shop);

@@ -182,10 +182,6 @@ void MenuStageBuilder::build(engine::Scene& scene, M_MenuController& menu, const
     view.entity().setTag("MainCamera");
     menu._MenuBg_camera = &view;
     lookAround(scene, view.entity());
-    engine::Camera& garage = camera(scene, "GarageCamera", {0.0f, 2.2f, 8.5f}, {0.0f, 0.8f, 0.0f}, 42.0f);
-    garage.entity().setTag("MainCamera");
-    garage.entity().setActive(false);
-    menu._mainCamera = &garage;
 
     soundBoard(scene, menu);
 }

@@ -1,5 +1,6 @@
 #include "game/scenes/menu/ShopScreenBuilder.h"
 
+#include "engine/ads/AdsSdk.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RotationTweener.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/ShopWidgets.h"
+#include "game/ui/FitInside.h"
 
 #include <algorithm>
 #include <string>
@@ -32,13 +34,14 @@ namespace {
 constexpr int kFirstCoinPack = 6;
 constexpr int kLastCoinPack = 11;
 constexpr int kPackColumns = 3;
-const Vector2 kPackSize{330, 330};
+// Two rows of packs fit between the title bar and the banner's strip.
+const Vector2 kPackSize{330, 310};
 const Color kBackground = Color::fromHex(0x1B2456FF);
 
 // A pile of coins that grows with the pack: one coin for the smallest, six for the biggest.
 void coinPile(const UiBuilder& card, int rank) {
     UiBuilder pile = card.child("Pile");
-    pile.anchor({0.5f, 0.5f}).pos({0, 10}).size({220, 150});
+    pile.anchor({0.5f, 0.5f}).pos({0, -4}).size({220, 150});
     UiBuilder glow = pile.child("Glow");
     glow.size({260, 260}).image("glow", Color::fromHex(0xFFD54A80));
     glow.lastImage()->raycastTarget = false;
@@ -56,7 +59,7 @@ void coinPack(const UiBuilder& grid, const InAppPack& pack, int rank, M_ShopMana
     const int row = rank / kPackColumns;
     UiBuilder card = grid.child("CoinPack" + std::to_string(rank + kFirstCoinPack));
     card.anchor({0, 1})
-        .pos({static_cast<float>(column) * (kPackSize.x + 30), -static_cast<float>(row) * (kPackSize.y + 30)})
+        .pos({static_cast<float>(column) * (kPackSize.x + 30), -static_cast<float>(row) * (kPackSize.y + 20)})
         .size(kPackSize)
         .sliced("panel_cream");
     UiBuilder heading = card.child("Amount");
@@ -79,9 +82,9 @@ void coinPack(const UiBuilder& grid, const InAppPack& pack, int rank, M_ShopMana
 void coinPacks(const UiBuilder& panel, M_ShopManager& shop) {
     const auto& items = GameEconomy::shared().storeItems;
     UiBuilder heading = ShopWidgets::ribbon(panel, "CoinPacksTitle", "blue", "COIN PACKS", {420, 96}, 44);
-    heading.anchor({0, 1}).pos({120, -190});
+    heading.anchor({0, 1}).pos({120, -165});
     UiBuilder grid = panel.child("CoinPacks");
-    grid.anchor({0, 1}).pos({80, -300}).size({3 * kPackSize.x + 60, 2 * kPackSize.y + 30});
+    grid.anchor({0, 1}).pos({80, -270}).size({3 * kPackSize.x + 60, 2 * kPackSize.y + 20});
     for (int id = kFirstCoinPack; id <= kLastCoinPack; ++id) {
         if (static_cast<std::size_t>(id) > items.size()) {
             engine::Log::error("ShopScreenBuilder: no store item " + std::to_string(id));
@@ -146,7 +149,7 @@ void offers(const UiBuilder& panel) {
 
 void ShopScreenBuilder::build(engine::Scene&, engine::Entity& panel, M_ShopManager& shop) {
     UiBuilder root(panel);
-    root.stretch().color(kBackground);
+    root.stretch(0.0f, engine::AdsSdk::kBannerStripHeight, 0.0f, 0.0f).color(kBackground);
 
     // Slow light rays behind everything give the shop its sparkle.
     UiBuilder rays = root.child("Rays");
@@ -157,9 +160,15 @@ void ShopScreenBuilder::build(engine::Scene&, engine::Entity& panel, M_ShopManag
     spin.duration = 60.0f;
     spin.style = engine::Tweener::Style::Loop;
 
-    ShopWidgets::header(root, shop, "SHOP", 520);
-    coinPacks(root, shop);
-    offers(root);
+    // Laid out for a 16:9 screen above the banner's strip, and scaled down as a whole where there is
+    // less room.
+    UiBuilder content = root.child("Content");
+    auto& fit = content.go().addComponent<FitInside>();
+    content.anchor({0.5f, 1.0f}).pivot({0.5f, 1.0f}).size(fit.designSize);
+    UiBuilder back = ShopWidgets::header(content, shop, "SHOP", 520);
+    ShopWidgets::panelAction(*back.lastButton(), &panel, &Menu::ShopScreen_backBtn);
+    coinPacks(content, shop);
+    offers(content);
 }
 
 } // namespace game

@@ -32,22 +32,32 @@ UiBuilder ShopWidgets::balanceBar(const UiBuilder& parent, M_ShopManager& shop, 
     return bar;
 }
 
-void ShopWidgets::header(const UiBuilder& panel, M_ShopManager& shop, std::string title, float titleWidth) {
+UiBuilder ShopWidgets::header(const UiBuilder& panel, M_ShopManager& shop, std::string title,
+                              float titleWidth) {
     UiBuilder back = HudWidgets::roundButton(panel, "BackBtn", "red", "arrow_left", 130);
     back.anchor({0, 1}).pos({40, -30});
-    toScreen(*back.lastButton(), M_MenuController::SelectScreen::menuScreen);
 
     UiBuilder heading = ribbon(panel, "Title", "orange", std::move(title), {titleWidth, 130}, 56);
     heading.anchor({0, 1}).pos({200, -26});
 
     balanceBar(panel, shop, true).anchor({1, 1}).pos({-420, -52});
     balanceBar(panel, shop, false).anchor({1, 1}).pos({-60, -52});
+    return back;
 }
 
 void ShopWidgets::toScreen(engine::Button& button, M_MenuController::SelectScreen screen) {
     button.onClick.addListener([screen] {
         if (M_MenuController* menu = M_MenuController::_instance.get()) {
             menu->ChangeScreen(screen);
+        }
+    });
+}
+
+void ShopWidgets::panelAction(engine::Button& button, engine::Ref<engine::Entity> panel,
+                              void (M_MenuController::*action)(engine::Entity*)) {
+    button.onClick.addListener([panel, action] {
+        if (M_MenuController* menu = M_MenuController::_instance.get()) {
+            (menu->*action)(panel.get());
         }
     });
 }

@@ -52,8 +52,6 @@ const std::vector<std::string> kHints{
     "Checkpoints let a failed Arcade run carry on from where it stopped.",
     "Challenge levels ask for a number of front flips and back flips.",
     "In Racing, beat the other car to the finish line.",
-    "Open treasure chests for coins, upgrades and new cars.",
-    "Claim the daily gift every day for bigger rewards.",
     "Boost on the ramps to fly further.",
     "Crushers, blasts and barriers wreck the car: time your run past them.",
 };

@@ -199,6 +199,35 @@ TEST_F(HouseAdNetworkTest, AnInterstitialClosesOnlyAfterItsCountdownAndPausesThe
     EXPECT_EQ(app.resumes, 1);
 }
 
+// After a full-screen ad the network has no interstitial or app-open ad for the gap, as real networks
+// cap how often they show; a rewarded video the player asks for is not held back.
+TEST_F(HouseAdNetworkTest, FullScreenAdsKeepTheirGap) {
+    struct Case {
+        AdFormat next;
+        double after;
+        bool ready;
+    };
+    const Case cases[] = {
+        {AdFormat::Interstitial, 10.0, false},
+        {AdFormat::AppOpen, 59.0, false},
+        {AdFormat::Interstitial, 61.0, true},
+        {AdFormat::Rewarded, 1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        restart();
+        HouseAdSettings s;
+        s.skipSeconds = 0.0f;
+        s.fullScreenGapSeconds = 60.0f;
+        HouseAdNetwork& n = ready(AdFormat::Interstitial, s);
+        n.show(AdFormat::Interstitial, "p");
+        n.close();
+        n.load(c.next, "p");
+        simulate(c.after);
+        EXPECT_EQ(n.isReady(c.next, "p"), c.ready);
+    }
+}
+
 TEST_F(HouseAdNetworkTest, ARewardedVideoPaysOnlyWhenPlayedToItsEnd) {
     HouseAdSettings s;
     s.videoSeconds = 3.0f;

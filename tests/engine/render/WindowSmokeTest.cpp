@@ -163,9 +163,10 @@ TEST(WindowSmokeHud, ScreenshotShowsTheDrivingButtons) {
     }
     ASSERT_FALSE(pic.rgba.empty());
     EXPECT_GE(pic.colourCount(), 200u) << "the sky under gauges, buttons and labels";
-    const auto gas = pic.meanIn(0.885, 0.79, 0.935, 0.84);
+    // The driving buttons stand above the banner's strip at the bottom.
+    const auto gas = pic.meanIn(0.885, 0.66, 0.935, 0.72);
     EXPECT_GT(gas[1], gas[0] + 0.2) << "the accelerator is green";
-    const auto brake = pic.meanIn(0.77, 0.79, 0.83, 0.84);
+    const auto brake = pic.meanIn(0.77, 0.66, 0.83, 0.72);
     EXPECT_GT(brake[0], brake[1] + 0.2) << "the brake is red";
     const auto sky = pic.meanIn(0.45, 0.55, 0.55, 0.6);
     EXPECT_GT(sky[2], sky[0]) << "the middle of the screen is left to the sky";

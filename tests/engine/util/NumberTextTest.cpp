@@ -101,6 +101,14 @@ TEST(NumberText, GroupedTextSeparatesThousandsAndLeavesZeroEmpty) {
     }
 }
 
+TEST(NumberText, GroupedNumberReadsZeroAsZero) {
+    const std::pair<long long, const char*> cases[] = {
+        {0, "0"}, {3004, "3,004"}, {-1234, "-1,234"}, {7, "7"}};
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(groupedNumber(value), text) << "for " << value;
+    }
+}
+
 TEST(NumberText, BoolTextIsCapitalised) {
     EXPECT_EQ(boolText(true), "True");
     EXPECT_EQ(boolText(false), "False");

@@ -30,6 +30,7 @@ protected:
         s.latency = 0.0f;
         s.videoSeconds = 1.0f;
         s.skipSeconds = 0.5f;
+        s.fullScreenGapSeconds = 0.0f;
         network_ = &eng().addModule<HouseAdNetwork>(s);
         engine::Entity& holder = scene().createObject("AdsManager");
         ads_ = &holder.addComponent<AdsManager>();
@@ -163,9 +164,12 @@ TEST_F(AdsManagerTest, AScreenGoneBeforeTheVideoEndsIsToldNothing) {
     EXPECT_TRUE(network().isReady(AdFormat::Rewarded, "Default")) << "the next video is loaded anyway";
 }
 
-TEST_F(AdsManagerTest, TheFirstRunShowsAnAppOpenTwoSecondsAfterStartUp) {
+// The cold-start app-open ad comes two seconds after start-up, but never over the start-up scene's
+// consent dialog or splash: it waits until that scene has gone.
+TEST_F(AdsManagerTest, TheFirstRunShowsAnAppOpenOnceTheStartUpSceneHasGone) {
     TearDown();
     EngineFixture::SetUp();
+    eng().scenes().registerScene(1, "Menu", [](engine::Scene&) {});
     engine::HouseAdSettings s;
     s.latency = 0.0f;
     eng().addModule<HouseAdNetwork>(s);
@@ -175,12 +179,42 @@ TEST_F(AdsManagerTest, TheFirstRunShowsAnAppOpenTwoSecondsAfterStartUp) {
     EXPECT_TRUE(logContains("firstrun appopen called"));
     EXPECT_FALSE(ads.firstRun);
     const auto* network = eng().module<HouseAdNetwork>();
-    simulate(1.8);
-    EXPECT_FALSE(network->showing());
-    simulate(0.3);
+    simulate(3.0);
+    EXPECT_FALSE(network->showing()) << "the start-up scene is still up";
+    eng().scenes().loadNow(1);
+    simulate(0.6);
     ASSERT_TRUE(network->showing());
     EXPECT_EQ(network->showing()->first, AdFormat::AppOpen);
     EXPECT_TRUE(logContains("first appopen"));
+}
+
+// Whatever kind, a full-screen ad holds the world still while it shows and gives back the time it
+// found, also the paused world's.
+TEST_F(AdsManagerTest, AFullScreenAdHoldsTheWorldStill) {
+    struct Case {
+        const char* name;
+        float before;
+        void (*show)(AdsManager&);
+    };
+    const Case cases[] = {
+        {"interstitial", 1.0f, [](AdsManager& a) { a.SHOW_INTERTITIAL(AdPlacement::Pause); }},
+        {"app-open", 1.0f, [](AdsManager& a) { a.SHOW_APPOPEN(AdPlacement::Default); }},
+        {"rewarded", 1.0f, [](AdsManager& a) { a.SHOW_REWARDED(AdPlacement::Rewarded); }},
+        {"over pause", 0.0f, [](AdsManager& a) { a.SHOW_INTERTITIAL(AdPlacement::Pause); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng().time().setTimeScale(c.before);
+        c.show(ads());
+        ASSERT_TRUE(network().showing());
+        EXPECT_EQ(eng().time().timeScale(), 0.0f);
+        simulate(1.5);
+        network().close();
+        step(2);
+        EXPECT_EQ(eng().time().timeScale(), c.before);
+        // The next ad of each kind loads at once in this fixture.
+        step(2);
+    }
 }
 
 } // namespace

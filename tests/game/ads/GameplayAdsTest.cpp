@@ -15,6 +15,8 @@ class GameplayAdsTest : public testing_support::GameplayFixture {
 protected:
     void SetUp() override {
         GameplayFixture::SetUp();
+        // One ad after another here; the network's gap between them has a test of its own.
+        game::AdsBuilder::networkOverrides = "fullScreenGapSeconds=0";
         game::AdsBuilder::build(eng().scenes().persistentScene()).firstRun = false;
         network_ = eng().module<engine::HouseAdNetwork>();
         play(1, 1, false);

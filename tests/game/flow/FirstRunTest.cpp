@@ -132,7 +132,8 @@ TEST_F(FirstRunTest, FreshInstallPlaysTheTutorialAndTwoArcadeLevelsAndEndsOnTheM
 
     EXPECT_EQ(pilot_->carsBought(), 0) << "the second car costs more than a new player has before level 2";
     EXPECT_EQ(prefs().getInt(game::M_StaticPrefStrings::No_of_Coins, 0), expectedCoins(0));
-    EXPECT_EQ(prefs().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0), 0);
+    // Each end screen credits the diamond it shows; the tutorial has none.
+    EXPECT_EQ(prefs().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0), 2);
 }
 
 // On the way to level 3 the coins cover the second car: it is bought in the garage, and the levels go on

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Device.h"
 #include "engine/ui/UiImage.h"
+#include "game/level/GameManagerScript.h"
 #include "game/level/LevelSetting.h"
 #include "support/EngineFixture.h"
 
@@ -16,9 +17,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         saved_ = game::LevelSetting::ModeNo;
+        savedCheckpoint_ = game::GameManagerScript::_lastLevelCheckPointActive;
     }
     void TearDown() override {
         game::LevelSetting::ModeNo = saved_;
+        game::GameManagerScript::_lastLevelCheckPointActive = savedCheckpoint_;
         EngineFixture::TearDown();
     }
 
@@ -39,6 +42,7 @@ protected:
     }
 
     int saved_ = 2;
+    bool savedCheckpoint_ = false;
 };
 
 // Challenge levels never offer a revive: the plain failure popup and the objectives show at once.
@@ -52,10 +56,31 @@ TEST_F(ReviveTest, ChallengeShowsTheFailurePopupAtOnce) {
     EXPECT_TRUE(r.ObjectiveText->activeSelf());
 }
 
-// Elsewhere the ring fills over ReviveTime seconds of real time, also with the world stopped; then the
-// offer slides off screen and switches off, and the failure popup takes its place.
+// A Racing run, or an Arcade run that passed no checkpoint, cannot revive: the panel shows its plain
+// buttons at once and no empty offer.
+TEST_F(ReviveTest, NoOfferWhereTheRunCannotRevive) {
+    struct Case {
+        int mode;
+        bool checkpoint;
+    };
+    for (const Case c : {Case{2, true}, Case{2, false}, Case{1, false}}) {
+        SCOPED_TRACE(c.mode);
+        game::LevelSetting::ModeNo = c.mode;
+        game::GameManagerScript::_lastLevelCheckPointActive = c.checkpoint;
+        game::Revive& r = panel();
+        r.entity().setActive(true);
+        EXPECT_FALSE(r.RevivePopup->activeSelf());
+        EXPECT_TRUE(r.FailPopup->activeSelf());
+        EXPECT_TRUE(r.DontFallImage->activeSelf());
+        EXPECT_FALSE(r.ObjectiveText->activeSelf());
+    }
+}
+
+// In an Arcade run past a checkpoint the ring fills over ReviveTime seconds of real time, also with the world
+// stopped; then the offer slides off screen and switches off, and the failure popup takes its place.
 TEST_F(ReviveTest, OfferRunsOutInRealTimeAndSlidesAway) {
     game::LevelSetting::ModeNo = 1;
+    game::GameManagerScript::_lastLevelCheckPointActive = true;
     engine::Engine::current().time().setTimeScale(0.0f);
     game::Revive& r = panel();
     r.entity().setActive(true);

@@ -154,7 +154,7 @@ TEST_F(UIControllerTest, CompletionCreditsLevelFlipAndTimeCoinsAndTheDoubleVideo
                   c.total)
             << "the rows add up to the credit";
         EXPECT_EQ(text(hud->_collectedDiamondTxt), "1") << "one diamond shown whatever was picked up";
-        EXPECT_EQ(diamonds(), 7) << "no diamond credited";
+        EXPECT_EQ(diamonds(), 8) << "the diamond shown is credited";
         EXPECT_TRUE(hud->LevelCompleteP->activeSelf());
         EXPECT_FALSE(hud->InGameUI->activeSelf());
 
@@ -165,7 +165,7 @@ TEST_F(UIControllerTest, CompletionCreditsLevelFlipAndTimeCoinsAndTheDoubleVideo
         simulate(1.1);
         EXPECT_EQ(text(hud->_collectedCoinsTxt), "80");
         EXPECT_EQ(text(hud->_collectedDiamondTxt), "2");
-        EXPECT_EQ(diamonds(), 7);
+        EXPECT_EQ(diamonds(), 9) << "the doubled screen's second diamond is credited too";
         EXPECT_FALSE(hud->_levelComplete2XallCoins->activeSelf());
     }
 }
@@ -253,9 +253,9 @@ TEST_F(UIControllerTest, ClockShowsMinutesAndSecondsOfTheRemainingTime) {
         const char* paused;
     };
     const Case cases[] = {
-        // remaining  clock    pause label
-        {125.0f, "02:05", "02:05:00"}, {9.0f, "00:09", "00:09:00"},   {119.6f, "02:00", "01:59:60"},
-        {65.25f, "01:05", "01:05:25"}, {600.0f, "10:00", "10:00:00"}, {-0.4f, "00:00", "00:00:00"},
+        // remaining  clock    pause label: the same clock
+        {125.0f, "02:05", "02:05"}, {9.0f, "00:09", "00:09"},   {119.6f, "02:00", "02:00"},
+        {65.25f, "01:05", "01:05"}, {600.0f, "10:00", "10:00"}, {-0.4f, "00:00", "00:00"},
     };
     hud->_timeTxt_pause = &label("PauseTime");
     step();
@@ -528,7 +528,7 @@ TEST_F(UIControllerTest, ChallengeStartShowsTheObjectivesWithTheWorldHeld) {
     hud->_FrontFlipsreqTxt = &label("FrontRequired");
     hud->_backflipreqTxt = &label("BackRequired");
     step();
-    EXPECT_EQ(text(hud->_timereqTxt), "1.5 mins");
+    EXPECT_EQ(text(hud->_timereqTxt), "01:30") << "in the form the clock counts it down";
     EXPECT_EQ(text(hud->_FrontFlipsreqTxt), "4");
     EXPECT_EQ(text(hud->_backflipreqTxt), "2");
     EXPECT_TRUE(hud->challengePopup->activeSelf());
@@ -613,6 +613,24 @@ TEST_F(UIControllerTest, FirstRotatePressHidesTheRotateHintsAndBoostWakesTheOppo
     EXPECT_FALSE(ai._nos);
     simulate(0.2);
     EXPECT_TRUE(ai._nos);
+}
+
+} // namespace
+
+namespace {
+
+// The gauge shows whole km/h and the balances read with thousands grouped, as in the menus.
+TEST_F(UIControllerTest, SpeedAndBalancesReadAsAPlayerReadsThem) {
+    hud->_txt_Speed_MeterTxt = &label("Speed");
+    step();
+    const std::pair<float, const char*> speeds[] = {
+        {51.33f, "51"}, {0.2f, "0"}, {119.5f, "120"}, {87.9f, "88"}};
+    for (const auto& [speed, shown] : speeds) {
+        hud->SpeedMeter(-90.0f, speed);
+        EXPECT_EQ(text(hud->_txt_Speed_MeterTxt), shown) << speed;
+    }
+    hud->UpdateCurrency(2504, 0);
+    EXPECT_EQ(text(hud->txt_CoinsNo[0]), "3,004");
 }
 
 } // namespace

@@ -129,7 +129,9 @@ TEST_F(MenuControllerTest, ScreensSwitchCamerasAndCanvasMode) {
     m.ChangeScreen(Screen::characterSelection);
     EXPECT_FALSE(m._mainCamera->entity().activeSelf());
     EXPECT_EQ(m._Canvas->renderMode, engine::Canvas::RenderMode::ScreenSpaceCamera);
-    EXPECT_EQ(m._Canvas->worldCamera.get(), m._MenuBg_camera.get());
+    // The driver stage's camera draws over the background's, so the canvas is drawn with it.
+    ASSERT_TRUE(m._characterCamera);
+    EXPECT_EQ(m._Canvas->worldCamera.get(), m._characterCamera.get());
     simulate(0.2);
     EXPECT_FALSE(on(m._MainMenuBg));
     m.ChangeScreen(Screen::menuScreen);
@@ -185,16 +187,38 @@ TEST_F(MenuControllerTest, ResolutionHeightFollowsMemory) {
          {Case{1024, 576}, Case{1536, 576}, Case{1537, 720}, Case{2560, 720}, Case{2561, 900}}) {
         EXPECT_EQ(M_MenuController::resolutionHeightForMemory(c.memoryMB), c.height) << c.memoryMB;
     }
+}
+
+// The rule only ever lowers a screen taller than the memory's height, keeping its shape, and leaves full
+// screen alone; it never enlarges a window.
+TEST_F(MenuControllerTest, ResolutionByMemoryOnlyLowersTheScreen) {
+    struct Case {
+        int screenWidth;
+        int screenHeight;
+        int memoryMB;
+        int requestedWidth; // 0: no request
+        int requestedHeight;
+    };
     engine::Device& device = engine::Device::current();
-    device.takeResolutionRequest();
-    load();
-    const auto request = device.takeResolutionRequest();
-    ASSERT_TRUE(request.has_value());
-    const int height = M_MenuController::resolutionHeightForMemory(device.totalMemoryMB());
-    EXPECT_EQ(request->height, height);
-    EXPECT_EQ(request->width,
-              static_cast<int>(static_cast<float>(device.screenWidth()) /
-                               static_cast<float>(device.screenHeight()) * static_cast<float>(height)));
+    const int memoryBefore = device.totalMemoryMB();
+    for (const Case c :
+         {Case{1280, 720, 1024, 1024, 576}, Case{1280, 720, 2048, 0, 0}, Case{1280, 720, 8192, 0, 0},
+          Case{1920, 1080, 8192, 1600, 900}, Case{2400, 1080, 2048, 1600, 720}}) {
+        SCOPED_TRACE(std::to_string(c.screenHeight) + " high, " + std::to_string(c.memoryMB) + " MB");
+        device.setScreenSize(c.screenWidth, c.screenHeight);
+        device.overrideTotalMemoryMB(c.memoryMB);
+        device.takeResolutionRequest();
+        load();
+        const auto request = device.takeResolutionRequest();
+        ASSERT_EQ(request.has_value(), c.requestedWidth > 0);
+        if (request) {
+            EXPECT_EQ(request->width, c.requestedWidth);
+            EXPECT_EQ(request->height, c.requestedHeight);
+            EXPECT_FALSE(request->fullscreen);
+        }
+    }
+    device.setScreenSize(1280, 720);
+    device.overrideTotalMemoryMB(memoryBefore);
 }
 
 TEST_F(MenuControllerTest, AnIpadGetsTheWidthMatchedCanvasOnEveryActivation) {
@@ -271,7 +295,7 @@ TEST_F(MenuControllerTest, BalancePillsFollowTheStoredBalances) {
     EXPECT_EQ(amount->text(), "120");
     prefs().setInt("M_No_of_Coins", 4620); // a reward or the first-run top-up
     simulate(0.3);
-    EXPECT_EQ(amount->text(), "4620");
+    EXPECT_EQ(amount->text(), "4,620"); // as the shop writes balances
 }
 
 TEST_F(MenuControllerTest, EntryFlagsOpenTheirScreenInsteadOfTheMainMenu) {

@@ -37,7 +37,7 @@ TEST_F(SplashScreenTest, MemoryPicksTheRenderHeightButNeverGrowsTheScreen) {
         if (request) {
             EXPECT_EQ(request->height, *c.height);
             EXPECT_EQ(request->width, *c.height * 2) << "the screen's aspect is kept";
-            EXPECT_TRUE(request->fullscreen);
+            EXPECT_FALSE(request->fullscreen) << "a desktop window is never made to cover the screen";
         }
     }
     device.overrideTotalMemoryMB(memory);

@@ -108,4 +108,41 @@ TEST_F(LevelScreenBuilderTest, ShopAndBackFromTheRowReturnToTheCards) {
     }
 }
 
+// The arrows page through the row about six levels at a time, as a finger taps them: the left arrow shows
+// once the row has left its first page and the right arrow hides on the last.
+TEST_F(LevelScreenBuilderTest, ArrowsPageThroughTheRow) {
+    build();
+    levels_->ArcadeMode();
+    simulate(1.0);
+    const engine::Entity* row = levels_->LvlScreenPanel.get();
+    const engine::Button* next = game::ScreenTouch::buttonNamed(row, "NextPageBtn");
+    const engine::Button* previous = game::ScreenTouch::buttonNamed(row, "PreviousPageBtn");
+    ASSERT_TRUE(next && previous);
+    const auto contentX = [&] {
+        return levels_->_levelsHolder->getComponent<engine::UiRect>()->anchoredPosition().x;
+    };
+    levels_->Lvls_Slider->centerOn(*levels_->_levels.front()->getComponent<engine::UiRect>());
+    simulate(0.5);
+    EXPECT_FALSE(previous->entity().activeSelf()) << "nothing before the first page";
+    struct Step {
+        bool right;
+        float x;
+        bool previousShown;
+        bool nextShown;
+    };
+    for (const Step st : {Step{true, -1627.764f, true, true}, Step{true, -3258.226f, true, true},
+                          Step{false, -1627.764f, true, true}}) {
+        ASSERT_TRUE(game::ScreenTouch::tap(st.right ? next : previous, 1));
+        simulate(1.0);
+        EXPECT_NEAR(contentX(), st.x, 1.0f);
+        EXPECT_EQ(previous->entity().activeSelf(), st.previousShown);
+        EXPECT_EQ(next->entity().activeSelf(), st.nextShown);
+    }
+    for (int i = 0; i < 4; ++i) {
+        game::ScreenTouch::tap(next, 1);
+        simulate(1.0);
+    }
+    EXPECT_FALSE(next->entity().activeSelf()) << "nothing after the last page";
+}
+
 } // namespace

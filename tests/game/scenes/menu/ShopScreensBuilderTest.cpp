@@ -78,9 +78,9 @@ TEST_F(ShopScreensBuilderTest, EveryBalanceBarIsACounterOfTheShop) {
 TEST_F(ShopScreensBuilderTest, CoinPackButtonsBuyTheirStoreItemForDiamonds) {
     const auto& items = game::GameEconomy::shared().storeItems;
     for (int id = 6; id <= 11; ++id) {
-        EXPECT_NE(shopPanel_->findChild("CoinPacks/CoinPack" + std::to_string(id)), nullptr) << id;
+        EXPECT_NE(shopPanel_->findChild("Content/CoinPacks/CoinPack" + std::to_string(id)), nullptr) << id;
     }
-    button(*shopPanel_, "CoinPacks/CoinPack6/BuyBtn").onClick.invoke();
+    button(*shopPanel_, "Content/CoinPacks/CoinPack6/BuyBtn").onClick.invoke();
     EXPECT_EQ(shop_->_NoOfCoins, 3000 + items[5].Coins);
     EXPECT_EQ(shop_->_NoOfDiamond, 25 - items[5].Price_Diamonds);
 }
