@@ -178,6 +178,8 @@ int runExplore(const app::Options& o) {
         engine::addStandardModules(eng, std::make_unique<engine::NullRenderer>(), engine::AudioBackend::Null);
         game::registerScenes(eng.scenes());
         game::ScreenCrawler crawler(eng, start);
+        // The layout is checked on the screen --window names (1280x720 unless it says otherwise).
+        crawler.checkLayoutAt(o.windowWidth, o.windowHeight);
         const game::ScreenCrawler::Result result = crawler.run();
         ok = ok && result.ok();
         out["explore"].push_back(result.toJson());

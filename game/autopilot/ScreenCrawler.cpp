@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/autopilot/ScreenTouch.h"
@@ -89,6 +91,38 @@ bool insideItsClips(const engine::Entity& o, engine::Vector2 at) {
         }
     }
     return true;
+}
+
+// Where a text's letters are drawn on the screen, in pixels; false when it draws none.
+bool inkOf(const engine::Text& text, engine::Rect& out) {
+    if (!text.isActiveAndEnabled() || text.text().empty() || text.color.a <= 0.0f) {
+        return false;
+    }
+    const auto& glyphs = text.layout().glyphs;
+    if (glyphs.empty()) {
+        return false;
+    }
+    float x0 = glyphs.front().box.x;
+    float y0 = glyphs.front().box.y;
+    float x1 = glyphs.front().box.xMax();
+    float y1 = glyphs.front().box.yMax();
+    for (const engine::LaidGlyph& g : glyphs) {
+        x0 = std::min(x0, g.box.x);
+        y0 = std::min(y0, g.box.y);
+        x1 = std::max(x1, g.box.xMax());
+        y1 = std::max(y1, g.box.yMax());
+    }
+    const engine::Vector2 a = text.uiRect().localToScreenPoint({x0, y0});
+    const engine::Vector2 b = text.uiRect().localToScreenPoint({x1, y1});
+    out = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    return true;
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    // A pixel of antialiasing either way is no overlap a player sees.
+    constexpr float kSlack = 1.0f;
+    return a.x + kSlack < b.xMax() && b.x + kSlack < a.xMax() && a.y + kSlack < b.yMax() &&
+           b.y + kSlack < a.yMax();
 }
 
 void returningPlayer(engine::Preferences& p) {
@@ -370,6 +404,26 @@ void ScreenCrawler::checkLayout(const std::string& at) {
                     pathOf(b->entity()) + " is covered by " +
                     (hit ? pathOf(*hit) : std::string("something that takes no taps")) + " on " + at + size);
             }
+        }
+    }
+    // Every text of the screens on top fits its box and crosses no other.
+    std::vector<std::pair<std::string, engine::Rect>> inks;
+    for (engine::Canvas* canvas : engine::Canvas::rootCanvases()) {
+        for (const engine::Text* text : canvas->entity().getComponentsInChildren<engine::Text>()) {
+            engine::Rect ink;
+            if (!holders.count(holderOf(text->entity())) || !inkOf(*text, ink)) {
+                continue;
+            }
+            const std::string where = pathOf(text->entity());
+            if (!text->layout().fits) {
+                result_.problems.push_back("text " + where + " is cut off by its box on " + at + size);
+            }
+            for (const auto& [other, otherInk] : inks) {
+                if (overlap(ink, otherInk)) {
+                    result_.problems.push_back("text " + where + " overlaps " + other + " on " + at + size);
+                }
+            }
+            inks.emplace_back(where, ink);
         }
     }
     // Nothing to tap in the banner's strip.

@@ -59,8 +59,8 @@ public:
     ScreenCrawler& operator=(const ScreenCrawler&) = delete;
 
     /// Also checks the layout of every screen the crawl reaches, on a screen of `width` by `height`
-    /// pixels: every button a finger should reach is hit at its centre, and none lies in the banner's
-    /// strip.
+    /// pixels: every button a finger should reach is hit at its centre, no text is cut off by its box or
+    /// crosses another, and no button lies in the banner's strip.
     void checkLayoutAt(int width, int height);
 
     Result run();

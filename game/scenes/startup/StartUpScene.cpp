@@ -156,6 +156,8 @@ engine::Entity& consentDialog(const UiBuilder& canvas, ConsentScript& consent) {
     UiBuilder privacy = box.child("PrivacyPolicy");
     privacy.pos({0, -80}).size({600, 60}).text("Privacy Policy", 34, engine::TextAnchor::MiddleCenter,
                                                Color::fromHex(0x7DC8FFFF), false);
+    // The link's words are what a finger touches; a label takes no touch by itself.
+    privacy.lastText()->raycastTarget = true;
     privacy.button();
 
     engine::Ref<ConsentScript> owner = &consent;

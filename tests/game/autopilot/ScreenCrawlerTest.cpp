@@ -49,7 +49,7 @@ protected:
 
 // From either save, every screen the crawl finds has something to tap, shows one menu screen at a time
 // and leads back to the main menu; on a wide, a square-ish and a tall screen every button is hit at its
-// centre and none lies in the banner's strip.
+// centre, no text is cut off or crosses another, and no button lies in the banner's strip.
 TEST_P(ScreenCrawlerTest, FindsNoDeadEnd) {
     ScreenCrawler crawler(eng(), GetParam().start);
     if (GetParam().height > 0) {
@@ -66,7 +66,7 @@ TEST_P(ScreenCrawlerTest, FindsNoDeadEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, ScreenCrawlerTest,
     ::testing::Values(
-        CrawlCase{"FreshInstall", ScreenCrawler::Start::FreshInstall, 0, 0, {}},
+        CrawlCase{"FreshInstall", ScreenCrawler::Start::FreshInstall, 1920, 1080, {"ConsentDialog"}},
         CrawlCase{"ReturningSaveWide", ScreenCrawler::Start::ReturningSave, 1920, 1080, kMenus},
         CrawlCase{"ReturningSaveSquare", ScreenCrawler::Start::ReturningSave, 1440, 1080, kMenus},
         CrawlCase{"ReturningSaveTall", ScreenCrawler::Start::ReturningSave, 2340, 1080, kMenus}),
