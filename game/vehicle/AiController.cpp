@@ -155,13 +155,23 @@ void AiController::airPitch() {
     }
     const bool frontHit = groundHit(_checkGround1.get(), front_ray);
     const bool backHit = groundHit(_checkGround2.get(), back_ray);
-    if (!frontHit || !backHit) {
+    if (frontHit != backHit) {
         angle2 = 0.0f;
         sensorDecision();
         return;
     }
-    const float slope = std::atan2(front_ray.y - back_ray.y, std::abs(front_ray.z - back_ray.z));
+    // Over a gap the rays meet nothing, or the far edges and the ground below, whose slope says nothing
+    // of the landing: there the nose follows the flight path instead, but never below level, so a car
+    // coming down short of the far edge meets it with its wheels rather than its bumper.
+    const float slope =
+        frontHit ? std::atan2(front_ray.y - back_ray.y, std::abs(front_ray.z - back_ray.z)) : 0.0f;
     angle2 = std::abs(slope) * engine::math::kRad2Deg;
+    if (!frontHit || transform().position().y - std::max(front_ray.y, back_ray.y) > kNearGround) {
+        const engine::RigidBody* body = _rb.get();
+        const engine::Vector3 v = body ? body->velocity() : engine::Vector3::zero();
+        steerPitch(std::clamp(std::atan2(v.y, std::max(v.z, 1.0f)), 0.0f, kMaxFlightPitch));
+        return;
+    }
     steerPitch(std::clamp(slope, -kMaxLandingPitch, kMaxLandingPitch));
 }
 

@@ -36,6 +36,10 @@ public:
     static constexpr float kBoostMinDistance = 450.0f;
     /// Steepest ground slope the nose is steered to in the air, radians.
     static constexpr float kMaxLandingPitch = 0.7f;
+    /// Height above the ground the rays see from which the nose follows the flight path instead, metres,
+    /// and the steepest climb it follows, radians.
+    static constexpr float kNearGround = 6.0f;
+    static constexpr float kMaxFlightPitch = 0.45f;
     /// Air spin per radian of pitch error, and its cap, radians per second.
     static constexpr float kPitchRate = 4.0f;
     static constexpr float kMaxAirSpin = 5.0f;
