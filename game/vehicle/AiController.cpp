@@ -132,7 +132,11 @@ void AiController::boost(float distance, float dt) {
         return;
     }
     _n_time_counter += dt;
-    if (engine::RigidBody* body = _rb.get()) {
+    // The push brings the car back up to its top speed and never past it: the player boosts whenever a
+    // fast car is below its own, which would otherwise drive the opponent far beyond its pace.
+    const engine::VehicleController* car = rcar.get();
+    engine::RigidBody* body = _rb.get();
+    if (body && (!car || car->speedKmh() < car->maxSpeed)) {
         body->addForce(transform().forward() * boostSpeedLimit);
     }
     if (Nos_time <= _n_time_counter) {
@@ -141,6 +145,9 @@ void AiController::boost(float distance, float dt) {
     }
 }
 
+// In the air the nose is steered towards the slope of the ground under the car, at a spin rate that
+// falls with the error: at racing speeds full rotate presses, switched by the sensors alone, swing the
+// car further over on every jump until it lands on its roof.
 void AiController::airPitch() {
     const CarRotate* rotate = cr.get();
     if (!rotate || !rotate->airborne()) {
@@ -148,33 +155,42 @@ void AiController::airPitch() {
     }
     const bool frontHit = groundHit(_checkGround1.get(), front_ray);
     const bool backHit = groundHit(_checkGround2.get(), back_ray);
-    if (!frontHit || !backHit) {
+    if (frontHit != backHit) {
         angle2 = 0.0f;
         sensorDecision();
         return;
     }
-    const float dy = front_ray.y - back_ray.y;
-    const float dz = front_ray.z - back_ray.z;
-    const float run = std::sqrt(dy * dy + dz * dz);
-    angle2 = run > 0.0f ? std::asin(std::abs(dy) / run) * engine::math::kRad2Deg : 0.0f;
-    if (angle2 <= kSteepSlope) {
-        sensorDecision();
+    // Over a gap the rays meet nothing, or the far edges and the ground below, whose slope says nothing
+    // of the landing: there the nose follows the flight path instead, but never below level, so a car
+    // coming down short of the far edge meets it with its wheels rather than its bumper.
+    const float slope =
+        frontHit ? std::atan2(front_ray.y - back_ray.y, std::abs(front_ray.z - back_ray.z)) : 0.0f;
+    angle2 = std::abs(slope) * engine::math::kRad2Deg;
+    if (!frontHit || transform().position().y - std::max(front_ray.y, back_ray.y) > kNearGround) {
+        const engine::RigidBody* body = _rb.get();
+        const engine::Vector3 v = body ? body->velocity() : engine::Vector3::zero();
+        steerPitch(std::clamp(std::atan2(v.y, std::max(v.z, 1.0f)), 0.0f, kMaxFlightPitch));
         return;
     }
-    if (front_ray.z <= back_ray.z) {
+    steerPitch(std::clamp(slope, -kMaxLandingPitch, kMaxLandingPitch));
+}
+
+void AiController::steerPitch(float target) {
+    const engine::RigidBody* body = _rb.get();
+    const CarRotate* rotate = cr.get();
+    const engine::Vector3 f = transform().forward();
+    // Upside down in a loop the road, not the air control, holds the car.
+    if (!body || !rotate || f.z <= 0.0f) {
+        setRotate(0.0f);
         return;
     }
-    if (front_ray.y < back_ray.y) {
-        if (_stuntCheck2 == StuntCheck2::hitWithDownCol) {
-            holdPitch();
-        } else if (_stuntCheck2 == StuntCheck2::notHit) {
-            setRotate(1.0f);
-        }
-    } else if (_stuntCheck1 == StuntCheck1::hitWithUperCol) {
-        holdPitch();
-    } else if (_stuntCheck1 == StuntCheck1::notHit) {
-        setRotate(-1.0f);
-    }
+    const float error = std::atan2(f.y, f.z) - target;
+    const float wanted = std::clamp(kPitchRate * error, -kMaxAirSpin, kMaxAirSpin);
+    // Positive spin about the right axis tips the nose down; one full press adds this much per step.
+    const float spin = engine::Vector3::dot(body->angularVelocity(), transform().right());
+    const float perStep =
+        rotate->car_Rot_Speed_WithVelocity * engine::Engine::current().time().fixedDeltaTime();
+    setRotate(perStep > 0.0f ? std::clamp(0.5f * (wanted - spin) / perStep, -1.0f, 1.0f) : 0.0f);
 }
 
 // The point stays zero when nothing is hit, or when the ray meets the player's car instead of ground.
@@ -199,13 +215,6 @@ void AiController::sensorDecision() {
         setRotate(1.0f);
     } else if (_stuntCheck2 == StuntCheck2::hitWithDownCol) {
         setRotate(-1.0f);
-    }
-}
-
-void AiController::holdPitch() {
-    setRotate(0.0f);
-    if (engine::RigidBody* body = _rb.get()) {
-        body->setAngularVelocity(engine::Vector3::zero());
     }
 }
 

@@ -27,14 +27,22 @@ enum class StuntCheck1 { hitWithUperCol = 0, hitWithDownCol = 1, notHit = 2 };
 enum class StuntCheck2 { hitWithUperCol = 0, hitWithDownCol = 1, notHit = 2 };
 
 /// The opponent's driver in Racing: full throttle from the start signal, lane and heading kept by
-/// snapping, air pitch from two ground rays and two rotation sensors, and a timed boost the player's
+/// snapping, air pitch steered to the ground two rays see (the two rotation sensors decide when a ray
+/// is lost), and a timed boost the player's
 /// boost press arms.
 class AiController : public engine::Component {
 public:
     /// Distance from the end marker below which an armed boost no longer pushes.
     static constexpr float kBoostMinDistance = 450.0f;
-    /// Ground slope above which the rays decide the pitch, degrees.
-    static constexpr float kSteepSlope = 15.0f;
+    /// Steepest ground slope the nose is steered to in the air, radians.
+    static constexpr float kMaxLandingPitch = 0.7f;
+    /// Height above the ground the rays see from which the nose follows the flight path instead, metres,
+    /// and the steepest climb it follows, radians.
+    static constexpr float kNearGround = 6.0f;
+    static constexpr float kMaxFlightPitch = 0.45f;
+    /// Air spin per radian of pitch error, and its cap, radians per second.
+    static constexpr float kPitchRate = 4.0f;
+    static constexpr float kMaxAirSpin = 5.0f;
 
     /// The car's vehicle-physics controller, found when the component wakes.
     engine::Ref<engine::VehicleController> rcar;
@@ -131,7 +139,7 @@ private:
     void airPitch();
     bool groundHit(const engine::Entity* origin, engine::Vector3& point) const;
     void sensorDecision();
-    void holdPitch();
+    void steerPitch(float target);
     void keepLane(float dt);
     void boost(float distance, float dt);
     std::vector<engine::Material*> lookMaterials();

@@ -16,6 +16,7 @@
 #include "game/vehicle/PArtscript.h"
 #include "game/vehicle/SoundManager.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -176,6 +177,11 @@ void HealthScript::saveAI() {
     ++wrecks;
     transform().setPosition(transform().position() + engine::Vector3{0.0f, 10.0f, 0.0f});
     transform().setRotation(engine::Quaternion::identity());
+    // Put back upright it keeps its way down the track but not the spin that rolled it.
+    if (auto* rb = entity().getComponent<engine::RigidBody>()) {
+        rb->setAngularVelocity(engine::Vector3::zero());
+        rb->setVelocity({0.0f, 0.0f, std::max(rb->velocity().z, 0.0f)});
+    }
 }
 
 void HealthScript::destroyCar() {

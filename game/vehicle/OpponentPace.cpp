@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "engine/vehicle/VehicleController.h"
 
+#include <cmath>
+
 namespace game {
 
 float OpponentPace::share(int level) {
@@ -11,12 +13,16 @@ float OpponentPace::share(int level) {
     return kFirstShare + (kLastShare - kFirstShare) * t;
 }
 
+float OpponentPace::pace(float playerKmh) {
+    return playerKmh > kStuntTopKmh ? std::sqrt(playerKmh * kStuntTopKmh) : playerKmh;
+}
+
 void OpponentPace::apply(engine::Entity& car, int level, const engine::VehicleController* player) {
     auto* drive = car.getComponent<engine::VehicleController>();
     if (!drive || !player) {
         return;
     }
-    drive->maxSpeed = player->maxSpeed * share(level);
+    drive->maxSpeed = pace(player->maxSpeed) * share(level);
 }
 
 } // namespace game

@@ -7,16 +7,22 @@ class VehicleController;
 
 namespace game {
 
-/// How hard the opponent races: its top speed is a share of the player's own car's, growing with the
-/// level, so early races are won comfortably in any car and late ones are close in every car.
+/// How hard the opponent races: its top speed is a share of the player's own car's pace, growing with the
+/// level, so early races are won comfortably in any car and late ones are close in every car. A car
+/// faster than the one the stunts are laid out around gains only on the straights, so its pace is the
+/// geometric mean of the two top speeds.
 class OpponentPace {
 public:
     /// Share of the player's top speed on level 1 and on level 30.
     static constexpr float kFirstShare = 0.6f;
     static constexpr float kLastShare = 0.78f;
+    /// Top speed the tracks' jumps and loops are laid out around (the starter car's), km/h.
+    static constexpr float kStuntTopKmh = 118.0f;
 
     /// The share for `level` (1-30; clamped).
     static float share(int level);
+    /// The pace of a player's car with top speed `playerKmh`, km/h.
+    static float pace(float playerKmh);
     /// Sets the opponent `car`'s top speed for `level` against the `player`'s car (the opponent keeps
     /// its own when there is none).
     static void apply(engine::Entity& car, int level, const engine::VehicleController* player);

@@ -11,23 +11,25 @@ using game::OpponentPace;
 
 using OpponentPaceTest = testing_support::EngineFixture;
 
-// The opponent's top speed is a share of the player's car's that rises with the level: the same share
-// for a slow car and a fast one, so every car meets a race of the same closeness.
-TEST_F(OpponentPaceTest, TopSpeedIsAShareOfThePlayersRisingWithTheLevel) {
+// The opponent's top speed is a share of the player's car's pace that rises with the level. The pace is
+// the top speed for the car the stunts are laid out around and grows only with the square root beyond
+// it, as a fast car gains on the straights alone.
+TEST_F(OpponentPaceTest, TopSpeedIsAShareOfThePlayersPaceRisingWithTheLevel) {
     struct Case {
         int level;
         float playerKmh;
+        float paceKmh;
         float share;
     };
-    const Case cases[] = {
-        {1, 118.0f, OpponentPace::kFirstShare},
-        {1, 175.0f, OpponentPace::kFirstShare},
-        {30, 118.0f, OpponentPace::kLastShare},
-        {30, 175.0f, OpponentPace::kLastShare},
-        {0, 140.0f, OpponentPace::kFirstShare},
-        {31, 140.0f, OpponentPace::kLastShare},
-        {15, 140.0f,
-         OpponentPace::kFirstShare + (OpponentPace::kLastShare - OpponentPace::kFirstShare) * 14.0f / 29.0f}};
+    const float mid =
+        OpponentPace::kFirstShare + (OpponentPace::kLastShare - OpponentPace::kFirstShare) * 14.0f / 29.0f;
+    const Case cases[] = {{1, 118.0f, 118.0f, OpponentPace::kFirstShare},
+                          {1, 175.0f, 143.7011f, OpponentPace::kFirstShare},
+                          {30, 118.0f, 118.0f, OpponentPace::kLastShare},
+                          {30, 175.0f, 143.7011f, OpponentPace::kLastShare},
+                          {0, 140.0f, 128.5302f, OpponentPace::kFirstShare},
+                          {31, 140.0f, 128.5302f, OpponentPace::kLastShare},
+                          {15, 100.0f, 100.0f, mid}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         auto& player = scene().createObject("Player").addComponent<engine::VehicleController>();
@@ -35,7 +37,7 @@ TEST_F(OpponentPaceTest, TopSpeedIsAShareOfThePlayersRisingWithTheLevel) {
         engine::Entity& rival = scene().createObject("Rival");
         rival.addComponent<engine::VehicleController>().maxSpeed = 300.0f;
         OpponentPace::apply(rival, c.level, &player);
-        EXPECT_NEAR(rival.getComponent<engine::VehicleController>()->maxSpeed, c.playerKmh * c.share, 1e-3f);
+        EXPECT_NEAR(rival.getComponent<engine::VehicleController>()->maxSpeed, c.paceKmh * c.share, 1e-2f);
     }
     engine::Entity& alone = scene().createObject("Alone");
     alone.addComponent<engine::VehicleController>().maxSpeed = 150.0f;

@@ -99,7 +99,8 @@ TEST_F(OpponentRaceTest, LaneAndHeadingAreRestoredWithinOneStep) {
     }
 }
 
-// A boost armed 400 from the end never pushes; 600 from the end it pushes for its time, then disarms.
+// A boost armed 400 from the end never pushes; 600 from the end it pushes a slowed car for its time, then
+// disarms. It never pushes the car past its own top speed.
 TEST_F(OpponentRaceTest, AnArmedBoostPushesOnlyBeyond450FromTheEnd) {
     waitForStart();
     simulate(2.0);
@@ -111,6 +112,7 @@ TEST_F(OpponentRaceTest, AnArmedBoostPushesOnlyBeyond450FromTheEnd) {
         SCOPED_TRACE(ahead);
         ai_->_nos = true;
         const int steps = static_cast<int>(ai_->Nos_time / kStep) + 2;
+        body().setVelocity({0.0f, 0.0f, 5.0f});
         const float before = body().velocity().z;
         for (int s = 0; s < steps; ++s) {
             marker.transform().setPosition(opponent_->transform().position() + Vector3{0.0f, 0.0f, ahead});
@@ -121,10 +123,19 @@ TEST_F(OpponentRaceTest, AnArmedBoostPushesOnlyBeyond450FromTheEnd) {
         EXPECT_EQ(ai_->_nos, ahead < 450.0f) << "armed until it has pushed";
     }
     EXPECT_GT(gain[1], gain[0] + 5.0f);
+    const float top = drive().maxSpeed / 3.6f;
+    body().setVelocity({0.0f, 0.0f, top});
+    ai_->_nos = true;
+    for (int s = 0; s < static_cast<int>(ai_->Nos_time / kStep) + 2; ++s) {
+        marker.transform().setPosition(opponent_->transform().position() + Vector3{0.0f, 0.0f, 600.0f});
+        physicsStep();
+        EXPECT_LT(body().velocity().z, top + 1.0f);
+    }
 }
 
 // With one ground ray on the player's car the slope is ignored and the sensors alone decide: the upper
-// sensor in its zone pitches the nose down (+1). On plain ground the same steep slope holds the pitch.
+// sensor in its zone pitches the nose down (+1). On plain ground the same steep rise ahead lifts the nose
+// towards it (a negative press), whatever the sensors say.
 TEST_F(OpponentRaceTest, AGroundRayOnThePlayerLeavesThePitchToTheSensors) {
     waitForStart();
     auto* rotate = opponent_->getComponent<game::CarRotate>();
@@ -149,8 +160,8 @@ TEST_F(OpponentRaceTest, AGroundRayOnThePlayerLeavesThePitchToTheSensors) {
             EXPECT_FLOAT_EQ(ai_->angle2, 0.0f);
             EXPECT_FLOAT_EQ(rotate->rotateangle, 1.0f);
         } else {
-            EXPECT_GT(ai_->angle2, game::AiController::kSteepSlope);
-            EXPECT_FLOAT_EQ(rotate->rotateangle, 0.0f);
+            EXPECT_GT(ai_->angle2, 15.0f);
+            EXPECT_LT(rotate->rotateangle, 0.0f);
         }
         engine::destroy(&block);
         opponent_->transform().setPosition(opponent_->transform().position() - lift);
