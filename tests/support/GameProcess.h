@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 // For test files built with STUNTCAR_BINARY, the path of the game executable.
 namespace testing_support {
@@ -34,7 +35,9 @@ inline RunResult runGame(const std::string& args) {
 }
 
 inline std::string freshDataDir(const char* name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("stuntcar-exe-" + std::string(name));
+    // The process id keeps suites run side by side from sharing a folder, and so a data-folder lock.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("stuntcar-exe-" + std::to_string(::getpid()) + "-" + std::string(name));
     std::filesystem::remove_all(dir);
     return dir.string();
 }
