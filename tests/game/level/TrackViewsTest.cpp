@@ -50,6 +50,7 @@ TEST_P(TrackViewsTest, ATracksViewTriggerSwitchesTheViewAsTheCarDrivesThrough) {
 
 INSTANTIATE_TEST_SUITE_P(Tracks, TrackViewsTest,
                          testing::Values(TrackView{2, "InAir", "In Air", "CameraForBridge"}, // camera bridge
-                                         TrackView{12, "sidepose", "side", nullptr}));       // long gap
+                                         TrackView{12, "sidepose", "side", nullptr},         // long gap
+                                         TrackView{14, "LeftSide", "LeftSide", nullptr}));   // fire road
 
 } // namespace
