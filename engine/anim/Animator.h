@@ -93,6 +93,8 @@ public:
     /// How far the head turns towards the look-at position, 0 to 1.
     void setLookAtWeight(float weight) { ik_.setLookAtWeight(weight); }
     void setLookAtPosition(const Vector3& position) { ik_.setLookAtPosition(position); }
+    float lookAtWeight() const { return ik_.lookAtWeight(); }
+    const Vector3& lookAtPosition() const { return ik_.lookAtPosition(); }
     /// Sets a rig bone's local rotation now (from OnAnimatorIK it overrides this pass's pose); a bone the
     /// rig or tree lacks is logged once.
     void setBoneLocalRotation(HumanBone bone, const Quaternion& rotation);

@@ -39,6 +39,7 @@ public:
     void setLookAtWeight(float weight) { lookAtWeight_ = weight; }
     void setLookAtPosition(const Vector3& p) { lookAtPosition_ = p; }
     float lookAtWeight() const { return lookAtWeight_; }
+    const Vector3& lookAtPosition() const { return lookAtPosition_; }
 
     /// Pulls each weighted limb to its goal, then turns the head towards the look-at point.
     void solve();

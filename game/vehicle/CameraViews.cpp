@@ -12,6 +12,11 @@ void CameraViews::set(const char* parameter, bool on) {
     }
 }
 
+CameraViews* CameraViews::level() {
+    GameManagerScript* gm = GameManagerScript::Instance();
+    return gm ? gm->entity().getComponent<CameraViews>() : nullptr;
+}
+
 void CameraViews::sidePose(bool on) {
     set("sidepose", on);
 }

@@ -17,6 +17,9 @@ public:
     /// "LeftSide": the view from the left.
     void CameraOnTPS(bool on);
 
+    /// The toggles on the level controller's object, if the level has any.
+    static CameraViews* level();
+
 private:
     static void set(const char* parameter, bool on);
 };

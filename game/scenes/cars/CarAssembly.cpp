@@ -12,8 +12,10 @@
 #include "engine/vehicle/DefaultCar.h"
 #include "engine/vehicle/VehicleCamera.h"
 #include "engine/vehicle/WheelCollider.h"
+#include "game/data/GameEconomy.h"
 #include "game/scenes/cars/CarLooks.h"
 #include "game/scenes/cars/CarMaterials.h"
+#include "game/scenes/characters/DriverChoice.h"
 #include "game/scenes/characters/SeatedDriver.h"
 
 #include <algorithm>
@@ -212,7 +214,8 @@ void buildTailPipes(Entity& root, const CarDesign& d, float ground) {
 void seatDriver(Entity& seat, const std::string& tag, float headroom) {
     const float scale = std::clamp(headroom / SeatedDriver::kSeatedHeight, 0.45f, 1.0f);
     const bool player = tag == "Player";
-    SeatedDriver::build(seat, player ? 0 : 4, scale,
+    const std::size_t look = DriverChoice::playerLook(GameEconomy::shared());
+    SeatedDriver::build(seat, player ? look : DriverChoice::opponentLook(look), scale,
                         player ? SeatedDriver::Variant::Player : SeatedDriver::Variant::Opponent);
 }
 

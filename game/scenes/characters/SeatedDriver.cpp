@@ -11,6 +11,7 @@
 #include "game/vehicle/DriverCues.h"
 #include "game/vehicle/IK_Snap1.h"
 #include "game/vehicle/IK_Snap_new.h"
+#include "game/vehicle/LookAt.h"
 
 #include <initializer_list>
 #include <string>
@@ -155,10 +156,30 @@ std::shared_ptr<engine::HumanoidRig> makeRig() {
     return rig;
 }
 
+// Where the driver looks: far down the track, a few metres out from the head, the head no more than this
+// far up or down, turning at this rate.
+constexpr float kRoadAhead = 2000.0f;
+constexpr float kGazeReach = 5.0f;
+constexpr float kGazePitchLimit = 20.0f;
+constexpr float kGazeLerp = 3.0f;
+
 Entity& target(Entity& seat, const char* name, Vector3 at) {
     Entity& t = seat.createChild(name);
     t.transform().setLocalPosition(at);
     return t;
+}
+
+// The driver keeps an eye on the road: a pivot at head height turns, while the wheels touch, towards a
+// point far ahead of where the car was built, and the head follows an aim point out along the pivot.
+// Returns the aim point.
+Entity& gaze(Entity& seat, float s) {
+    Entity& pivot = target(seat, "Gaze", Vector3{0.0f, SeatedDriver::kSeatedHeight * 0.85f, 0.0f} * s);
+    auto& look = pivot.addComponent<LookAt>();
+    look.lookParent = &pivot;
+    look.target = &target(seat, "RoadAhead", {0.0f, SeatedDriver::kSeatedHeight * 0.85f * s, kRoadAhead});
+    look.LerpSpeed = kGazeLerp;
+    look.targetRotXLimit = kGazePitchLimit;
+    return target(pivot, "GazeAim", {0.0f, 0.0f, kGazeReach});
 }
 
 } // namespace
@@ -201,6 +222,7 @@ Entity& SeatedDriver::build(Entity& seat, std::size_t look, float scale, Variant
         ik = &older;
     }
     driver.addComponent<DriverCues>();
+    ik->lookat_transform = &gaze(seat, s);
     ik->StratureLeftPoint = &steerLeft;
     ik->StratureRightPoint = &steerRight;
     ik->StratureLeftPoint_Leg = &pedalLeft;

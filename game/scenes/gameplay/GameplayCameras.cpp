@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/level/GameManagerScript.h"
+#include "game/vehicle/CameraViews.h"
 
 #include <string>
 
@@ -76,6 +77,7 @@ engine::Camera& GameplayCameras::build(engine::Scene& scene, GameManagerScript& 
 
     auto& animator = level.entity().addComponent<engine::Animator>();
     animator.setController(stateController());
+    level.entity().addComponent<CameraViews>();
 
     engine::Entity& rig = scene.createObject("CameraStates");
     auto& states = rig.addComponent<engine::StateDrivenCamera>();

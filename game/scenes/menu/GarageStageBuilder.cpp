@@ -133,9 +133,10 @@ engine::Entity& GarageStageBuilder::displayCar(engine::Entity& parent, int index
     const CarDesign& design = CarDesigns::get(index % CarDesigns::kCount);
     engine::Entity& model = parent.createChild(design.name);
     model.transform().setLocalPosition({0.0f, kDiscHeight + CarAssembly::rideHeight(design), 0.0f});
-    // Only the looks are taken from the assembled car; the rest of it (physics, sounds) is dropped.
-    const auto car = CarAssembly::build(design, "Untagged");
-    for (const char* part : {"Body/Intact", "Wheels"}) {
+    // Only the looks and the player's own driver are taken from the assembled car; the rest of it
+    // (physics, sounds) is dropped.
+    const auto car = CarAssembly::build(design, "Player");
+    for (const char* part : {"Body/Intact", "Wheels", "DriverSeat"}) {
         if (engine::Entity* looks = car->findChild(part)) {
             looks->setParent(&model, false);
         }

@@ -4,6 +4,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/scenes/patches/PatchKit.h"
+#include "game/scenes/patches/ViewToggles.h"
+#include "game/vehicle/CameraViews.h"
 
 #include <cmath>
 
@@ -28,6 +30,20 @@ constexpr float kHealthDrop = 5.0f;
 
 float rise(float degrees, float length) {
     return length * std::tan(degrees * engine::math::kDeg2Rad);
+}
+// Long gaps are filmed from the side while the car is over them.
+constexpr float kSideViewGap = 20.0f;
+
+// The side view comes on at the lip and goes off on the run-out, or down by the river for a car that
+// falls short.
+void sideView(Entity& p, float base, float d, float h, float lip, float catchAt, float runOut) {
+    const float road = PatchKit::kRoadWidth;
+    ViewToggles::add(p, "SideViewOn", {0.0f, d + h + 1.5f, lip - 1.0f}, {road, 4.0f, 1.5f},
+                     &CameraViews::sidePose, true);
+    ViewToggles::add(p, "SideViewOff", {0.0f, d + 1.5f, runOut}, {road, 4.0f, 1.5f}, &CameraViews::sidePose,
+                     false);
+    ViewToggles::add(p, "SideViewOffBelow", {0.0f, base + 1.0f, 0.5f * (lip + catchAt)},
+                     {PatchKit::kGroundWidth, 2.0f, catchAt - lip}, &CameraViews::sidePose, false);
 }
 } // namespace
 
@@ -105,6 +121,9 @@ PatchInfo JumpPatches::gap(std::string name, float degrees, float gap) {
                 const engine::Vector2 mid = PatchKit::flight({lip, d + h}, degrees, gap * 0.5f);
                 PatchKit::diamond(*p, {0.0f, mid.y + PatchKit::kPickupLift, mid.x});
                 PatchKit::coinLine(*p, {{e - kRunOut, d}, {e, d}}, 2.0f);
+                if (gap >= kSideViewGap) {
+                    sideView(*p, base, d, h, lip, catchAt, e - kRunOut);
+                }
                 return p;
             }};
 }

@@ -26,6 +26,8 @@
 #include "game/scenes/patches/JumpPatches.h"
 #include "game/scenes/patches/PatchKit.h"
 #include "game/scenes/patches/RoadPatches.h"
+#include "game/scenes/patches/ViewToggles.h"
+#include "game/vehicle/CameraViews.h"
 #include "game/vehicle/PlayerCar.h"
 
 #include <algorithm>
@@ -514,6 +516,12 @@ PatchInfo LauncherPatches::fireRoad() {
                     }
                 }
                 beacons(*p, d, -e + 2.0f, 0xff2828);
+                // The run past the fires is filmed from the left, where the shots land.
+                const Vector3 gate{PatchKit::kRoadWidth, 4.0f, 1.5f};
+                ViewToggles::add(*p, "LeftViewOn", {0.0f, d + 1.5f, -e + 3.0f}, gate,
+                                 &CameraViews::CameraOnTPS, true);
+                ViewToggles::add(*p, "LeftViewOff", {0.0f, d + 1.5f, e - 1.0f}, gate,
+                                 &CameraViews::CameraOnTPS, false);
                 PatchKit::checkpointSlot(*p, {0.0f, d, e - 3.0f});
                 PatchKit::coinLine(*p, {{-e, d}, {e, d}}, 3.0f);
                 return p;

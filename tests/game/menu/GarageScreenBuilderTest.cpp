@@ -23,6 +23,7 @@ TEST_F(GarageScreenBuilderTest, HolderHasOneBareDisplayCarPerRecordAndTheStageLa
         EXPECT_FALSE(car.getComponentsInChildren<engine::MeshRenderer>(true).empty()) << i;
         EXPECT_TRUE(car.getComponentsInChildren<engine::RigidBody>(true).empty()) << i;
         EXPECT_TRUE(car.getComponentsInChildren<engine::VehicleController>(true).empty()) << i;
+        EXPECT_NE(car.findDescendant("Driver"), nullptr) << "the player's driver sits in car " << i;
     }
 }
 
