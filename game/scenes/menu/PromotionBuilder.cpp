@@ -25,7 +25,7 @@ void PromotionBuilder::build(M_MenuController& menu) {
     const PromotionConfig& config = PromotionConfig::shared();
 
     UiBuilder icon = HudWidgets::roundButton(UiBuilder(*row), "IconAd", "blue", "car_silhouette", 110);
-    icon.anchor({1, 0.5f}).pos({-480, 0});
+    icon.anchor({0, 0.5f}).pos({620, 0});
     auto& ad = icon.go().addComponent<IconAd>();
     ad.GoogleSheetID = config.sheetId;
     ad.AdIcon = icon.go().findChild("Icon")->getComponent<engine::UiImage>();
@@ -38,7 +38,7 @@ void PromotionBuilder::build(M_MenuController& menu) {
 
     // The game's own link: on a desktop it goes to the clipboard.
     UiBuilder share = HudWidgets::roundButton(UiBuilder(*row), "ShareBtn", "green", "icon_plus", 110);
-    share.anchor({1, 0.5f}).pos({-620, 0});
+    share.anchor({0, 0.5f}).pos({480, 0});
     auto& sharer = share.go().addComponent<ShareScreenShot>();
     sharer.linkShare = config.shareLink;
     const engine::Ref<ShareScreenShot> sharerRef = &sharer;
