@@ -165,8 +165,8 @@ void mainScreen(const UiBuilder& canvas, Menu& menu) {
 
     UiBuilder corner = panel.child("BottomRow");
     corner.anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).size({0, 140});
-    // Slots every 140 from either end: chest, daily, share and icon ad from the left column; more,
-    // like, quit and rate from the right corner.
+    // Slots every 140 from either end: chest, daily, share and icon ad clear of the left column's
+    // captions; more, like, quit and rate from the right corner.
     UiBuilder quit = HudWidgets::roundButton(corner, "QuitBtn", "red", "icon_close", 110);
     quit.anchor({1, 0.5f}).pos({-340, 0});
     bind(quit, menu, [](Menu& m) { m.Quitbtn(); });
