@@ -27,9 +27,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 // A screen has settled once what a finger can reach has stayed the same this long, and not before the
-// menu's deferred switches (half a second) have run.
+// menu's deferred switches (half a second) and the rating prompt's answer to a star (its thanks after a
+// second, its note closing the prompt after two) have run.
 constexpr int kSettledFrames = 18;
-constexpr int kMinSettleFrames = 40;
+constexpr int kMinSettleFrames = 130;
 // Splash, loading bars and the intro take a while before anything can be tapped.
 constexpr int kMaxSettleFrames = 60 * 20;
 // The first start's fly-through plays on its own with nothing to tap; it is waited out, up to this long.
@@ -212,10 +213,9 @@ void ScreenCrawler::reset() {
     }
     eng_.scenes().loadNow(SceneManage::kStartUpScene);
     if (start_ == Start::ReturningSave) {
-        // A returning player's levels and cars are theirs before the menu is built.
-        for (int i = 0; i < kMaxSettleFrames && eng_.scenes().activeSceneName() != "MainMenu"; ++i) {
-            frames(1);
-        }
+        // The start-up scene's first frame makes what lives for the whole run; the menu follows at once,
+        // as a player coming back from a level finds it, with their levels and cars.
+        frames(1);
         GameEconomy::shared() = startEconomy_;
         eng_.scenes().loadNow(SceneManage::kMenuScene);
     }
