@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
+#include "engine/core/FindObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
@@ -14,6 +17,7 @@
 #include "game/autopilot/ScreenTouch.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/level/SceneManage.h"
+#include "game/menu/IntroductoryVideo.h"
 #include "game/menu/M_MenuController.h"
 
 #include <algorithm>
@@ -25,12 +29,17 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 // A screen has settled once what a finger can reach has stayed the same this long, and not before the
-// menu's deferred switches (half a second) have run.
+// menu's deferred switches (half a second) and the rating prompt's answer to a star (its thanks after a
+// second, its note closing the prompt after two) have run.
 constexpr int kSettledFrames = 18;
-constexpr int kMinSettleFrames = 40;
+constexpr int kMinSettleFrames = 130;
 // Splash, loading bars and the intro take a while before anything can be tapped.
 constexpr int kMaxSettleFrames = 60 * 20;
+// The first start's fly-through plays on its own with nothing to tap; it is waited out, up to this long.
+constexpr int kMaxCutsceneFrames = 60 * 30;
 constexpr int kFinger = 7;
+// Pixels two buttons may share at their edges before they count as overlapping.
+constexpr float kOverlap = 0.5f;
 // Frames the scripted finger takes to go down and up again.
 constexpr int kTapFrames = 3;
 // Screens a route may pass that were not on it when it was first taken.
@@ -125,9 +134,18 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
            b.y + kSlack < a.yMax();
 }
 
+bool holds(const engine::Entity& outer, const engine::Entity& inner) {
+    for (const engine::Entity* p = inner.parent(); p; p = p->parent()) {
+        if (p == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void returningPlayer(engine::Preferences& p) {
-    for (const char* key :
-         {"showConsent", "setConsent", "GameTutorial", "Level1", "Level2", "ProfileSaved"}) {
+    for (const char* key : {"showConsent", "setConsent", "GameTutorial", "Level1", "Level2", "ProfileSaved",
+                            IntroductoryVideo::kCutsceneShow}) {
         p.setInt(key, 1);
     }
     p.setInt(M_StaticPrefStrings::RaceMode_Unlocked, 1);
@@ -208,26 +226,33 @@ void ScreenCrawler::prepare() {
     if (start_ == Start::ReturningSave) {
         returningPlayer(prefs_);
     }
-    eng_.scenes().loadNow(SceneManage::kStartUpScene);
-    if (start_ == Start::FreshInstall) {
-        resetScene_ = SceneManage::kStartUpScene;
-    } else {
-        // The start-up scene makes the objects that live for the whole run; later visits start at the
-        // menu, as a player coming back from a level does.
-        for (int i = 0; i < kMaxSettleFrames && eng_.scenes().activeSceneName() != "MainMenu"; ++i) {
-            frames(1);
-        }
-        returningEconomy(GameEconomy::shared());
-        resetScene_ = SceneManage::kMenuScene;
-    }
     startPrefs_ = prefs_;
     startEconomy_ = GameEconomy::shared();
+    if (start_ == Start::ReturningSave) {
+        returningEconomy(startEconomy_);
+    }
 }
 
+// Starts as the app does, with nothing left of the last go: what the start-up scene keeps for the
+// whole run (the chest panel, the ad screens) would otherwise stay as the last go left it.
 void ScreenCrawler::reset() {
     prefs_ = startPrefs_;
     GameEconomy::shared() = startEconomy_;
-    eng_.scenes().loadNow(resetScene_);
+    std::vector<engine::Ref<engine::Entity>> kept;
+    for (const auto& root : eng_.scenes().persistentScene().roots()) {
+        kept.emplace_back(root.get());
+    }
+    for (const engine::Ref<engine::Entity>& root : kept) {
+        engine::destroy(root.get());
+    }
+    eng_.scenes().loadNow(SceneManage::kStartUpScene);
+    if (start_ == Start::ReturningSave) {
+        // The start-up scene's first frame makes what lives for the whole run; the menu follows at once,
+        // as a player coming back from a level finds it, with their levels and cars.
+        frames(1);
+        GameEconomy::shared() = startEconomy_;
+        eng_.scenes().loadNow(SceneManage::kMenuScene);
+    }
     settle();
 }
 
@@ -235,8 +260,14 @@ void ScreenCrawler::settle() {
     std::vector<std::string> last;
     int same = 0;
     int since = 0;
+    int cutscene = 0;
     for (int i = 0; i < kMaxSettleFrames; ++i, ++since) {
         frames(1);
+        if (cutsceneRuns() && cutscene++ < kMaxCutsceneFrames) {
+            i = 0;
+            since = 0;
+            continue;
+        }
         if (eng_.quitRequested() || leavesTheMenus(node())) {
             return;
         }
@@ -261,6 +292,11 @@ void ScreenCrawler::settle() {
             return;
         }
     }
+}
+
+bool ScreenCrawler::cutsceneRuns() {
+    const auto* video = engine::findObjectOfType<IntroductoryVideo>();
+    return video && video->isActiveAndEnabled();
 }
 
 std::vector<ScreenCrawler::Target> ScreenCrawler::reachable() const {
@@ -424,6 +460,25 @@ void ScreenCrawler::checkLayout(const std::string& at) {
                 }
             }
             inks.emplace_back(where, ink);
+        }
+    }
+    // No two buttons a finger can reach overlap, unless one holds the other.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        for (std::size_t j = i + 1; j < targets.size(); ++j) {
+            const engine::Entity& a = targets[i].button->entity();
+            const engine::Entity& b = targets[j].button->entity();
+            engine::Rect ra;
+            engine::Rect rb;
+            if (holds(a, b) || holds(b, a) || !ScreenTouch::screenRect(&a, ra) ||
+                !ScreenTouch::screenRect(&b, rb)) {
+                continue;
+            }
+            const float w = std::min(ra.xMax(), rb.xMax()) - std::max(ra.x, rb.x);
+            const float h = std::min(ra.yMax(), rb.yMax()) - std::max(ra.y, rb.y);
+            if (w > kOverlap && h > kOverlap) {
+                result_.problems.push_back(targets[i].path + " overlaps " + targets[j].path + " on " + at +
+                                           size);
+            }
         }
     }
     // Nothing to tap in the banner's strip.

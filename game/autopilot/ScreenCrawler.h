@@ -59,8 +59,8 @@ public:
     ScreenCrawler& operator=(const ScreenCrawler&) = delete;
 
     /// Also checks the layout of every screen the crawl reaches, on a screen of `width` by `height`
-    /// pixels: every button a finger should reach is hit at its centre, no text is cut off by its box or
-    /// crosses another, and no button lies in the banner's strip.
+    /// pixels: every button a finger should reach is hit at its centre, no two of them overlap, no text
+    /// is cut off by its box or crosses another, and no button lies in the banner's strip.
     void checkLayoutAt(int width, int height);
 
     Result run();
@@ -82,6 +82,7 @@ private:
     bool tapPath(const std::string& path);
     bool canTap(const std::string& path) const;
     void settle();
+    static bool cutsceneRuns();
     std::vector<Target> reachable() const;
     std::string node() const;
     static bool leavesTheMenus(const std::string& node);
@@ -101,7 +102,6 @@ private:
     int layoutHeight_ = 0;
     int savedWidth_ = 0;
     int savedHeight_ = 0;
-    int resetScene_ = 0;
     Result result_;
 };
 

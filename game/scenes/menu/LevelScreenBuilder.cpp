@@ -17,6 +17,7 @@
 #include "game/scenes/menu/ModeArt.h"
 #include "game/scenes/menu/ShopWidgets.h"
 #include "game/ui/ContentSlider.h"
+#include "game/ui/FitInside.h"
 #include "game/ui/ScrollControlling.h"
 #include "game/ui/UIAnimationOnEnable.h"
 
@@ -121,11 +122,16 @@ void modeCards(const UiBuilder& modes, LevelSetting& levels) {
     const engine::Ref<LevelSetting> screen = &levels;
     // The cards rise into place one after another each time the mode choice opens.
     auto& rise = modes.go().addComponent<UIAnimationOnEnable>();
+    // Laid out for a 16:9 screen and scaled down about the middle as a whole where there is less room,
+    // so no card runs off a 4:3 screen or under the back button of a tall one.
+    UiBuilder cards = modes.child("Cards");
+    auto& fit = cards.go().addComponent<FitInside>();
+    cards.size(fit.designSize);
     float x = -590.0f;
     for (const ModeCard& m : kCards) {
-        UiBuilder card = modes.child(m.name);
+        UiBuilder card = cards.child(m.name);
         rise.DownObjects.emplace_back(&card.rect());
-        card.pos({x, -40}).size({540, 700}).sliced(std::string("panel_") + m.skin).button();
+        card.pos({x, -60}).size({540, 700}).sliced(std::string("panel_") + m.skin).button();
         onClick(*card.lastButton(), screen, [enter = m.enter](LevelSetting& l) { (l.*enter)(); });
         UiBuilder picture = card.child("Picture");
         picture.anchor({0.5f, 1.0f}).pos({0, -36}).size({460, 293}).image(ModeArt::sprite(m.picture));

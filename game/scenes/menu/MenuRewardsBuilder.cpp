@@ -36,7 +36,7 @@ void menuButtons(Menu& menu) {
     }
     UiBuilder bottom(*row);
     UiBuilder chest = HudWidgets::roundButton(bottom, "ChestBtn", "purple", "chest_gold", 110);
-    chest.anchor({0, 0.5f}).pos({200, 0});
+    chest.anchor({0, 0.5f}).pos({260, 0});
     MenuWidgets::onClick(*chest.lastButton(), &menu, [](Menu& m) { m.ShowTreasurePanel(); });
     menu._MainMenuBtns.emplace_back(chest.lastButton());
     UiBuilder badge = chest.child("NotifyUI");
@@ -51,7 +51,7 @@ void menuButtons(Menu& menu) {
     badge.go().setActive(chests && chests->readyToClaim());
 
     UiBuilder gift = HudWidgets::roundButton(bottom, "DailyBtn", "green", "coin", 110);
-    gift.anchor({0, 0.5f}).pos({340, 0});
+    gift.anchor({0, 0.5f}).pos({400, 0});
     MenuWidgets::onClick(*gift.lastButton(), &menu, [](Menu& m) { m.OpenDailyRewaredPanel(); });
     menu._MainMenuBtns.emplace_back(gift.lastButton());
 }

@@ -52,7 +52,8 @@ using Anim = MenuScreensAnimations;
 namespace {
 
 // Where the play button sits, and where it sits on a tablet's taller screen.
-constexpr Vector2 kPlayAt{0.0f, 70.0f};
+// Clear above the bottom row, which runs under it on a 4:3 screen.
+constexpr Vector2 kPlayAt{0.0f, 140.0f};
 constexpr engine::Vector3 kPlayOnTablet{0.0f, 150.0f, 0.0f};
 
 // A full-screen screen panel with its slide component; its first child is the background that fades in
@@ -150,7 +151,8 @@ void mainScreen(const UiBuilder& canvas, Menu& menu) {
         UiBuilder b = HudWidgets::wideButton(right, w.name, w.skin, w.icon, w.caption, {440, 128});
         b.pos({0, y});
         bind(b, menu, w.op);
-        y -= 150.0f;
+        // Close enough that the last button stays above the bottom row on a tall screen.
+        y -= 140.0f;
     }
     anim._RightObjects.emplace_back(&right.rect());
 
@@ -163,6 +165,8 @@ void mainScreen(const UiBuilder& canvas, Menu& menu) {
 
     UiBuilder corner = panel.child("BottomRow");
     corner.anchors({0, 0}, {1, 0}).pivot({0.5f, 0}).size({0, 140});
+    // Slots every 140 from either end: chest, daily, share and icon ad clear of the left column's
+    // captions; more, like, quit and rate from the right corner.
     UiBuilder quit = HudWidgets::roundButton(corner, "QuitBtn", "red", "icon_close", 110);
     quit.anchor({1, 0.5f}).pos({-340, 0});
     bind(quit, menu, [](Menu& m) { m.Quitbtn(); });

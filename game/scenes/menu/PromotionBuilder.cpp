@@ -25,7 +25,7 @@ void PromotionBuilder::build(M_MenuController& menu) {
     const PromotionConfig& config = PromotionConfig::shared();
 
     UiBuilder icon = HudWidgets::roundButton(UiBuilder(*row), "IconAd", "blue", "car_silhouette", 110);
-    icon.anchor({1, 0.5f}).pos({-480, 0});
+    icon.anchor({0, 0.5f}).pos({680, 0});
     auto& ad = icon.go().addComponent<IconAd>();
     ad.GoogleSheetID = config.sheetId;
     ad.AdIcon = icon.go().findChild("Icon")->getComponent<engine::UiImage>();
@@ -38,7 +38,7 @@ void PromotionBuilder::build(M_MenuController& menu) {
 
     // The game's own link: on a desktop it goes to the clipboard.
     UiBuilder share = HudWidgets::roundButton(UiBuilder(*row), "ShareBtn", "green", "icon_plus", 110);
-    share.anchor({1, 0.5f}).pos({-620, 0});
+    share.anchor({0, 0.5f}).pos({540, 0});
     auto& sharer = share.go().addComponent<ShareScreenShot>();
     sharer.linkShare = config.shareLink;
     const engine::Ref<ShareScreenShot> sharerRef = &sharer;
@@ -48,15 +48,16 @@ void PromotionBuilder::build(M_MenuController& menu) {
         }
     });
 
-    // At the top, clear of the garage's car row, which slides in along the bottom.
+    // Under the logo, right of the left column: clear of the garage's car row, which slides in along
+    // the bottom.
     UiBuilder banner = UiBuilder(*panel).child("NativeBanner");
-    banner.anchor({0, 1}).pos({300, -90}).size({420, 110}).sliced("panel_cream").button();
+    banner.anchor({0, 1}).pos({240, -250}).size({420, 110}).sliced("panel_cream").button();
     UiBuilder name = banner.child("Name");
-    name.stretch(20, 8, 20, 40);
+    name.stretch(20, 52, 20, 6);
     auto& promo = banner.go().addComponent<NativeBanner>();
     promo._name = &HudWidgets::label(name, "", 34, HudWidgets::kInkText);
     banner.child("Tagline")
-        .stretch(20, 6, 20, 62)
+        .stretch(20, 14, 20, 58)
         .text("Free on the store", 26, engine::TextAnchor::MiddleCenter, HudWidgets::kInkText);
     promo.SettingRefrence();
     promo.myBanner = config.banners;

@@ -81,7 +81,7 @@ void starPanel(const UiBuilder& canvas, engine::Entity& bottomRow) {
     }
 
     UiBuilder open = HudWidgets::roundButton(UiBuilder(bottomRow), "RateBtn", "green", "star", 110);
-    open.anchor({1, 0.5f}).pos({-340, 0});
+    open.anchor({1, 0.5f}).pos({-480, 0});
     const engine::Ref<engine::Entity> ask_ = rating.enjoyingPanel;
     open.lastButton()->onClick.addListener([ask_] { engine::setActive(ask_, true); });
 }

@@ -66,7 +66,9 @@ TEST_P(ScreenCrawlerTest, FindsNoDeadEnd) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, ScreenCrawlerTest,
     ::testing::Values(
-        CrawlCase{"FreshInstall", ScreenCrawler::Start::FreshInstall, 1920, 1080, {"ConsentDialog"}},
+        // After the consent the first launch flies through the park and loads the tutorial level.
+        CrawlCase{
+            "FreshInstall", ScreenCrawler::Start::FreshInstall, 1920, 1080, {"ConsentDialog", "Loading"}},
         CrawlCase{"ReturningSaveWide", ScreenCrawler::Start::ReturningSave, 1920, 1080, kMenus},
         CrawlCase{"ReturningSaveSquare", ScreenCrawler::Start::ReturningSave, 1440, 1080, kMenus},
         CrawlCase{"ReturningSaveTall", ScreenCrawler::Start::ReturningSave, 2340, 1080, kMenus}),
