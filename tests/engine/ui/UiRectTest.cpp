@@ -234,6 +234,54 @@ TEST_F(UiRectTest, SizesFollowEveryChangeUpTheirParentChain) {
     }
 }
 
+TEST_F(UiRectTest, LayoutPassesReplaceChildrenAfterEachChangeToTheirParent) {
+    engine::Canvas& canvas = makeCanvas();
+    UiRect& panel = makeElement(canvas.entity(), "panel", {}, {400, 200});
+    // Anchored to the panel's top-right corner, 10 units in.
+    UiRect& badge = makeElement(panel.entity(), "badge", {-10, -10}, {20, 20}, {1, 1});
+    engine::Canvas::forceUpdateCanvases();
+    const Rect start = screenRect(badge);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector2 badgeMoves;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, {0, 0}},
+        {"panel widened",
+         [&] {
+             panel.setSizeDelta({500, 200});
+         },
+         {50, 0}},
+        {"panel pivot at its lower-left",
+         [&] {
+             panel.setPivot({0, 0});
+         },
+         {300, 100}},
+        {"panel moved by its transform",
+         [&] {
+             panel.transform().setLocalPosition(panel.transform().localPosition() +
+                                                engine::Vector3{0, 40, 0});
+         },
+         {300, 140}},
+        {"badge moved by its transform",
+         [&] {
+             badge.transform().setLocalPosition(badge.transform().localPosition() +
+                                                engine::Vector3{-5, 0, 0});
+         },
+         {295, 140}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        engine::Canvas::forceUpdateCanvases();
+        engine::Canvas::forceUpdateCanvases();
+        const Rect r = screenRect(badge);
+        expectRect(r, {start.x + step.badgeMoves.x, start.y + step.badgeMoves.y, 20, 20});
+    }
+}
+
 TEST_F(UiRectTest, ScreenPointsMapIntoRotatedAndScaledElements) {
     engine::Canvas& canvas = makeCanvas();
     UiRect& rt = makeElement(canvas.entity(), "turned", {}, {200, 100});
