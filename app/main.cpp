@@ -19,6 +19,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/art/SpriteAtlas.h"
 #include "engine/ui/art/UiArt.h"
@@ -93,6 +94,8 @@ double medianOf(std::vector<double> values) {
 // The window and its GL back end, or the null back end headless; null when the window cannot be made.
 std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, const app::Options& o) {
     if (o.headless) {
+        // Nothing is ever drawn, so effects keep their timing but move no particles.
+        engine::ParticleSystem::setShown(false);
         return std::make_unique<engine::NullRenderer>();
     }
     engine::Window::Options wo;

@@ -111,7 +111,16 @@ std::size_t Entity::siblingCount() {
     return (parent_ || scene_) ? siblings().size() : 1;
 }
 
+namespace {
+std::uint64_t hierarchyRevisionNow = 0;
+} // namespace
+
+std::uint64_t Entity::hierarchyRevision() {
+    return hierarchyRevisionNow;
+}
+
 void Entity::linkParent(Entity* parent) {
+    ++hierarchyRevisionNow;
     parent_ = parent;
     transform_.parent_ = parent ? &parent->transform_ : nullptr;
 }

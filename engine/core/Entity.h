@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeMemo.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -150,6 +151,8 @@ public:
     static Entity* findWithTag(std::string_view tag);
     /// Every active object with that tag.
     static std::vector<Entity*> findEntitiesWithTag(std::string_view tag);
+    /// Process-wide number that grows whenever any object is given a new parent or loses one.
+    static std::uint64_t hierarchyRevision();
 
 private:
     friend class Lifecycle;

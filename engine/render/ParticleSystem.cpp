@@ -19,7 +19,12 @@ constexpr float kGravity = 9.81f;
 // Each system draws its own numbers so effects never shift the game's random sequence; seeds count up
 // from the same start in every engine, so runs repeat.
 std::uint64_t gNextSeed = 1;
-const bool kRegistered = (ClassState::registerReset([] { gNextSeed = 1; }), true);
+bool gShown = true;
+const bool kRegistered = (ClassState::registerReset([] {
+                              gNextSeed = 1;
+                              gShown = true;
+                          }),
+                          true);
 
 std::shared_ptr<Material> defaultMaterial() {
     static const auto m = [] {
@@ -92,7 +97,18 @@ float ParticleSystem::pick(const Range& r) {
     return r.min == r.max ? r.min : random_.range(r.min, r.max);
 }
 
+void ParticleSystem::setShown(bool shown) {
+    gShown = shown;
+}
+
+bool ParticleSystem::shown() {
+    return gShown;
+}
+
 void ParticleSystem::spawn() {
+    if (!gShown) {
+        return;
+    }
     if (static_cast<int>(particles_.size()) >= maxParticles) {
         return;
     }

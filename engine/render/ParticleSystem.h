@@ -112,6 +112,10 @@ public:
     /// The live particles.
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+    /// Whether particles can ever be seen in this process. A run that never draws turns it off: systems
+    /// then keep their emission cycles (what isEmitting says) but no particle is born or moved.
+    static void setShown(bool shown);
+    static bool shown();
     /// Advances by `dt` seconds (Update does this with the scaled frame time).
     void simulate(float dt);
 

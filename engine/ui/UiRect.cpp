@@ -11,7 +11,22 @@ namespace {
 Vector2 xy(Vector3 v) {
     return {v.x, v.y};
 }
+
+// Starts above every rect's remembered revision, so a new rect measures itself on first ask.
+std::uint64_t sizeRevision = 1;
 } // namespace
+
+UiRect::UiRect() {
+    sizesChanged();
+}
+
+UiRect::~UiRect() {
+    sizesChanged();
+}
+
+void UiRect::sizesChanged() {
+    ++sizeRevision;
+}
 
 void UiRect::setAnchorMin(Vector2 a) {
     setAnchors(a, anchorMax_);
@@ -23,8 +38,11 @@ void UiRect::setAnchorMax(Vector2 a) {
 
 void UiRect::setAnchors(Vector2 min, Vector2 max) {
     adoptTransformMoves();
-    anchorMin_ = min;
-    anchorMax_ = max;
+    if (min != anchorMin_ || max != anchorMax_) {
+        anchorMin_ = min;
+        anchorMax_ = max;
+        sizesChanged();
+    }
     writeTransform();
 }
 
@@ -36,7 +54,10 @@ void UiRect::setPivot(Vector2 p) {
 
 void UiRect::setSizeDelta(Vector2 d) {
     adoptTransformMoves();
-    sizeDelta_ = d;
+    if (d != sizeDelta_) {
+        sizeDelta_ = d;
+        sizesChanged();
+    }
     writeTransform();
 }
 
@@ -77,6 +98,7 @@ Vector2 UiRect::offsetMax() const {
 void UiRect::setOffsetMin(Vector2 v) {
     const Vector2 shift = v - offsetMin();
     sizeDelta_ -= shift;
+    sizesChanged();
     anchoredPosition_ += Vector2{shift.x * (1.0f - pivot_.x), shift.y * (1.0f - pivot_.y)};
     writeTransform();
 }
@@ -84,6 +106,7 @@ void UiRect::setOffsetMin(Vector2 v) {
 void UiRect::setOffsetMax(Vector2 v) {
     const Vector2 shift = v - offsetMax();
     sizeDelta_ += shift;
+    sizesChanged();
     anchoredPosition_ += Vector2{shift.x * pivot_.x, shift.y * pivot_.y};
     writeTransform();
 }
@@ -94,9 +117,16 @@ Rect UiRect::rect() const {
 }
 
 Vector2 UiRect::size() const {
-    const Vector2 p = parentSize();
-    return {p.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            p.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    // Layout asks every frame; measuring walks up to the canvas, so the answer is kept until it may differ.
+    const std::uint64_t hierarchy = Entity::hierarchyRevision();
+    if (sizeRevision_ != sizeRevision || sizeHierarchy_ != hierarchy) {
+        const Vector2 p = parentSize();
+        size_ = {p.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 p.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+        sizeRevision_ = sizeRevision;
+        sizeHierarchy_ = hierarchy;
+    }
+    return size_;
 }
 
 void UiRect::setSize(Vector2 s) {

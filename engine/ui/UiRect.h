@@ -8,6 +8,7 @@
 #include "engine/render/Rect.h"
 
 #include <array>
+#include <cstdint>
 
 namespace engine {
 
@@ -21,6 +22,9 @@ class Entity;
 /// moves the anchored position with it.
 class UiRect : public Component {
 public:
+    UiRect();
+    ~UiRect() override;
+
     /// Which side of the rectangle a size or inset is measured along.
     enum class Axis { Horizontal, Vertical };
 
@@ -87,6 +91,10 @@ public:
     void refreshLayout();
 
 private:
+    // A size depends on the anchors and size deltas up the parent chain, so any change to one of them,
+    // to the hierarchy, or to which objects carry a rect makes every remembered size stale.
+    static void sizesChanged();
+
     Vector2 parentSize() const;
     Vector2 anchorReference() const;
     void adoptTransformMoves() const;
@@ -105,6 +113,9 @@ private:
     mutable const Entity* parentRectOf_ = nullptr;
     mutable Ref<UiRect> parentRect_;
     mutable bool placed_ = false;
+    mutable Vector2 size_{};
+    mutable std::uint64_t sizeRevision_ = 0;
+    mutable std::uint64_t sizeHierarchy_ = 0;
 };
 
 } // namespace engine

@@ -29,12 +29,11 @@ const engine::Button* AutopilotAds::next(UIController* hud, float unscaledDelta,
     const auto* network = engine::Engine::current().module<engine::HouseAdNetwork>();
     // The overlay is up only while the network shows an ad: the scene is searched for it then alone.
     const engine::Entity* screen =
-        network && network->showing() ? engine::Entity::find(engine::HouseAdOverlay::kScreenName) : nullptr;
+        network && network->showing() ? found(screen_, engine::HouseAdOverlay::kScreenName) : nullptr;
     if (shown(screen)) {
         busy = true;
         const bool video = network->showing()->first == engine::AdFormat::Rewarded;
-        const engine::Button* close =
-            interactable(engine::Entity::find(engine::HouseAdOverlay::kCloseButtonName));
+        const engine::Button* close = interactable(found(close_, engine::HouseAdOverlay::kCloseButtonName));
         if (closeTapped_ || !close || (video && !network->showingPaid())) {
             return nullptr;
         }
@@ -53,6 +52,15 @@ const engine::Button* AutopilotAds::next(UIController* hud, float unscaledDelta,
         settle_ = kSettleSeconds;
     }
     return b;
+}
+
+const engine::Entity* AutopilotAds::found(engine::Ref<engine::Entity>& memo, std::string_view name) {
+    const engine::Entity* o = memo.get();
+    if (!o || o->destroyPending() || o->name() != name) {
+        memo = engine::Entity::find(name);
+        o = memo.get();
+    }
+    return o;
 }
 
 const engine::Button* AutopilotAds::offer(UIController& hud) {

@@ -2,9 +2,12 @@
 
 #include "engine/core/Ref.h"
 
+#include <string_view>
+
 namespace engine {
 class Button;
-}
+class Entity;
+} // namespace engine
 
 namespace game {
 
@@ -24,8 +27,12 @@ public:
 
 private:
     const engine::Button* offer(UIController& hud);
+    // The overlay's objects live as long as the overlay, so each is searched for once, not every frame.
+    static const engine::Entity* found(engine::Ref<engine::Entity>& memo, std::string_view name);
 
     engine::Ref<UIController> offeredOn_;
+    engine::Ref<engine::Entity> screen_;
+    engine::Ref<engine::Entity> close_;
     bool reviveTaken_ = false;
     bool doubleTaken_ = false;
     bool closeTapped_ = false;

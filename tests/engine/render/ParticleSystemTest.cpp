@@ -67,6 +67,23 @@ TEST_F(ParticleSystemTest, ParticlesDieAtTheEndOfTheirLifeAndStopEndsEmission) {
     EXPECT_FALSE(ps.isPlaying());
 }
 
+TEST_F(ParticleSystemTest, UnseenSystemsKeepTheirCycleButBearNoParticles) {
+    ParticleSystem::setShown(false);
+    auto& ps = make([](ParticleSystem& p) {
+        p.rateOverTime = 30.0f;
+        p.looping = false;
+        p.duration = 0.5f;
+        p.bursts = {{0.0f, 10}};
+    });
+    step();
+    ps.emit(5);
+    EXPECT_EQ(ps.particleCount(), 0);
+    EXPECT_TRUE(ps.isEmitting());
+    simulate(0.6);
+    EXPECT_FALSE(ps.isEmitting()) << "the one-shot cycle still ends on time";
+    EXPECT_EQ(ps.particleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, PauseFreezesAndTheCapHolds) {
     auto& ps = make([](ParticleSystem& p) {
         p.rateOverTime = 1000.0f;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using engine::Rect;
@@ -169,6 +171,115 @@ TEST_F(UiRectTest, AnchoredPositionSurvivesParentResizeAndFollowsTransformMoves)
     EXPECT_EQ(corner.anchoredPosition(), (Vector2{-15, -35}));
     engine::Canvas::forceUpdateCanvases();
     EXPECT_EQ(corner.anchoredPosition(), (Vector2{-15, -35}));
+}
+
+TEST_F(UiRectTest, SizesFollowEveryChangeUpTheirParentChain) {
+    engine::Canvas& canvas = makeCanvas();
+    engine::Canvas::forceUpdateCanvases();
+    const Vector2 screen = canvas.uiRect().size();
+    UiRect& outer = makeElement(canvas.entity(), "outer", {}, {400, 300});
+    UiRect& other = makeElement(canvas.entity(), "other", {}, {800, 600});
+    UiRect& inner = makeElement(outer.entity(), "inner", {}, {});
+    inner.stretchToParent(10, 10, 10, 10);
+    UiRect& leaf = makeElement(inner.entity(), "leaf", {}, {});
+    leaf.stretchToParent();
+    engine::Entity& holder = inner.entity().createChild("holder");
+    UiRect& loose = makeElement(holder, "loose", {}, {});
+    loose.stretchToParent();
+
+    // Each size is asked for before the next change, so a size remembered too long shows up.
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector2 leaf;
+        Vector2 loose;
+    };
+    const Step steps[] = {
+        {"as built", [] {}, {380, 280}, {0, 0}},
+        {"outer resized",
+         [&] {
+             outer.setSizeDelta({200, 100});
+         },
+         {180, 80},
+         {0, 0}},
+        {"outer widened by an offset",
+         [&] {
+             outer.setOffsetMax(outer.offsetMax() + Vector2{20, 0});
+         },
+         {200, 80},
+         {0, 0}},
+        {"inner moved under another parent",
+         [&] { inner.entity().setParent(&other.entity(), false); },
+         {780, 580},
+         {0, 0}},
+        {"the new parent stretched over the canvas",
+         [&] {
+             other.setAnchors({0, 0}, {1, 1});
+         },
+         {screen.x + 780, screen.y + 580},
+         {0, 0}},
+        {"a rect given to the plain holder",
+         [&] {
+             holder.addComponent<UiRect>().setSizeDelta({50, 60});
+         },
+         {screen.x + 780, screen.y + 580},
+         {50, 60}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(leaf.size(), step.leaf);
+        EXPECT_EQ(loose.size(), step.loose);
+        EXPECT_EQ(leaf.rect().width, step.leaf.x);
+    }
+}
+
+TEST_F(UiRectTest, LayoutPassesReplaceChildrenAfterEachChangeToTheirParent) {
+    engine::Canvas& canvas = makeCanvas();
+    UiRect& panel = makeElement(canvas.entity(), "panel", {}, {400, 200});
+    // Anchored to the panel's top-right corner, 10 units in.
+    UiRect& badge = makeElement(panel.entity(), "badge", {-10, -10}, {20, 20}, {1, 1});
+    engine::Canvas::forceUpdateCanvases();
+    const Rect start = screenRect(badge);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Vector2 badgeMoves;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, {0, 0}},
+        {"panel widened",
+         [&] {
+             panel.setSizeDelta({500, 200});
+         },
+         {50, 0}},
+        {"panel pivot at its lower-left",
+         [&] {
+             panel.setPivot({0, 0});
+         },
+         {300, 100}},
+        {"panel moved by its transform",
+         [&] {
+             panel.transform().setLocalPosition(panel.transform().localPosition() +
+                                                engine::Vector3{0, 40, 0});
+         },
+         {300, 140}},
+        {"badge moved by its transform",
+         [&] {
+             badge.transform().setLocalPosition(badge.transform().localPosition() +
+                                                engine::Vector3{-5, 0, 0});
+         },
+         {295, 140}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        engine::Canvas::forceUpdateCanvases();
+        engine::Canvas::forceUpdateCanvases();
+        const Rect r = screenRect(badge);
+        expectRect(r, {start.x + step.badgeMoves.x, start.y + step.badgeMoves.y, 20, 20});
+    }
 }
 
 TEST_F(UiRectTest, ScreenPointsMapIntoRotatedAndScaledElements) {
