@@ -39,8 +39,9 @@ stuntcar_web_library(Threads::Threads)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -Wno-unused-const-variable)
 add_link_options(-fexceptions)
 # A routine resuming the next one is a tail call (WebAssembly's tail-call feature, in every current
-# browser).
-add_compile_options(-mtail-call)
+# browser). Only those: this compiler also turns ordinary last calls into tail calls even when an
+# argument lives in the caller's stack frame, which the tail call has already released.
+add_compile_options(-mtail-call -fno-optimize-sibling-calls)
 add_link_options(-mtail-call)
 
 # Every game component registers itself, so the game library is linked whole, as on the desktop.
