@@ -82,6 +82,12 @@ Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   ENV['STUNTCAR_HOME'] = stuntcarStorage.root;
   ENV['STUNTCAR_CONTENT'] = '/content';
+  // The device's memory, where the browser tells it (in steps of a power of two, at most 8 GB), in the
+  // form the game reads on Linux.
+  if (navigator.deviceMemory) {
+    FS.mkdirTree('/proc');
+    FS.writeFile('/proc/meminfo', 'MemTotal: ' + Math.round(navigator.deviceMemory * 1024 * 1024) + ' kB\n');
+  }
   FS.mkdir(stuntcarStorage.root);
   FS.mount(IDBFS, {}, stuntcarStorage.root);
   addRunDependency('stuntcar-storage');
