@@ -119,7 +119,8 @@ async function main() {
 
     await page.evaluate(() => window.stuntcarStorage.idle());
     const secondReport = waitForLine(lines, (l) => l.startsWith('{'), 'the report after reloading');
-    await page.goto(base + '?frames=120&report=json', {waitUntil: 'load'});
+    // Real seconds, not frames: the splash and loading screens take the same time at any frame rate.
+    await page.goto(base + '?seconds=20&report=json', {waitUntil: 'load'});
     const second = report(await Promise.race([secondReport, crashed]));
     check(second.scene === 'MainMenu', 'after a reload the game opens at the menu (' + second.scene + ')');
     check(second.coins === first.coins && second.diamonds === first.diamonds,
