@@ -27,7 +27,7 @@ function serve(dir) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// A browser with a profile of its own, removed again when the browser closes.
+// A browser with a profile of its own, removed again by its close().
 async function openBrowser() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'stuntcar-web-'));
   const browser = await puppeteer.launch({
@@ -37,7 +37,12 @@ async function openBrowser() {
     args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist',
       '--no-first-run', '--autoplay-policy=no-user-gesture-required'],
   });
-  browser.on('disconnected', () => fs.rmSync(profile, {recursive: true, force: true}));
+  // Removed once Chromium has exited, not when it disconnects: it may still be writing there then.
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 100});
+  };
   return browser;
 }
 
