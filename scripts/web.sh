@@ -122,13 +122,14 @@ for dir in nlohmann stb; do
     rm -rf "$prefix/include/$dir"
     cp -r "/usr/include/$dir" "$prefix/include/$dir"
 done
-if [ ! -f "$prefix/.built-stb" ]; then
-    printf '%s\n' '#define STB_RECT_PACK_IMPLEMENTATION' '#include <stb_rect_pack.h>' \
+if [ ! -f "$prefix/.built-stb-image" ]; then
+    printf '%s\n' '#define STB_IMAGE_IMPLEMENTATION' '#include <stb_image.h>' \
+        '#define STB_RECT_PACK_IMPLEMENTATION' '#include <stb_rect_pack.h>' \
         '#define STB_TRUETYPE_IMPLEMENTATION' '#include <stb_truetype.h>' \
         '#define STB_IMAGE_WRITE_IMPLEMENTATION' '#include <stb_image_write.h>' >"$deps/stb.c"
     emcc -O2 -I"$prefix/include/stb" -c "$deps/stb.c" -o "$deps/stb.o"
     emar rcs "$prefix/lib/libstb.a" "$deps/stb.o"
-    touch "$prefix/.built-stb"
+    touch "$prefix/.built-stb-image"
 fi
 
 cmake --preset web -DSTUNTCAR_WEB_PREFIX="$prefix"
