@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Platform.h"
 #include "app/Report.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/ClipLibrary.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/GlDialect.h"
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Paths.h"
@@ -65,7 +67,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -78,9 +79,6 @@ constexpr int kExitNoWindow = 4;
 constexpr int kExitNoScreenshot = 5;
 constexpr int kExitDataFolderInUse = 6;
 constexpr int kExitDeadEnd = 7;
-// Shortest windowed frame: some drivers accept vsync and still do not wait, and an empty frame would
-// then spin the processor.
-constexpr std::chrono::duration<double> kMinFrameTime{1.0 / 120.0};
 
 double medianOf(std::vector<double> values) {
     if (values.empty()) {
@@ -202,6 +200,234 @@ int runExplore(const app::Options& o) {
     return ok ? 0 : kExitDeadEnd;
 }
 
+// One run of the game or a windowed rig, from start-up to its report. It lives on the heap because in
+// a browser the frames come after main has returned.
+class GameRun {
+public:
+    explicit GameRun(const app::Options& options) : o_(options) {}
+
+    // Sets everything up; false (with the exit code set) when the run cannot start.
+    bool start() {
+        engine::Random::global().seed(o_.seed);
+        engine::Paths::setCurrent(engine::Paths::fromProcessEnvironment(
+            o_.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(o_.dataDir)));
+        engine::Device& device = engine::Device::current();
+        if (o_.deviceMemoryMB) {
+            device.overrideTotalMemoryMB(*o_.deviceMemoryMB);
+        }
+        if (!o_.deviceModel.empty()) {
+            device.overrideModel(o_.deviceModel);
+        }
+        game::useContentDir(o_.contentDir);
+        if (auto error = checkContent(game::defaultContentDir())) {
+            std::cerr << "stuntcar: " << *error << "\n";
+            report_.exitCode = kExitBadContent;
+            return false;
+        }
+        if (auto error = game::loadTreasureContent(game::defaultContentDir() + "/treasure.json",
+                                                   game::TreasureContent::shared())) {
+            std::cerr << "stuntcar: " << *error << "\n";
+            report_.exitCode = kExitBadContent;
+            return false;
+        }
+        auto folderLock = engine::DataFolderLock::acquire(engine::Paths::current().root());
+        if (folderLock.outcome != engine::DataFolderLock::Outcome::Held) {
+            std::cerr << "stuntcar: " << folderLock.message << "\n";
+            report_.exitCode = folderLock.outcome == engine::DataFolderLock::Outcome::InUse
+                                   ? kExitDataFolderInUse
+                                   : kExitBadOptions;
+            return false;
+        }
+        folderLock_ = std::move(folderLock.lock);
+        prefs_ = openPreferences(engine::Paths::current());
+        engine::Preferences::setCurrent(prefs_.get());
+        engine::Application::setInternetReachable(o_.online);
+        // Events queue in the cache folder for a later upload.
+        analytics_ = std::make_unique<engine::Analytics>(
+            engine::Analytics::Options{engine::Paths::current().temporaryCachePath() / "analytics"});
+        engine::Analytics::setCurrent(analytics_.get());
+        // A window may hand reminders to the desktop's notification service; headless they are logged.
+        engine::Notifications::current().setDesktop(!o_.headless);
+        movedClock_ = std::make_unique<engine::OffsetClock>(engine::Clock::current(), o_.clockOffsetHours);
+        engine::Clock::setCurrent(movedClock_.get());
+
+        wallStart_ = std::chrono::steady_clock::now();
+        eng_ = std::make_unique<engine::Engine>();
+        engine::Engine& eng = *eng_;
+        game::AdsBuilder::networkOverrides = o_.ads;
+        // The window goes first: it feeds the input module in the same frame step.
+        auto backend = openPresentation(eng, o_);
+        if (!backend) {
+            std::cerr << "stuntcar: cannot open a window with " << engine::GlDialect::current().name
+                      << " (try --headless)\n";
+            report_.exitCode = kExitNoWindow;
+        }
+        // Controllers press keys, so they go between the window and the input module; headless runs
+        // stay scripted.
+        if (!o_.headless) {
+            eng.addModule<engine::GameControllers>();
+        }
+        renderer_ = &engine::addStandardModules(
+            eng, std::move(backend), o_.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
+        if (!o_.headless) {
+            // Without threads the clips are made as they are first played, rather than all at start-up.
+            if (app::Platform::hasThreads()) {
+                engine::ClipLibrary::warmUpInBackground();
+            }
+            // Painted now rather than inside the first frame, whose long step would hold back the
+            // game's clock against the real one.
+            engine::UiArt::atlas().texture()->image();
+        }
+        // Fetches only while --online declares the internet reachable.
+        eng.addModule<engine::WebRequests>();
+        registerScenes(eng);
+        // The start-up scene reads the request while it is built.
+        if (o_.rig.empty() && o_.playMode) {
+            game::LevelLauncher::requested = game::LevelLauncher::Choice{*o_.playMode, o_.playLevel};
+        }
+        eng.scenes().loadNow(0);
+        // Without a level to go straight into, the autopilot starts at the menus like a player.
+        if (o_.rig.empty() && o_.autopilot && !o_.playMode && !o_.autopilotIdle) {
+            firstRun_ = &eng.scenes()
+                             .activeScene()
+                             ->createObject("Autopilot")
+                             .addComponent<game::FirstRunAutopilot>();
+            firstRun_->levelsToPlay = o_.levels;
+        } else if (o_.rig.empty() && o_.autopilot) {
+            autopilot_ =
+                &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
+            autopilot_->levelsToPlay = o_.levels;
+            autopilot_->idle = o_.autopilotIdle;
+        }
+        loopStart_ = std::chrono::steady_clock::now();
+        return true;
+    }
+
+    // Plays one frame; false once the run is over.
+    bool frame(double frameTime) {
+        engine::Engine& eng = *eng_;
+        if (report_.exitCode != 0 || (o_.frames && report_.frames >= *o_.frames) ||
+            (o_.seconds && eng.time().realtimeSinceStartup() + 1e-9 >= *o_.seconds)) {
+            return false;
+        }
+        if (eng.quitRequested() || shotDone_ || (autopilot_ && autopilot_->finished()) ||
+            (firstRun_ && firstRun_->finished())) {
+            return false;
+        }
+        if (o_.screenshotAt && !shotAsked_ && eng.time().realtimeSinceStartup() + 1e-9 >= *o_.screenshotAt) {
+            shotAsked_ = true;
+            renderer_->captureScreenshot(o_.screenshotFile, [this](bool ok) {
+                shotDone_ = true;
+                report_.exitCode = ok ? 0 : kExitNoScreenshot;
+            });
+        }
+        const auto frameStart = std::chrono::steady_clock::now();
+        eng.frame(frameTime);
+        // The frame's preference changes go to disk in one go, after it.
+        prefs_->flush();
+        frameMs_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count());
+        ++report_.frames;
+        return true;
+    }
+
+    // Ends the run, prints its report when asked, and gives the exit code. A run that could not start
+    // has no report.
+    int finish() {
+        if (!eng_) {
+            return report_.exitCode;
+        }
+        report_.loopMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loopStart_).count();
+        report_.frameMsMedian = medianOf(frameMs_);
+        report_.paintedPictures = engine::WorkCounters::pictures();
+        report_.synthesizedSounds = engine::WorkCounters::sounds();
+        engine::Engine& eng = *eng_;
+        eng.applicationQuit();
+        report_.physicsSteps = eng.physicsSteps();
+        report_.simulatedSeconds = eng.time().time();
+        report_.scene = eng.scenes().activeSceneName();
+        if (const game::M_MenuController* menu = game::M_MenuController::_instance.get()) {
+            report_.screen = game::M_MenuController::screenName(menu->currentScreen());
+        }
+        report_.coins = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_of_Coins, 0);
+        report_.diamonds = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0);
+        if (const game::TreasureManager* chests = game::TreasureManager::instance.get()) {
+            const auto kinds = chests->slotKinds();
+            report_.chestSlots.assign(kinds.begin(), kinds.end());
+            report_.mainSlotChest = chests->mainSlotKind();
+        }
+        report_.cardsRevealed = game::TreasureReveal::cardsRevealed;
+        report_.giftsClaimed = game::DailyRewared::claims;
+        if (autopilot_) {
+            report_.levels = autopilot_->results();
+        } else if (firstRun_) {
+            report_.levels = firstRun_->results();
+        }
+        autopilot_ = nullptr;
+        firstRun_ = nullptr;
+        renderer_ = nullptr;
+        eng_.reset();
+        engine::Preferences::setCurrent(nullptr);
+        engine::Clock::setCurrent(nullptr);
+        analytics_->flush();
+        engine::Analytics::setCurrent(nullptr);
+        report_.wallMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart_).count();
+        if (o_.reportJson) {
+            std::cout << app::reportJson(report_) << std::endl;
+        }
+        return report_.exitCode;
+    }
+
+private:
+    void registerScenes(engine::Engine& eng) {
+        const std::string& rig = o_.rig;
+        if (rig == "look") {
+            eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });
+        } else if (rig == "ui") {
+            eng.scenes().registerScene(0, "UiShowcase", [](engine::Scene& s) { game::UiShowcase::build(s); });
+        } else if (rig == "hud") {
+            eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
+        } else if (rig == "chest") {
+            eng.scenes().registerScene(0, "ChestRig", [](engine::Scene& s) { game::ChestRig::build(s); });
+        } else if (rig == "shop") {
+            eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
+        } else if (rig == "ragdoll") {
+            eng.scenes().registerScene(0, "Ragdoll",
+                                       [](engine::Scene& s) { game::RagdollRig::buildToWatch(s); });
+        } else if (rig == "ramp") {
+            eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { game::RampRigScene::build(s); });
+        } else if (game::CarLookRig::handles(rig)) {
+            eng.scenes().registerScene(0, "Cars",
+                                       [rig](engine::Scene& s) { game::CarLookRig::build(rig, s); });
+        } else if (game::TrackRig::levelOf(rig) >= 0) {
+            eng.scenes().registerScene(0, "TrackRig", [rig](engine::Scene& s) {
+                game::TrackRig::build(s, game::TrackRig::levelOf(rig), game::TrackRig::viewOf(rig));
+            });
+        } else {
+            game::registerScenes(eng.scenes());
+        }
+    }
+
+    const app::Options o_;
+    std::unique_ptr<engine::DataFolderLock> folderLock_;
+    std::unique_ptr<engine::Preferences> prefs_;
+    std::unique_ptr<engine::Analytics> analytics_;
+    std::unique_ptr<engine::OffsetClock> movedClock_;
+    std::unique_ptr<engine::Engine> eng_;
+    engine::Renderer* renderer_ = nullptr;
+    game::Autopilot* autopilot_ = nullptr;
+    game::FirstRunAutopilot* firstRun_ = nullptr;
+    app::RunReport report_;
+    std::chrono::steady_clock::time_point wallStart_;
+    std::chrono::steady_clock::time_point loopStart_;
+    std::vector<double> frameMs_;
+    bool shotAsked_ = false;
+    bool shotDone_ = false;
+};
+
+// Runs the game; in a browser this returns once the frames are handed to the page, with the run going on.
 int run(const app::Options& o) {
     if (!o.logFile.empty() && !engine::Log::openFile(o.logFile)) {
         std::cerr << "cannot write the log file '" << o.logFile << "'\n";
@@ -215,194 +441,17 @@ int run(const app::Options& o) {
     if (!o.rig.empty() && !rigScene) {
         return runRig(o);
     }
-    engine::Random::global().seed(o.seed);
-    engine::Paths::setCurrent(engine::Paths::fromProcessEnvironment(
-        o.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(o.dataDir)));
-    engine::Device& device = engine::Device::current();
-    if (o.deviceMemoryMB) {
-        device.overrideTotalMemoryMB(*o.deviceMemoryMB);
+    auto gameRun = std::make_shared<GameRun>(o);
+    if (!gameRun->start()) {
+        return gameRun->finish();
     }
-    if (!o.deviceModel.empty()) {
-        device.overrideModel(o.deviceModel);
-    }
-    game::useContentDir(o.contentDir);
-    if (auto error = checkContent(game::defaultContentDir())) {
-        std::cerr << "stuntcar: " << *error << "\n";
-        return kExitBadContent;
-    }
-    if (auto error = game::loadTreasureContent(game::defaultContentDir() + "/treasure.json",
-                                               game::TreasureContent::shared())) {
-        std::cerr << "stuntcar: " << *error << "\n";
-        return kExitBadContent;
-    }
-    const auto folderLock = engine::DataFolderLock::acquire(engine::Paths::current().root());
-    if (folderLock.outcome != engine::DataFolderLock::Outcome::Held) {
-        std::cerr << "stuntcar: " << folderLock.message << "\n";
-        return folderLock.outcome == engine::DataFolderLock::Outcome::InUse ? kExitDataFolderInUse
-                                                                            : kExitBadOptions;
-    }
-    auto prefs = openPreferences(engine::Paths::current());
-    engine::Preferences::setCurrent(prefs.get());
-    engine::Application::setInternetReachable(o.online);
-    // Events queue in the cache folder for a later upload.
-    engine::Analytics analytics({engine::Paths::current().temporaryCachePath() / "analytics"});
-    engine::Analytics::setCurrent(&analytics);
-    // A window may hand reminders to the desktop's notification service; headless they are logged.
-    engine::Notifications::current().setDesktop(!o.headless);
-    const engine::OffsetClock movedClock(engine::Clock::current(), o.clockOffsetHours);
-    engine::Clock::setCurrent(&movedClock);
-
-    const auto wallStart = std::chrono::steady_clock::now();
-    app::RunReport report;
-    {
-        engine::Engine eng;
-        game::AdsBuilder::networkOverrides = o.ads;
-        // The window goes first: it feeds the input module in the same frame step.
-        auto backend = openPresentation(eng, o);
-        if (!backend) {
-            std::cerr << "stuntcar: cannot open a window with OpenGL 3.3 (try --headless)\n";
-            report.exitCode = kExitNoWindow;
-        }
-        // Controllers press keys, so they go between the window and the input module; headless runs
-        // stay scripted.
-        if (!o.headless) {
-            eng.addModule<engine::GameControllers>();
-        }
-        auto& renderer = engine::addStandardModules(
-            eng, std::move(backend), o.headless ? engine::AudioBackend::Null : engine::AudioBackend::Device);
-        if (!o.headless) {
-            engine::ClipLibrary::warmUpInBackground();
-            // Painted now rather than inside the first frame, whose long step would hold back the
-            // game's clock against the real one.
-            engine::UiArt::atlas().texture()->image();
-        }
-        // Fetches only while --online declares the internet reachable.
-        eng.addModule<engine::WebRequests>();
-        if (o.rig == "look") {
-            eng.scenes().registerScene(0, "Look", [](engine::Scene& s) { game::LookRig::build(s); });
-        } else if (o.rig == "ui") {
-            eng.scenes().registerScene(0, "UiShowcase", [](engine::Scene& s) { game::UiShowcase::build(s); });
-        } else if (o.rig == "hud") {
-            eng.scenes().registerScene(0, "HudRig", [](engine::Scene& s) { game::HudRig::build(s); });
-        } else if (o.rig == "chest") {
-            eng.scenes().registerScene(0, "ChestRig", [](engine::Scene& s) { game::ChestRig::build(s); });
-        } else if (o.rig == "shop") {
-            eng.scenes().registerScene(0, "ShopRig", [](engine::Scene& s) { game::ShopRig::build(s); });
-        } else if (o.rig == "ragdoll") {
-            eng.scenes().registerScene(0, "Ragdoll",
-                                       [](engine::Scene& s) { game::RagdollRig::buildToWatch(s); });
-        } else if (o.rig == "ramp") {
-            eng.scenes().registerScene(0, "Ramp", [](engine::Scene& s) { game::RampRigScene::build(s); });
-        } else if (game::CarLookRig::handles(o.rig)) {
-            eng.scenes().registerScene(0, "Cars",
-                                       [rig = o.rig](engine::Scene& s) { game::CarLookRig::build(rig, s); });
-        } else if (game::TrackRig::levelOf(o.rig) >= 0) {
-            eng.scenes().registerScene(0, "TrackRig", [&o](engine::Scene& s) {
-                game::TrackRig::build(s, game::TrackRig::levelOf(o.rig), game::TrackRig::viewOf(o.rig));
-            });
-        } else {
-            game::registerScenes(eng.scenes());
-        }
-        // The start-up scene reads the request while it is built.
-        if (o.rig.empty() && o.playMode) {
-            game::LevelLauncher::requested = game::LevelLauncher::Choice{*o.playMode, o.playLevel};
-        }
-        eng.scenes().loadNow(0);
-        game::Autopilot* autopilot = nullptr;
-        game::FirstRunAutopilot* firstRun = nullptr;
-        // Without a level to go straight into, the autopilot starts at the menus like a player.
-        if (o.rig.empty() && o.autopilot && !o.playMode && !o.autopilotIdle) {
-            firstRun = &eng.scenes()
-                            .activeScene()
-                            ->createObject("Autopilot")
-                            .addComponent<game::FirstRunAutopilot>();
-            firstRun->levelsToPlay = o.levels;
-        } else if (o.rig.empty()) {
-            if (o.autopilot) {
-                autopilot =
-                    &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
-                autopilot->levelsToPlay = o.levels;
-                autopilot->idle = o.autopilotIdle;
-            }
-        }
-        bool shotAsked = false;
-        bool shotDone = false;
-        auto lastFrame = std::chrono::steady_clock::now();
-        const auto loopStart = lastFrame;
-        std::vector<double> frameMs;
-        while (report.exitCode == 0) {
-            if (o.frames && report.frames >= *o.frames) {
-                break;
-            }
-            if (o.seconds && eng.time().realtimeSinceStartup() + 1e-9 >= *o.seconds) {
-                break;
-            }
-            if (eng.quitRequested() || shotDone || (autopilot && autopilot->finished()) ||
-                (firstRun && firstRun->finished())) {
-                break;
-            }
-            if (o.screenshotAt && !shotAsked && eng.time().realtimeSinceStartup() + 1e-9 >= *o.screenshotAt) {
-                shotAsked = true;
-                renderer.captureScreenshot(o.screenshotFile, [&](bool ok) {
-                    shotDone = true;
-                    report.exitCode = ok ? 0 : kExitNoScreenshot;
-                });
-            }
-            // Headless frames all last the same; a window's last as long as they really took (vsync
-            // paces them).
-            double frameTime = engine::Engine::kHeadlessFrameTime;
-            if (!o.headless) {
-                std::this_thread::sleep_until(lastFrame + kMinFrameTime);
-                const auto now = std::chrono::steady_clock::now();
-                frameTime = std::chrono::duration<double>(now - lastFrame).count();
-                lastFrame = now;
-            }
-            const auto frameStart = std::chrono::steady_clock::now();
-            eng.frame(frameTime);
-            // The frame's preference changes go to disk in one go, after it.
-            prefs->flush();
-            frameMs.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart)
-                    .count());
-            ++report.frames;
-        }
-        report.loopMs =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loopStart).count();
-        report.frameMsMedian = medianOf(frameMs);
-        report.paintedPictures = engine::WorkCounters::pictures();
-        report.synthesizedSounds = engine::WorkCounters::sounds();
-        eng.applicationQuit();
-        report.physicsSteps = eng.physicsSteps();
-        report.simulatedSeconds = eng.time().time();
-        report.scene = eng.scenes().activeSceneName();
-        if (const game::M_MenuController* menu = game::M_MenuController::_instance.get()) {
-            report.screen = game::M_MenuController::screenName(menu->currentScreen());
-        }
-        report.coins = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_of_Coins, 0);
-        report.diamonds = engine::Preferences::current().getInt(game::M_StaticPrefStrings::No_Of_Diamond, 0);
-        if (const game::TreasureManager* chests = game::TreasureManager::instance.get()) {
-            const auto kinds = chests->slotKinds();
-            report.chestSlots.assign(kinds.begin(), kinds.end());
-            report.mainSlotChest = chests->mainSlotKind();
-        }
-        report.cardsRevealed = game::TreasureReveal::cardsRevealed;
-        report.giftsClaimed = game::DailyRewared::claims;
-        if (autopilot) {
-            report.levels = autopilot->results();
-        } else if (firstRun) {
-            report.levels = firstRun->results();
-        }
-    }
-    engine::Preferences::setCurrent(nullptr);
-    engine::Clock::setCurrent(nullptr);
-    analytics.flush();
-    engine::Analytics::setCurrent(nullptr);
-    report.wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    if (o.reportJson) {
-        std::cout << app::reportJson(report) << std::endl;
-    }
-    return report.exitCode;
+    // The code outlives this call in a browser, where the run ends after main has returned.
+    auto exitCode = std::make_shared<int>(0);
+    app::Platform::runFrames(
+        o.headless, engine::Engine::kHeadlessFrameTime,
+        [gameRun](double frameTime) { return gameRun->frame(frameTime); },
+        [gameRun, exitCode] { *exitCode = gameRun->finish(); });
+    return *exitCode;
 }
 
 } // namespace
@@ -417,6 +466,10 @@ int main(int argc, char** argv) {
     if (parsed.options.help) {
         std::cout << app::usageText();
         return 0;
+    }
+    if (const auto refusal = app::Platform::refusal(parsed.options)) {
+        std::cerr << "stuntcar: " << *refusal << "\n";
+        return kExitBadOptions;
     }
     if (!parsed.options.author.empty()) {
         return game::AuthorTool::run(parsed.options.author, game::defaultContentDir(), std::cout);

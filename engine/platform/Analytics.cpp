@@ -10,22 +10,6 @@ namespace {
 Analytics* gCurrent = nullptr;
 } // namespace
 
-Analytics::Analytics(Options options, AnalyticsFiles& files) : options_(std::move(options)), files_(files) {
-    writer_ = std::thread([this] { run(); });
-}
-
-Analytics::~Analytics() {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    writer_.join();
-    if (gCurrent == this) {
-        gCurrent = nullptr;
-    }
-}
-
 std::string Analytics::line(std::size_t seq, std::string_view name, const Params& params) {
     nlohmann::json j;
     j["seq"] = seq;
@@ -39,62 +23,12 @@ std::string Analytics::line(std::size_t seq, std::string_view name, const Params
     return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void Analytics::logEvent(std::string_view name, const Params& params) {
-    std::string text = line(++seq_, name, params);
-    if (options_.mirrorToLog) {
-        Log::info("Analytics: " + text);
-    }
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (queue_.size() >= options_.queueCap) {
-            ++dropped_;
-            return;
-        }
-        queue_.push_back(std::move(text));
-    }
-    wake_.notify_one();
-}
-
-void Analytics::flush() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
-
 std::size_t Analytics::dropped() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return dropped_;
 }
 
-void Analytics::run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    bool folderReady = false;
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) {
-            return;
-        }
-        std::string next = std::move(queue_.front());
-        queue_.pop_front();
-        busy_ = true;
-        lock.unlock();
-        if (!folderReady) {
-            folderReady = files_.makeFolder(options_.folder);
-        }
-        if (folderReady) {
-            write(next);
-        }
-        lock.lock();
-        if (!folderReady) {
-            ++dropped_;
-        }
-        busy_ = false;
-        if (queue_.empty()) {
-            idle_.notify_all();
-        }
-    }
-}
-
-// Writer thread only; counts its own losses under the lock.
+// The writer only; counts its own losses under the lock.
 void Analytics::write(const std::string& text) {
     const auto lose = [this] {
         std::lock_guard<std::mutex> lock(mutex_);

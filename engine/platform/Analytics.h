@@ -17,7 +17,8 @@ namespace engine {
 
 /// Named events with text parameters, queued offline for a later upload: each becomes one JSON line
 /// appended to a bounded pair of rotating files. Sending only formats the line and hands it to a
-/// writer thread, so a frame never waits on the disk. Call from the main thread.
+/// writer thread, so a frame never waits on the disk (the browser build, without threads, writes it at
+/// once). Call from the main thread.
 class Analytics {
 public:
     using Params = std::vector<std::pair<std::string, std::string>>;

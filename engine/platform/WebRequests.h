@@ -28,6 +28,7 @@ struct WebResponse {
 /// Only http and https addresses are fetched, redirects included, and only while the internet counts
 /// as reachable; each request has connect and total timeouts, a body size cap and a redirect cap.
 /// Answers are handed to their callbacks at the start of a frame, on the main thread.
+/// The browser build sends none.
 class WebRequests : public EngineModule {
 public:
     struct Limits {

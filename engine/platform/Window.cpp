@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/GlDialect.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/util/Log.h"
 
@@ -13,11 +14,13 @@ namespace engine {
 
 namespace {
 
-void requestCoreContext(int samples) {
+void requestContext(int samples) {
+    const GlDialect& gl = GlDialect::current();
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl.majorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl.minorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gl.embedded ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
@@ -37,7 +40,7 @@ Window::Window(const Options& options) {
     // Some drivers offer no multisampled visual; retry without rather than fail. A software rasterizer
     // gets none either: it pays for every sample.
     for (const int samples : {options.msaaSamples, 0}) {
-        requestCoreContext(samples);
+        requestContext(samples);
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options.width, options.height, flags);
         if (window_ != nullptr) {
@@ -57,7 +60,8 @@ Window::Window(const Options& options) {
         }
     }
     if (context_ == nullptr) {
-        Log::error(std::string("Cannot open a window with OpenGL 3.3: ") + SDL_GetError());
+        Log::error(std::string("Cannot open a window with ") + GlDialect::current().name + ": " +
+                   SDL_GetError());
         return;
     }
     const bool vsync = options.vsync && SDL_GL_SetSwapInterval(1) == 0;

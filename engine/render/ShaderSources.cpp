@@ -1,5 +1,7 @@
 #include "engine/render/ShaderSources.h"
 
+#include "engine/platform/GlDialect.h"
+
 namespace engine {
 
 namespace {
@@ -28,7 +30,8 @@ vec3 applyFog(vec3 color, vec3 worldPos) {
 } // namespace
 
 std::string ShaderSources::header() {
-    return "#version 330 core\nprecision highp float;\nprecision highp sampler2DShadow;\n";
+    return std::string(GlDialect::current().shaderVersionLine) +
+           "precision highp float;\nprecision highp sampler2DShadow;\n";
 }
 
 std::string ShaderSources::litVertex() {

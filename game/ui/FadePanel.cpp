@@ -33,7 +33,7 @@ void FadePanel::OnEnable() {
                 return;
             }
             if (engine::UiImage* img = image()) {
-                img->color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
+                img->color = engine::Color{0.0f, 0.0f, 0.0f, 0.0f};
             }
             startRoutine(fadeTo(1.0f));
             return;

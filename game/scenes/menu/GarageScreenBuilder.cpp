@@ -84,7 +84,7 @@ void topBar(UiBuilder& panel, M_CarEconomy& garage) {
 // Drags on the open floor of the screen turn the garage camera round the car.
 void orbitArea(UiBuilder& panel, engine::Entity* camera) {
     UiBuilder area = panel.child("OrbitArea");
-    area.stretch(0, 0, 0, 0).color(Color(0, 0, 0, 0));
+    area.stretch(0, 0, 0, 0).color(Color{0, 0, 0, 0});
     auto& trigger = area.go().addComponent<engine::EventTrigger>();
     engine::Ref<engine::OrbitCamera> orbit = camera ? camera->getComponent<engine::OrbitCamera>() : nullptr;
     trigger.beginDrag.addListener([orbit](const engine::PointerEvent&) {

@@ -69,7 +69,7 @@ engine::Entity& dayPanel(UiBuilder& row, int day, const DailyReward& gift) {
     icon.pos({0, 10}).size({90, 90}).image(gift.Gems > 0 ? "diamond" : "coin");
     icon.lastImage()->raycastTarget = false;
     UiBuilder available = p.child("Available");
-    available.stretch(-8, -8, -8, -8).sliced("panel_yellow", Color(1, 1, 1, 0.55f));
+    available.stretch(-8, -8, -8, -8).sliced("panel_yellow", Color{1, 1, 1, 0.55f});
     available.lastImage()->raycastTarget = false;
     available.go().setActive(false);
     UiBuilder amount = p.child("Amount");

@@ -60,7 +60,7 @@ const std::vector<std::string> kHints{
 void logo(const UiBuilder& parent, Vector2 at, float size) {
     UiBuilder root = parent.child("Logo");
     root.pos(at).size({size * 7.0f, size * 2.4f});
-    root.child("Burst").size({size * 7.5f, size * 4.0f}).image("glow", Color(1, 1, 1, 0.25f));
+    root.child("Burst").size({size * 7.5f, size * 4.0f}).image("glow", Color{1, 1, 1, 0.25f});
     root.child("TitleShade")
         .pos({6, size * 0.32f - 8})
         .size({size * 7.0f, size * 1.3f})

@@ -116,7 +116,7 @@ void slotsPanel(const UiBuilder& canvas, TreasureManager& m) {
         });
         UiBuilder holder = slot.child("ChestParent");
         holder.pos({0, 30}).size(kChestSize);
-        holder.child("Shadow").pos({0, -80}).size({200, 40}).image("glow", Color(0, 0, 0, 0.35f));
+        holder.child("Shadow").pos({0, -80}).size({200, 40}).image("glow", Color{0, 0, 0, 0.35f});
         holder.go().findChild("Shadow")->getComponent<engine::UiImage>()->raycastTarget = false;
         m.ChestParent[s] = &holder.go();
         UiBuilder label = slot.child("Time");
@@ -130,7 +130,7 @@ void awardPopup(const UiBuilder& canvas, TreasureManager& m) {
     UiBuilder box = HudWidgets::popup(canvas, "TreasureRewardedPanel", "blue", "CHEST WON!", {800, 640});
     m.TreasureRewardedPanel = box.go().parent();
     UiBuilder burst = box.child("ChestWon");
-    burst.pos({0, 60}).size({420, 420}).image("rays", Color(1.0f, 0.85f, 0.3f, 0.8f));
+    burst.pos({0, 60}).size({420, 420}).image("rays", Color{1.0f, 0.85f, 0.3f, 0.8f});
     burst.lastImage()->raycastTarget = false;
     auto& anim = burst.go().addComponent<TreasureAnimation>();
     UiBuilder won = burst.child("TreasureImage");
@@ -180,11 +180,11 @@ void cardsPanel(const UiBuilder& canvas, TreasureReveal& r) {
     bg.lastImage()->raycastTarget = false;
     r.CardsPanelBG = bg.lastImage();
     UiBuilder shine = panel.child("ShineSprite");
-    shine.pos({0, -60}).size({900, 900}).image("rays", Color(1.0f, 0.9f, 0.5f, 0.25f));
+    shine.pos({0, -60}).size({900, 900}).image("rays", Color{1.0f, 0.9f, 0.5f, 0.25f});
     shine.lastImage()->raycastTarget = false;
     r.ShineSprite = &shine.go();
     UiBuilder rays = panel.child("whiteRays");
-    rays.pos({0, 230}).size({1000, 1000}).image("rays", Color(1, 1, 1, 0.6f));
+    rays.pos({0, 230}).size({1000, 1000}).image("rays", Color{1, 1, 1, 0.6f});
     rays.lastImage()->raycastTarget = false;
     r.whiteRays = &rays.go();
     rays.go().setActive(false);
@@ -243,7 +243,7 @@ void tutorialPanel(const UiBuilder& canvas, TreasureTutorial& t) {
     panel.stretch();
     t.TutorialPanel = &panel.go();
     UiBuilder bg = panel.child("BG");
-    bg.stretch().color(Color(0, 0, 0, 0));
+    bg.stretch().color(Color{0, 0, 0, 0});
     // Taps go through to the slots the tutorial points at.
     bg.lastImage()->raycastTarget = false;
     t.BG = bg.lastImage();

@@ -1,0 +1,18 @@
+# A platform may replace a source file with its own: in the browser build, a file in a browser/ folder
+# takes the place of the file of the same name one folder up; other builds leave browser/ folders out.
+function(stuntcar_platform_sources var)
+    set(sources ${${var}})
+    if(EMSCRIPTEN)
+        foreach(file IN LISTS sources)
+            if(file MATCHES "/browser/[^/]+$")
+                get_filename_component(folder ${file} DIRECTORY)
+                get_filename_component(name ${file} NAME)
+                get_filename_component(parent ${folder} DIRECTORY)
+                list(REMOVE_ITEM sources ${parent}/${name})
+            endif()
+        endforeach()
+    else()
+        list(FILTER sources EXCLUDE REGEX "/browser/[^/]+$")
+    endif()
+    set(${var} ${sources} PARENT_SCOPE)
+endfunction()
