@@ -1,5 +1,7 @@
 #include "game/level/GameManagerScript.h"
+
 #include "game/ads/AdsManager.h"
+#include "game/level/HeliCopterMovement.h"
 #include "game/rewards/ForceOpenTreasure.h"
 
 #include "engine/anim/Animator.h"
@@ -697,12 +699,15 @@ void GameManagerScript::RevivePlayer(engine::Vector3 position) {
     }
 }
 
-// The helicopter's own flight starts once its movement component is on the scene; until then only the
-// object is placed.
 void GameManagerScript::setHelicopterPosition(engine::Vector3 position) {
     engine::Log::info("setHelicopterPosition" + engine::vectorText(position.x, position.y, position.z));
-    if (HeliCopter) {
-        HeliCopter->transform().setPosition(position);
+    if (!HeliCopter) {
+        return;
+    }
+    HeliCopter->transform().setPosition(position);
+    if (auto* move = HeliCopter->getComponent<HeliCopterMovement>()) {
+        move->MoveForward = true;
+        move->setEnabled(true);
     }
 }
 

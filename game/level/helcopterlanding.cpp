@@ -43,6 +43,8 @@ engine::Routine helcopterlanding::dropInAtStart(engine::Ref<engine::Entity> heli
     heli->transform().setPosition(transform().position() - engine::Vector3{0.0f, 0.0f, offset});
     // Only the very first start waits for the intro to play.
     if (Tutorial::tutorial_Cutscene() == 0) {
+        // The track's intro plays while the helicopter waits.
+        engine::setActive(cutscene.get(), true);
         co_await engine::WaitForSeconds(delay);
         Tutorial::tutorial_Cutscene(1);
     }

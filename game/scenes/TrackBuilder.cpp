@@ -2,9 +2,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/util/Log.h"
+#include "game/level/TrackIntro.h"
 #include "game/level/TracksAttributes.h"
 #include "game/level/helcopterlanding.h"
 #include "game/scenes/CheckpointMaker.h"
+#include "game/scenes/IntroShot.h"
 #include "game/scenes/patches/EndPatches.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/scenes/patches/PatchKit.h"
@@ -98,20 +100,20 @@ std::unique_ptr<Entity> TrackBuilder::build(const std::vector<int>& patches, con
     attrs.EndTransform = root->findDescendant(EndPatches::kEnd);
     attrs.CameraTransform = root->findDescendant(EndPatches::kCamera);
     attrs.Fireworks = root->findDescendant(EndPatches::kFireworks);
-    if (introCutscene) {
-        // A pose high behind the start that the intro flies down from; off until the cutscene plays.
-        Entity& intro = root->child(0)->createChild("IntroCutscene");
-        intro.transform().setLocalPosition({18.0f, 14.0f, -30.0f});
-        intro.setActive(false);
-        attrs.IntroCutscene = &intro;
-    }
     if (Entity* marker = attrs.LandingPosition.get()) {
         // A thin gate just past the marker: a helicopter meets it with its hook right over the marker.
         auto& gate = marker->addComponent<engine::BoxCollider>();
         gate.setSize({PatchKit::kRoadWidth, 3.0f, 0.2f});
         gate.setCenter({0.0f, 1.0f, 0.3f});
         gate.setIsTrigger(true);
-        marker->addComponent<helcopterlanding>().cutscene = attrs.IntroCutscene;
+        auto& landing = marker->addComponent<helcopterlanding>();
+        if (introCutscene) {
+            Entity& pad = *root->child(0);
+            const Vector3 at = marker->transform().position() - pad.transform().position();
+            attrs.IntroCutscene = &IntroShot::build(pad, at, &landing);
+            landing.cutscene = attrs.IntroCutscene;
+            landing.delay = TrackIntro::kSeconds;
+        }
     }
     return root;
 }

@@ -50,6 +50,9 @@ void DriverCues::takeOff() {
 
 void DriverCues::land() {
     flying_ = false;
+    if (landed) {
+        landed(airborne_);
+    }
     if (auto* older = entity().getComponent<IK_Snap1>()) {
         older->FlyPose_Deactive();
         older->EndAnimationFlyPose();
@@ -81,10 +84,10 @@ void DriverCues::Update() {
     }
     const float dt = engine::Engine::current().time().deltaTime();
     if (grounded()) {
-        airborne_ = 0.0f;
         if (flying_) {
             land();
         }
+        airborne_ = 0.0f;
         return;
     }
     airborne_ += dt;

@@ -3,6 +3,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+#include <functional>
+
 namespace engine {
 class RigidBody;
 class VehicleController;
@@ -21,6 +23,9 @@ public:
     static constexpr float kStuntAfter = 0.25f;
     /// Degrees the car must turn over in one jump for a flip.
     static constexpr float kFlipDegrees = 300.0f;
+
+    /// Told the seconds in the air when the car comes down from a stunt-length jump.
+    std::function<void(float)> landed;
 
     void Start() override;
     void Update() override;

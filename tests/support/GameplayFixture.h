@@ -9,6 +9,7 @@
 #include "game/scenes/LevelLauncher.h"
 #include "support/DataFixture.h"
 
+#include <functional>
 #include <memory>
 
 namespace testing_support {
@@ -45,6 +46,18 @@ protected:
         pilot.levelsToPlay = levels;
         step(2);
         return &pilot;
+    }
+
+    /// Runs frames until `done` holds; false when `seconds` of headless time passed first.
+    bool runUntil(const std::function<bool()>& done, double seconds) {
+        const long long frames = static_cast<long long>(seconds * 60.0);
+        for (long long i = 0; i < frames; ++i) {
+            if (done()) {
+                return true;
+            }
+            step();
+        }
+        return done();
     }
 
     /// Runs until the autopilot is done or `seconds` of headless time have passed.

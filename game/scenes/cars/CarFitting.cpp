@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/level/GameLayers.h"
 #include "game/level/LevelRuntimeGenerator.h"
 #include "game/vehicle/AiController.h"
 #include "game/vehicle/CarRotate.h"
@@ -131,7 +132,7 @@ void CarFitting::opponent(engine::Entity& car) {
     ai._carController = controller;
     ai._rb = body;
     ai.Nos_time = kOpponentBoostTime;
-    ai.groundLayers = 1u | (1u << LevelRuntimeGenerator::kEnemyLayer);
+    ai.groundLayers = 1u | (1u << LevelRuntimeGenerator::kEnemyLayer) | (1u << GameLayers::kEnv);
     ai._gas_particle = effect(car, "ExhaustLeft");
     for (engine::MeshRenderer* r :
          car.child(0)->findChild("Intact")->getComponentsInChildren<engine::MeshRenderer>()) {

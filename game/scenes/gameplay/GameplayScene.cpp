@@ -12,10 +12,12 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
+#include "game/level/GameLayers.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HudGauges.h"
 #include "game/level/InstantiateLevel.h"
 #include "game/level/LevelRuntimeGenerator.h"
+#include "game/level/LevelSetting.h"
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
 #include "game/level/UIController.h"
@@ -30,6 +32,8 @@
 #include "game/scenes/gameplay/GameplayScenery.h"
 #include "game/scenes/gameplay/HelicopterBuilder.h"
 #include "game/scenes/gameplay/HudBuilder.h"
+#include "game/scenes/gameplay/RadarBuilder.h"
+#include "game/scenes/gameplay/ShakeRig.h"
 #include "game/scenes/gameplay/ShareCardBuilder.h"
 #include "game/scenes/gameplay/SlingshotBuilder.h"
 #include "game/scenes/gameplay/SoundBoardBuilder.h"
@@ -57,12 +61,14 @@ constexpr float kHelicopterLead = 30.0f;
 // The two track copies never touch each other, and a wrecked opponent thrown off its copy cannot land
 // on the player's.
 void layerRules() {
+    GameLayers::name();
     engine::Physics::ignoreLayerCollision(LevelRuntimeGenerator::kEnemyLayer,
                                           LevelRuntimeGenerator::kPlayerLayer);
     engine::Physics::ignoreLayerCollision(HealthScript::kWreckLayer, LevelRuntimeGenerator::kPlayerLayer);
 }
 
 constexpr std::size_t kRotateHintLevels = 2;
+constexpr int kRacingMode = 2;
 
 // The opponent's first name floats over its roof, facing the chasing camera.
 void nameTag(Entity& car) {
@@ -218,6 +224,7 @@ void GameplayScene::build(engine::Scene& scene) {
     level.Vehicles = cars(*heli.cars);
     level.city = std::move(city);
     engine::Camera& camera = GameplayCameras::build(scene, level);
+    ShakeRig::fit(level);
     level.HeliVirtualCam->setTargets(heli.root, heli.view);
     // The flight is watched until the car is set down; then the slingshot's aim view takes over.
     level.HeliVirtualCam->setPriority(SlingshotBuilder::kAimPriority + 1);
@@ -226,6 +233,9 @@ void GameplayScene::build(engine::Scene& scene) {
     fuel.gameEconomy = &GameEconomy::shared();
     HudBuilder::Refs refs;
     hud(scene, level, sounds, fuel, camera, refs);
+    if (LevelSetting::ModeNo == kRacingMode) {
+        RadarBuilder::build(scene, engine::UiBuilder(*refs.canvas), camera, refs.PowerSlider.get());
+    }
     slingshot(scene, level, refs);
 }
 

@@ -31,6 +31,7 @@
 #include "game/scenes/patches/JumpPatches.h"
 #include "game/scenes/patches/PatchKit.h"
 #include "game/ui/DisableMe.h"
+#include "game/vehicle/CameraShake.h"
 #include "game/vehicle/PlayerCar.h"
 
 #include <cmath>
@@ -502,6 +503,7 @@ PatchInfo HazardPatches::bomb() {
             light.addComponent<engine::MeshRenderer>(MeshBuilder().sphere({}, 0.14f, 8, 6).build(),
                                                      glow(Color::fromRgba8(255, 60, 40)), false);
             Entity& blast = explosion(site, {0.0f, 2.2f, 0.0f});
+            blast.addComponent<ShakeOnShow>();
             // The blast sweeps the road beside the bomb for a moment: a car that is through by then, or
             // still short of it, is spared; one that dawdles past the lit fuse is wrecked.
             Entity& wave = blast.createChild("BlastWave");

@@ -12,6 +12,7 @@
 #include "engine/util/Random.h"
 #include "game/hazards/Enemy_Coins.h"
 #include "game/hazards/PickupModels.h"
+#include "game/level/GameLayers.h"
 
 #include <array>
 #include <cmath>
@@ -153,6 +154,8 @@ Entity& PatchKit::road(Entity& patch, const std::vector<Vector2>& profile, float
     sides.quad({w, bottom, last.x}, {w, last.y, last.x}, {-w, last.y, last.x}, {-w, bottom, last.x});
 
     Entity& go = visual(patch, "Road", surface.build(), top);
+    // The road is what a car's roof must never touch, and what the radar draws.
+    go.setLayer(GameLayers::kEnv);
     visual(go, "Sides", sides.build(), Paint::Concrete);
     visual(go, "Kerbs", kerbs.build(), Paint::Kerb);
 
