@@ -12,6 +12,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/hazards/EnemyRadar.h"
 #include "game/level/GameLayers.h"
+#include "game/ui/FlatOnRadar.h"
 #include "game/ui/RadarView.h"
 
 #include <memory>
@@ -30,18 +31,20 @@ constexpr Color kEdge = Color::fromHex(0x101C3CFF);
 constexpr Color kGround = Color::fromHex(0x1E3A2CFF);
 constexpr float kEdgeWidth = 8.0f;
 constexpr float kCameraHeight = 45.0f;
+constexpr float kDotRadius = 3.8f;
 
 // A round dot with a white rim, lying flat once the radar turns its copy -90 degrees about x.
 engine::Prefab dot(Color fill) {
     return [fill] {
         auto marker = Entity::create("RadarMarker");
+        marker->addComponent<FlatOnRadar>();
         Entity& disc = marker->createChild("Dot");
         disc.transform().setLocalRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
         const auto mesh = engine::MeshBuilder()
                               .setColor(Color::white())
-                              .cylinder({0.0f, 0.0f, 0.0f}, 5.0f, 0.2f, 24)
+                              .cylinder({}, kDotRadius + 1.2f, 0.2f, 24)
                               .setColor(fill)
-                              .cylinder({0.0f, 0.2f, 0.0f}, 3.8f, 0.2f, 24)
+                              .cylinder({0.0f, 0.2f, 0.0f}, kDotRadius, 0.2f, 24)
                               .build();
         static const auto paint = std::make_shared<engine::Material>(engine::Material::Shader::Particle);
         disc.addComponent<engine::MeshRenderer>(mesh, paint);

@@ -4,6 +4,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/FindObject.h"
 #include "engine/core/Layers.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
@@ -140,6 +141,14 @@ TEST_F(SceneBindingsTest, TheRaceRadarShowsBothCarsClearOfEveryControl) {
     }
     EXPECT_EQ(view->playerRadar->marker(0)->layer(), shown) << "the player sits at the radar's centre";
     EXPECT_EQ(view->rivalRadar->trackedObjects.front().get(), level().enemyCar.get());
+
+    // A car halfway through a flip still shows a flat dot from above.
+    engine::Entity& rival = *level().enemyCar;
+    rival.transform().setRotation(engine::Quaternion::euler(90.0f, 0.0f, 0.0f));
+    step();
+    for (engine::Entity* m : {view->rivalRadar->marker(0), view->rivalRadar->borderMarker(0)}) {
+        EXPECT_GT(m->child(0)->transform().up().y, 0.99f);
+    }
 }
 
 TEST_F(SceneBindingsTest, OnlyARaceHasTheRadar) {
