@@ -21,7 +21,7 @@ engine::Entity& IntroShot::build(engine::Entity& parent, Vector3 landing, helcop
     engine::Entity& track = root.createChild("Path");
     auto& path = track.addComponent<engine::CameraPath>();
     path.setWaypoints({landing + Vector3{26.0f, 20.0f, 70.0f}, landing + Vector3{14.0f, 8.0f, 28.0f},
-                       landing + Vector3{-9.0f, 7.0f, -6.0f}, landing + Vector3{-13.0f, 16.0f, -44.0f}});
+                       landing + Vector3{-5.0f, 11.0f, -6.0f}, landing + Vector3{-13.0f, 16.0f, -44.0f}});
     engine::Entity& cartGo = root.createChild("Cart");
     auto& cart = cartGo.addComponent<engine::DollyCart>();
     cart.setPath(&path);
