@@ -23,6 +23,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
+#include "game/level/BonusLevelRun.h"
 #include "game/level/FlowManager.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/Requirement.h"
@@ -214,7 +215,7 @@ void GameManagerScript::Start() {
     cameraStateAnimator = entity().getComponent<engine::Animator>();
     _currLevel = _currLevelSelected;
     M_LoadLevel();
-    if (_levelTxt) {
+    if (_levelTxt && !BonusLevelRun::active) {
         _levelTxt->setText("Level " + std::to_string(_currLevelSelected));
     }
     if (auto* ads = AdsManager::Instance.get()) {
@@ -226,6 +227,11 @@ void GameManagerScript::Start() {
 }
 
 void GameManagerScript::M_LoadLevel() {
+    // A bonus run drives one of the scene's bonus levels instead of a track of the mode.
+    if (BonusLevelRun::active) {
+        bonusLevelLoad();
+        return;
+    }
     const int mode = LevelSetting::ModeNo;
     engine::Log::info("Mode = " + std::to_string(mode));
     TracksHandler* tracks = TracksHandler::Instance();
@@ -527,6 +533,11 @@ void GameManagerScript::enableCarCamera() {
     }
     if (resumed) {
         engine::Log::info("Direct Showing Timer");
+    }
+    // The bonus level's intro comes first; its button starts the countdown.
+    if (BonusLevelRun::active && ui->_bonuseLevelPanel) {
+        setActive(ui->_bonuseLevelPanel, true);
+        return;
     }
     ui->startRoutine(ui->CountDownTimer());
 }

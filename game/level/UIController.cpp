@@ -37,6 +37,7 @@
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/data/ReleaseAddresses.h"
+#include "game/level/BonusLevelRun.h"
 #include "game/level/FlowManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/InstantiateLevel.h"
@@ -721,6 +722,7 @@ void UIController::Restart() {
 
 void UIController::BackToMM() {
     engine::Log::info("BackToMM");
+    BonusLevelRun::active = false;
     M_MenuController::comingFromMainMenu = true;
     engine::setActive(loading, true);
     playClick();
@@ -731,6 +733,8 @@ void UIController::BackToMM() {
 }
 
 void UIController::LoadNextLevel() {
+    // After a bonus level "Next" goes on to the Arcade level after the one that offered it.
+    BonusLevelRun::active = false;
     GameManagerScript::checkpointactive = false;
     // A revive in the next level must never land on this level's checkpoint.
     GameManagerScript::checkpointpostion = engine::Vector3::zero();
