@@ -140,7 +140,10 @@ void UIController::Awake() {
 }
 
 void UIController::Start() {
-    setText(_LEVELnOtXT, "LEVEL " + std::to_string(GameManagerScript::_currLevelSelected));
+    // A bonus level keeps the title the level controller gave it.
+    if (!BonusLevelRun::active) {
+        setText(_LEVELnOtXT, "LEVEL " + std::to_string(GameManagerScript::_currLevelSelected));
+    }
     _instance = this;
     _fl_CountDown = 4.0f;
     if (engine::Entity* label = objectOf(_txt_countDown)) {
