@@ -326,6 +326,11 @@ engine::Routine GameManagerScript::LevelComplete() {
     if (ended) {
         co_return;
     }
+    // A bonus level's finish line ends the bonus level.
+    if (BonusLevelRun::active) {
+        startRoutine(LevelCompleteFor_Bonuse());
+        co_return;
+    }
     const int mode = LevelSetting::ModeNo;
     // The tutorial's finish line is the tutorial's end: no completion screen, back to the menu. Its
     // checkpoint goes as a completion's does, or the first level would start at the tutorial's.

@@ -3,13 +3,11 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/level/BonusFinish.h"
 #include "game/level/BonusLevelOffer.h"
 #include "game/level/TracksAttributes.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/menu/ShopWidgets.h"
-#include "game/scenes/patches/EndPatches.h"
 
 #include <string>
 
@@ -47,11 +45,6 @@ engine::Ref<Entity> bonusLevel(engine::Scene& scene, std::size_t index, std::str
     if (Entity* fireworks = attrs->Fireworks.get()) {
         fireworks->setParent(&view, true);
     }
-    // The line ends the bonus level, not a level of a mode.
-    if (Entity* line = track->findDescendant(EndPatches::kFinishTrigger)) {
-        line->setTag("Untagged");
-        line->addComponent<BonusFinish>();
-    }
     root.setActive(false);
     return &root;
 }
@@ -78,10 +71,10 @@ std::vector<engine::Ref<Entity>> BonusLevelBuilder::build(engine::Scene& scene) 
 
 void BonusLevelBuilder::offerButton(const engine::UiBuilder& completionBox) {
     engine::UiBuilder slot = completionBox.child("BonusOffer");
-    slot.anchor({1.0f, 0.5f}).pos({200, 40}).size({300, 300});
+    slot.anchor({1.0f, 0.5f}).pos({345, 40}).size({340, 300});
     auto& offer = slot.go().addComponent<BonusLevelOffer>();
     engine::UiBuilder button =
-        HudWidgets::wideButton(slot, "BonusLevel", "orange", "coin", "BONUS", {290, 130});
+        HudWidgets::wideButton(slot, "BonusLevel", "orange", "coin", "BONUS", {340, 130});
     ShopWidgets::onClick<BonusLevelOffer>(*button.lastButton(), &offer,
                                           [](BonusLevelOffer& o) { o.PlayBonusLevel(); });
     offer.button = &button.go();

@@ -1,4 +1,5 @@
 #include "engine/core/Entity.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -109,9 +110,12 @@ TEST_F(BonusLevelPlayTest, ABonusLevelIsPlayedBetweenLevelFiveAndSix) {
     const int coinsAfterLevel = prefs().getInt("M_No_of_Coins", 0);
     ASSERT_GT(coinsAfterLevel, coinsBefore);
     tap(hud().LevelCompleteP.get(), "BonusLevel");
-    ASSERT_TRUE(runUntil([] { return game::BonusLevelRun::active && GameManagerScript::Instance() &&
-                                      !GameManagerScript::Instance()->_bonuseLevels.empty(); },
-                         5.0));
+    ASSERT_TRUE(runUntil(
+        [] {
+            return game::BonusLevelRun::active && GameManagerScript::Instance() &&
+                   !GameManagerScript::Instance()->_bonuseLevels.empty();
+        },
+        5.0));
     step(2);
     EXPECT_EQ(shownBonusLevel(), game::M_StaticPrefStrings::BonuseLevelNo() - 1);
     EXPECT_EQ(engine::Entity::find("Level_5"), nullptr) << "the Arcade track was spawned as well";
@@ -120,18 +124,18 @@ TEST_F(BonusLevelPlayTest, ABonusLevelIsPlayedBetweenLevelFiveAndSix) {
     EXPECT_EQ(GameManagerScript::_currLevelSelected, 5);
 
     // The helicopter sets the car down; the intro waits for the player, the countdown with it.
-    ASSERT_TRUE(runUntil([] { return ScreenTouch::shown(UIController::Instance()->_bonuseLevelPanel); }, 30.0));
+    ASSERT_TRUE(
+        runUntil([] { return ScreenTouch::shown(UIController::Instance()->_bonuseLevelPanel); }, 30.0));
     simulate(5.0);
     EXPECT_FALSE(level().gameStart);
     tap(hud()._bonuseLevelPanel.get(), "Go");
     ASSERT_TRUE(runUntil([] { return GameManagerScript::Instance()->gameStart; }, 12.0));
     EXPECT_FALSE(ScreenTouch::shown(hud()._bonuseLevelPanel));
 
-    auto& pilot = scene().createObject("Autopilot").addComponent<game::Autopilot>();
-    ASSERT_TRUE(runUntil([] { return ScreenTouch::shown(UIController::Instance()->BonuseLevelComplete_Panel); },
-                         kLevel))
+    scene().createObject("Autopilot").addComponent<game::Autopilot>();
+    ASSERT_TRUE(runUntil(
+        [] { return ScreenTouch::shown(UIController::Instance()->BonuseLevelComplete_Panel); }, kLevel))
         << "the bonus level did not end at its line";
-    (void)pilot;
     EXPECT_FALSE(ScreenTouch::shown(hud().LevelCompleteP));
     EXPECT_GT(hud()._LvlCoins, 0);
     EXPECT_EQ(hud().LevelCoins->text(), std::to_string(hud()._LvlCoins));
@@ -139,13 +143,50 @@ TEST_F(BonusLevelPlayTest, ABonusLevelIsPlayedBetweenLevelFiveAndSix) {
         << "only the coins picked up are banked";
     EXPECT_EQ(game::M_StaticPrefStrings::BonuseLevelNo(), 2);
 
+    // The car is slowed to a stop on the run-off, as at any finish.
     simulate(3.0);
+    const auto* body = GameManagerScript::Vehicle->getComponent<engine::RigidBody>();
+    ASSERT_TRUE(body);
+    EXPECT_LT(body->velocity().magnitude(), 1.0f);
+    EXPECT_GT(GameManagerScript::Vehicle->transform().position().y, 0.0f) << "the car left the track";
     tap(hud().BonuseLevelComplete_Panel.get(), "Next");
-    ASSERT_TRUE(runUntil([] { return !game::BonusLevelRun::active && GameManagerScript::Instance() &&
-                                      GameManagerScript::Instance()->_currLevel == 6; },
-                         10.0));
+    ASSERT_TRUE(runUntil(
+        [] {
+            return !game::BonusLevelRun::active && GameManagerScript::Instance() &&
+                   GameManagerScript::Instance()->_currLevel == 6;
+        },
+        10.0));
     EXPECT_TRUE(level()._bonuseLevels.empty());
     EXPECT_EQ(level()._levelTxt->text(), "LEVEL 6");
 }
+
+struct Exit {
+    const char* button;
+    bool stillBonus;
+};
+
+class BonusLevelExitTest : public BonusLevelPlayTest, public ::testing::WithParamInterface<Exit> {};
+
+// Leaving a bonus level for the menu ends the bonus run; restarting it plays the same bonus level again.
+TEST_P(BonusLevelExitTest, TheMenuEndsABonusRunAndARestartReplaysIt) {
+    complete(1, 5);
+    tap(hud().LevelCompleteP.get(), "BonusLevel");
+    ASSERT_TRUE(
+        runUntil([] { return ScreenTouch::shown(UIController::Instance()->_bonuseLevelPanel); }, 30.0));
+    tap(hud()._bonuseLevelPanel.get(), "Go");
+    ASSERT_TRUE(runUntil([] { return GameManagerScript::Instance()->gameStart; }, 12.0));
+    tap(hud().PauseButton.get()->parent(), "PauseButton");
+    tap(hud().PausePanel.get(), GetParam().button);
+    simulate(2.0);
+    EXPECT_EQ(game::BonusLevelRun::active, GetParam().stillBonus);
+    const GameManagerScript* after = GameManagerScript::Instance();
+    EXPECT_EQ(after != nullptr && !after->_bonuseLevels.empty(), GetParam().stillBonus);
+}
+
+INSTANTIATE_TEST_SUITE_P(PauseButtons, BonusLevelExitTest,
+                         ::testing::Values(Exit{"Menu", false}, Exit{"Restart", true}),
+                         [](const ::testing::TestParamInfo<Exit>& info) {
+                             return std::string(info.param.button);
+                         });
 
 } // namespace
