@@ -8,8 +8,8 @@ namespace game {
 /// over a gap or on a hazard is taken away); the player's car driving through it fills the tank.
 class FuelCan : public engine::Component {
 public:
-    /// Height of the can's centre above the road: where the car's body passes.
-    static constexpr float kLift = 1.0f;
+    /// Height of the can's centre above the road: it stands on the road, in the car's body's way.
+    static constexpr float kLift = 0.55f;
     /// How far below its placed point the can looks for the road.
     static constexpr float kReach = 20.0f;
 

@@ -93,7 +93,7 @@ std::unique_ptr<Entity> TrackBuilder::build(const std::vector<int>& patches, con
     CheckpointMaker::place(*root, kCheckpointGap);
     // A fuel can over every patch but the two ends; each settles onto its patch's road when spawned.
     for (std::size_t i = 1; i + 1 < root->childCount(); ++i) {
-        PatchKit::fuelCan(*root->child(i), {0.0f, kFuelCanHeight, 0.0f});
+        PatchKit::fuelCan(*root->child(i), {kFuelCanSide, kFuelCanHeight, 0.0f});
     }
 
     auto& attrs = root->addComponent<TracksAttributes>();

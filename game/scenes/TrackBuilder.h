@@ -28,6 +28,8 @@ public:
     static constexpr float kCatcherWidth = 400.0f;
     /// Height above a patch's centre its fuel can is placed at, before it settles onto the road.
     static constexpr float kFuelCanHeight = 3.0f;
+    /// How far beside the coin line down the road's middle a fuel can stands, so both can be seen.
+    static constexpr float kFuelCanSide = 1.5f;
     /// Ground beyond each end of a track, so no view runs off its edge.
     static constexpr float kApron = 300.0f;
 

@@ -55,7 +55,7 @@ TEST_F(FuelCansPlayTest, CansSettleOntoTheRoadOfTheirPatch) {
 
 // Driven as a player drives, the car picks cans up: each fills the tank again.
 TEST_F(FuelCansPlayTest, DrivingThroughACanFillsTheTank) {
-    play(1, 3);
+    game::Autopilot* pilot = play(1, 3);
     const game::FuelSystem* fuel = nullptr;
     bool refilled = false;
     float lowest = 1e9f;
@@ -72,9 +72,16 @@ TEST_F(FuelCansPlayTest, DrivingThroughACanFillsTheTank) {
     ASSERT_TRUE(fuel);
     EXPECT_TRUE(refilled) << "no can refilled the tank; lowest " << lowest;
     EXPECT_LT(lowest, fuel->Fuel_time);
-    const auto all = cans(true);
-    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](const FuelCan* c) { return c->collected(); }));
     EXPECT_FLOAT_EQ(fuel->fuelLeft(), fuel->Fuel_time);
+    // Driving the road's middle, the car takes the cans beside it wherever it is on the road, not in the
+    // air over a jump.
+    runUntilDone(*pilot, 200.0);
+    ASSERT_EQ(pilot->results().front().outcome, "completed");
+    const auto all = cans(true);
+    const auto taken = std::count_if(all.begin(), all.end(), [](const FuelCan* c) { return c->collected(); });
+    const auto left =
+        std::count_if(all.begin(), all.end(), [](const FuelCan* c) { return c->entity().activeSelf(); });
+    EXPECT_GT(taken, 3 * left) << taken << " cans taken, " << left << " left on the road";
 }
 
 } // namespace
