@@ -41,13 +41,19 @@ protected:
         return done();
     }
 
-    // Taps the shown button named `name` under `under` as a finger does, and lets the tap land.
+    // Taps the shown button named `name` under `under` as a finger does, once the screen has brought it
+    // in and nothing covers it, and lets the tap land.
     void tap(const engine::Entity* under, const char* name) {
         const engine::Button* button = ScreenTouch::buttonNamed(under, name);
         ASSERT_TRUE(button && ScreenTouch::shown(&button->entity())) << "no " << name << " shows";
-        engine::Vector2 at;
-        ASSERT_TRUE(ScreenTouch::centreOf(&button->entity(), at));
-        const engine::Entity* hit = engine::UiSystem::current().events().pressTargetAt(at);
+        const auto target = [button] {
+            engine::Vector2 at;
+            return ScreenTouch::centreOf(&button->entity(), at)
+                       ? engine::UiSystem::current().events().pressTargetAt(at)
+                       : nullptr;
+        };
+        runUntil([&] { return target() == &button->entity(); }, 5.0);
+        const engine::Entity* hit = target();
         ASSERT_EQ(hit, &button->entity()) << name << " is covered by " << (hit ? hit->name() : "nothing");
         ASSERT_TRUE(ScreenTouch::tap(button, 1)) << name << " cannot be tapped";
         step(3);
@@ -188,5 +194,27 @@ INSTANTIATE_TEST_SUITE_P(PauseButtons, BonusLevelExitTest,
                          [](const ::testing::TestParamInfo<Exit>& info) {
                              return std::string(info.param.button);
                          });
+
+class EachBonusLevelTest : public BonusLevelPlayTest, public ::testing::WithParamInterface<int> {};
+
+// Each of the four bonus levels is the one its stored number picks, can be driven to its line, and
+// hands on to the next number, the fourth back to the first.
+TEST_P(EachBonusLevelTest, IsDrivenToItsLineAndPassesOnToTheNext) {
+    const int number = GetParam();
+    game::M_StaticPrefStrings::BonuseLevelNo(number);
+    complete(1, 10);
+    tap(hud().LevelCompleteP.get(), "BonusLevel");
+    ASSERT_TRUE(
+        runUntil([] { return ScreenTouch::shown(UIController::Instance()->_bonuseLevelPanel); }, 30.0));
+    EXPECT_EQ(shownBonusLevel(), number - 1);
+    tap(hud()._bonuseLevelPanel.get(), "Go");
+    scene().createObject("Autopilot").addComponent<game::Autopilot>();
+    ASSERT_TRUE(runUntil(
+        [] { return ScreenTouch::shown(UIController::Instance()->BonuseLevelComplete_Panel); }, kLevel));
+    EXPECT_GT(hud()._LvlCoins, 0);
+    EXPECT_EQ(game::M_StaticPrefStrings::BonuseLevelNo(), number % game::BonusLevelRun::kCount + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, EachBonusLevelTest, ::testing::Values(1, 2, 3, 4));
 
 } // namespace
