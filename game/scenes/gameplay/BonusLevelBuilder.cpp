@@ -71,10 +71,11 @@ std::vector<engine::Ref<Entity>> BonusLevelBuilder::build(engine::Scene& scene) 
 
 void BonusLevelBuilder::offerButton(const engine::UiBuilder& completionBox) {
     engine::UiBuilder slot = completionBox.child("BonusOffer");
-    slot.anchor({1.0f, 0.5f}).pos({345, 40}).size({340, 300});
+    // In the box's top right corner, across from the chest: inside the box it shows on every screen shape.
+    slot.anchor({1.0f, 1.0f}).pos({-125, -30}).size({300, 100});
     auto& offer = slot.go().addComponent<BonusLevelOffer>();
     engine::UiBuilder button =
-        HudWidgets::wideButton(slot, "BonusLevel", "orange", "coin", "BONUS", {340, 130});
+        HudWidgets::wideButton(slot, "BonusLevel", "orange", "coin", "BONUS", {300, 100});
     ShopWidgets::onClick<BonusLevelOffer>(*button.lastButton(), &offer,
                                           [](BonusLevelOffer& o) { o.PlayBonusLevel(); });
     offer.button = &button.go();

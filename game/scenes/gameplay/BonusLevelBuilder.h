@@ -22,7 +22,7 @@ public:
     /// The tracks' patch lists, in bonus-number order.
     static const std::vector<std::string_view>& tracks();
     static std::vector<engine::Ref<engine::Entity>> build(engine::Scene& scene);
-    /// The "BonusLevel" button beside the completion screen's box, shown when the level offers one.
+    /// The "BonusLevel" button in the completion screen's box, shown when the level offers one.
     static void offerButton(const engine::UiBuilder& completionBox);
 };
 
