@@ -4,6 +4,7 @@
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autopilot/ScreenTouch.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/UIController.h"
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -20,13 +19,10 @@ namespace {
 class BonusOfferLayoutTest : public testing_support::UiFixture,
                              public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    // The element's rectangle on the screen, in pixels.
     static engine::Rect screenRect(const engine::Entity& go) {
-        const auto* rt = go.getComponent<engine::UiRect>();
-        const engine::Rect r = rt->rect();
-        const engine::Vector2 a = rt->localToScreenPoint({r.x, r.y});
-        const engine::Vector2 b = rt->localToScreenPoint({r.xMax(), r.yMax()});
-        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        engine::Rect r;
+        EXPECT_TRUE(game::ScreenTouch::screenRect(&go, r)) << go.name() << " does not show";
+        return r;
     }
 };
 
