@@ -628,9 +628,16 @@ void GameManagerScript::bonusLevelLoad() {
     for (const auto& b : _bonuseLevels) {
         setActive(b, false);
     }
-    const int number = M_StaticPrefStrings::BonuseLevelNo();
-    if (number < 1 || static_cast<std::size_t>(number) > _bonuseLevels.size() ||
-        !_bonuseLevels[static_cast<std::size_t>(number - 1)]) {
+    int number = M_StaticPrefStrings::BonuseLevelNo();
+    // A stored number outside the scene's bonus levels (the store keeps one below 1) starts the cycle
+    // again at the first.
+    if (number < 1 || static_cast<std::size_t>(number) > _bonuseLevels.size()) {
+        engine::Log::error("GameManagerScript: no bonus level " + std::to_string(number) +
+                           ", playing the first");
+        number = 1;
+        M_StaticPrefStrings::BonuseLevelNo(number);
+    }
+    if (_bonuseLevels.empty() || !_bonuseLevels[static_cast<std::size_t>(number - 1)]) {
         engine::Log::error("GameManagerScript: no bonus level " + std::to_string(number));
         return;
     }

@@ -217,4 +217,20 @@ TEST_P(EachBonusLevelTest, IsDrivenToItsLineAndPassesOnToTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Numbers, EachBonusLevelTest, ::testing::Values(1, 2, 3, 4));
 
+class StoredBonusNumberTest : public BonusLevelPlayTest, public ::testing::WithParamInterface<int> {};
+
+// A stored bonus number the store kept out of range (below 1, or from a longer list) plays the first bonus
+// level and starts the cycle again from there.
+TEST_P(StoredBonusNumberTest, OutOfRangePlaysTheFirst) {
+    prefs().setInt(game::M_StaticPrefStrings::_BonuseLevel_No, GetParam());
+    complete(1, 5);
+    tap(hud().LevelCompleteP.get(), "BonusLevel");
+    ASSERT_TRUE(
+        runUntil([] { return ScreenTouch::shown(UIController::Instance()->_bonuseLevelPanel); }, 30.0));
+    EXPECT_EQ(shownBonusLevel(), 0);
+    EXPECT_EQ(game::M_StaticPrefStrings::BonuseLevelNo(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredBonusNumberTest, ::testing::Values(0, -3, 9));
+
 } // namespace
