@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/hazards/FuelCan.h"
 #include "game/hazards/coins.h"
 
 #include <cmath>
@@ -29,6 +30,8 @@ constexpr float kCoinThickness = 0.12f;
 constexpr int kStarPoints = 5;
 constexpr int kDiamondFacets = 8;
 constexpr float kHealthBox = 1.6f;
+// Wide enough that a car driving the centre line takes a can standing beside it.
+constexpr float kFuelCanBox = 2.6f;
 
 // A triangle facing `outward`, whichever way its corners were listed.
 void facet(MeshBuilder& b, Vector3 p, Vector3 q, Vector3 r, Vector3 outward) {
@@ -145,6 +148,22 @@ std::unique_ptr<Entity> PickupModels::health() {
     auto root = pickup("HealthPickup", mesh, material, kHealthBox);
     root->setTag("Health");
     root->addComponent<engine::AudioSource>().setClip(engine::ClipLibrary::get("Fuel"));
+    return root;
+}
+
+std::unique_ptr<Entity> PickupModels::fuelCan() {
+    static const auto mesh = [] {
+        MeshBuilder b;
+        b.setColor(Color::fromRgba8(215, 35, 30)).box({}, {0.8f, 1.1f, 0.9f});
+        // The handle across the top and the spout at one shoulder.
+        b.setColor(Color::fromRgba8(40, 40, 44));
+        b.box({0.0f, 0.63f, -0.12f}, {0.16f, 0.16f, 0.5f});
+        b.setColor(Color::fromRgba8(255, 205, 30)).box({0.0f, 0.66f, 0.32f}, {0.18f, 0.26f, 0.18f});
+        return b.build();
+    }();
+    static const auto material = shiny(Color::white());
+    auto root = pickup("FuelCan", mesh, material, kFuelCanBox);
+    root->addComponent<FuelCan>();
     return root;
 }
 

@@ -22,6 +22,8 @@ public:
     static std::unique_ptr<engine::Entity> diamond();
     /// A health pickup (tag "Health"): a white box with a red cross, and its own pickup sound.
     static std::unique_ptr<engine::Entity> health();
+    /// A red fuel can with its handle and spout, which fills the player's tank.
+    static std::unique_ptr<engine::Entity> fuelCan();
 };
 
 } // namespace game

@@ -25,6 +25,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
+#include "game/level/BonusLevelRun.h"
 #include "game/level/FlowManager.h"
 #include "game/level/LevelSetting.h"
 #include "game/level/Requirement.h"
@@ -216,7 +217,7 @@ void GameManagerScript::Start() {
     cameraStateAnimator = entity().getComponent<engine::Animator>();
     _currLevel = _currLevelSelected;
     M_LoadLevel();
-    if (_levelTxt) {
+    if (_levelTxt && !BonusLevelRun::active) {
         _levelTxt->setText("Level " + std::to_string(_currLevelSelected));
     }
     if (auto* ads = AdsManager::Instance.get()) {
@@ -228,6 +229,11 @@ void GameManagerScript::Start() {
 }
 
 void GameManagerScript::M_LoadLevel() {
+    // A bonus run drives one of the scene's bonus levels instead of a track of the mode.
+    if (BonusLevelRun::active) {
+        bonusLevelLoad();
+        return;
+    }
     const int mode = LevelSetting::ModeNo;
     engine::Log::info("Mode = " + std::to_string(mode));
     TracksHandler* tracks = TracksHandler::Instance();
@@ -320,6 +326,11 @@ void GameManagerScript::launchRevivedCar() {
 engine::Routine GameManagerScript::LevelComplete() {
     engine::Log::info("LevelComplete");
     if (ended) {
+        co_return;
+    }
+    // A bonus level's finish line ends the bonus level.
+    if (BonusLevelRun::active) {
+        startRoutine(LevelCompleteFor_Bonuse());
         co_return;
     }
     const int mode = LevelSetting::ModeNo;
@@ -530,6 +541,11 @@ void GameManagerScript::enableCarCamera() {
     if (resumed) {
         engine::Log::info("Direct Showing Timer");
     }
+    // The bonus level's intro comes first; its button starts the countdown.
+    if (BonusLevelRun::active && ui->_bonuseLevelPanel) {
+        setActive(ui->_bonuseLevelPanel, true);
+        return;
+    }
     ui->startRoutine(ui->CountDownTimer());
 }
 
@@ -614,9 +630,16 @@ void GameManagerScript::bonusLevelLoad() {
     for (const auto& b : _bonuseLevels) {
         setActive(b, false);
     }
-    const int number = M_StaticPrefStrings::BonuseLevelNo();
-    if (number < 1 || static_cast<std::size_t>(number) > _bonuseLevels.size() ||
-        !_bonuseLevels[static_cast<std::size_t>(number - 1)]) {
+    int number = M_StaticPrefStrings::BonuseLevelNo();
+    // A stored number outside the scene's bonus levels (the store keeps one below 1) starts the cycle
+    // again at the first.
+    if (number < 1 || static_cast<std::size_t>(number) > _bonuseLevels.size()) {
+        engine::Log::error("GameManagerScript: no bonus level " + std::to_string(number) +
+                           ", playing the first");
+        number = 1;
+        M_StaticPrefStrings::BonuseLevelNo(number);
+    }
+    if (_bonuseLevels.empty() || !_bonuseLevels[static_cast<std::size_t>(number - 1)]) {
         engine::Log::error("GameManagerScript: no bonus level " + std::to_string(number));
         return;
     }

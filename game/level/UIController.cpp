@@ -37,6 +37,7 @@
 #include "game/data/GameEconomy.h"
 #include "game/data/M_StaticPrefStrings.h"
 #include "game/data/ReleaseAddresses.h"
+#include "game/level/BonusLevelRun.h"
 #include "game/level/FlowManager.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/InstantiateLevel.h"
@@ -139,7 +140,10 @@ void UIController::Awake() {
 }
 
 void UIController::Start() {
-    setText(_LEVELnOtXT, "LEVEL " + std::to_string(GameManagerScript::_currLevelSelected));
+    // A bonus level keeps the title the level controller gave it.
+    if (!BonusLevelRun::active) {
+        setText(_LEVELnOtXT, "LEVEL " + std::to_string(GameManagerScript::_currLevelSelected));
+    }
     _instance = this;
     _fl_CountDown = 4.0f;
     if (engine::Entity* label = objectOf(_txt_countDown)) {
@@ -721,6 +725,7 @@ void UIController::Restart() {
 
 void UIController::BackToMM() {
     engine::Log::info("BackToMM");
+    BonusLevelRun::active = false;
     M_MenuController::comingFromMainMenu = true;
     engine::setActive(loading, true);
     playClick();
@@ -731,6 +736,8 @@ void UIController::BackToMM() {
 }
 
 void UIController::LoadNextLevel() {
+    // After a bonus level "Next" goes on to the Arcade level after the one that offered it.
+    BonusLevelRun::active = false;
     GameManagerScript::checkpointactive = false;
     // A revive in the next level must never land on this level's checkpoint.
     GameManagerScript::checkpointpostion = engine::Vector3::zero();

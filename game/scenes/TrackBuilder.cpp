@@ -93,6 +93,10 @@ std::unique_ptr<Entity> TrackBuilder::build(const std::vector<int>& patches, con
     net.setSize({kCatcherWidth, 2.0f, length + 2.0f * kApron});
     net.setIsTrigger(true);
     CheckpointMaker::place(*root, kCheckpointGap);
+    // A fuel can over every patch but the two ends; each settles onto its patch's road when spawned.
+    for (std::size_t i = 1; i + 1 < root->childCount(); ++i) {
+        PatchKit::fuelCan(*root->child(i), {kFuelCanSide, kFuelCanHeight, 0.0f});
+    }
 
     auto& attrs = root->addComponent<TracksAttributes>();
     attrs.StartTransform = root->findDescendant(EndPatches::kStart);

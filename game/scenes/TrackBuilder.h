@@ -12,7 +12,8 @@ namespace game {
 
 /// Builds a track template from a level description: the start pad, the described patches and the
 /// finish, butted end to end along +z with their bases at the reference height, then checkpoints and
-/// the track's attributes on the root. The root's children are exactly the patches, in order.
+/// the track's attributes on the root, and a fuel can over every patch between the ends. The root's
+/// children are exactly the patches, in order.
 class TrackBuilder {
 public:
     /// Height the patches' bases sit at.
@@ -25,6 +26,10 @@ public:
     /// Top of the trigger under the whole track that wrecks a car falling off it, and its width.
     static constexpr float kCatcherTop = -3.0f;
     static constexpr float kCatcherWidth = 400.0f;
+    /// Height above a patch's centre its fuel can is placed at, before it settles onto the road.
+    static constexpr float kFuelCanHeight = 3.0f;
+    /// How far beside the coin line down the road's middle a fuel can stands, so both can be seen.
+    static constexpr float kFuelCanSide = 1.5f;
     /// Ground beyond each end of a track, so no view runs off its edge.
     static constexpr float kApron = 300.0f;
 

@@ -32,14 +32,18 @@ void FuelSystem::Start() {
 
 void FuelSystem::SuccessRefill() {
     engine::Engine::current().time().setTimeScale(1.0f);
+    Refuel();
+    _fuel_finished = false;
+    stopRoutine(drain_);
+    drain_ = startRoutine(drain());
+}
+
+void FuelSystem::Refuel() {
     gauge_.kill();
     fuel_ = Fuel_time;
     if (_fuelSlider) {
         _fuelSlider->setValue(Fuel_time);
     }
-    _fuel_finished = false;
-    stopRoutine(drain_);
-    drain_ = startRoutine(drain());
 }
 
 engine::Routine FuelSystem::drain() {

@@ -29,6 +29,10 @@ public:
     void Start() override;
     /// Full tank, time running again, a fresh drain.
     void SuccessRefill();
+    /// Full tank from a can on the track; the drain runs on as it was.
+    void Refuel();
+    /// Fuel left, seconds.
+    float fuelLeft() const { return fuel_; }
 
 private:
     engine::Routine drain();

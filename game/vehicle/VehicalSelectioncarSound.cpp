@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/routine/Wait.h"
+#include "game/data/M_StaticPrefStrings.h"
 
 namespace game {
 
@@ -19,6 +20,7 @@ engine::Routine VehicalSelectioncarSound::playSequence() {
         if (!s) {
             continue;
         }
+        s->setVolume(M_StaticPrefStrings::Get_SFX_Volume());
         s->play();
         if (i + 1 < _sounds.size() && s->clip()) {
             co_await engine::WaitForSeconds(s->clip()->length());

@@ -10,6 +10,7 @@
 #include "game/level/Revive.h"
 #include "game/level/UIController.h"
 #include "game/rewards/LeaderboardScript.h"
+#include "game/scenes/gameplay/BonusLevelBuilder.h"
 #include "game/scenes/gameplay/ConfettiRain.h"
 #include "game/scenes/gameplay/HudWidgets.h"
 #include "game/scenes/gameplay/LeaderboardBuilder.h"
@@ -204,6 +205,7 @@ void EndScreenBuilder::completion(const UiBuilder& root, UIController& hud, HudB
     hud._nextBtns.push_back(buttons.back());
     hud.leaderboardScript = &LeaderboardBuilder::build(box, true);
     TreasureHintBuilder::build(box, hud);
+    BonusLevelBuilder::offerButton(box);
     panel.go().setActive(false);
 
     UiBuilder confetti = root.child("_confettiGo");

@@ -12,12 +12,14 @@
 #include "engine/vehicle/VehicleController.h"
 #include "engine/vehicle/VehicleTouchInput.h"
 #include "game/data/GameEconomy.h"
+#include "game/level/BonusLevelRun.h"
 #include "game/level/GameLayers.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HudGauges.h"
 #include "game/level/InstantiateLevel.h"
 #include "game/level/LevelRuntimeGenerator.h"
 #include "game/level/LevelSetting.h"
+#include "game/level/LowTimeTick.h"
 #include "game/level/SceneManage.h"
 #include "game/level/TracksHandler.h"
 #include "game/level/UIController.h"
@@ -28,6 +30,7 @@
 #include "game/scenes/TutorialTrack.h"
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/cars/CarTemplates.h"
+#include "game/scenes/gameplay/BonusLevelBuilder.h"
 #include "game/scenes/gameplay/GameplayCameras.h"
 #include "game/scenes/gameplay/GameplayScenery.h"
 #include "game/scenes/gameplay/HelicopterBuilder.h"
@@ -161,6 +164,7 @@ UIController& hud(engine::Scene& scene, GameManagerScript& level, SoundManager& 
         }
     };
 
+    ui.TimerTick = level.timerTickSound;
     level.UIController = &holder;
     level.Canvas = refs.canvas;
     level._levelTxt = refs.levelTitle;
@@ -218,6 +222,11 @@ void GameplayScene::build(engine::Scene& scene) {
     auto& level = controller.addComponent<GameManagerScript>();
     level._gameEconomy = &GameEconomy::shared();
     level._soundManager = &sounds;
+    level.timerTickSound = &SoundBoardBuilder::lowTimeTick(scene);
+    controller.addComponent<LowTimeTick>();
+    if (BonusLevelRun::active) {
+        level._bonuseLevels = BonusLevelBuilder::build(scene);
+    }
     const HelicopterBuilder::Parts heli =
         HelicopterBuilder::build(scene, TrackBuilder::landingPoint() - Vector3{0.0f, 0.0f, kHelicopterLead});
     level.HeliCopter = heli.root;

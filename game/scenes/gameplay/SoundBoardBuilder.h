@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Entity;
 class Scene;
-}
+} // namespace engine
 
 namespace game {
 
@@ -13,6 +14,8 @@ class SoundManager;
 class SoundBoardBuilder {
 public:
     static SoundManager& build(engine::Scene& scene);
+    /// The low-time tick "TimerTick": off, a looping tick that starts when it is switched on.
+    static engine::Entity& lowTimeTick(engine::Scene& scene);
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/scenes/menu/GarageStageBuilder.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipLibrary.h"
 #include "engine/camera/OrbitCamera.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -15,6 +17,7 @@
 #include "game/scenes/cars/CarAssembly.h"
 #include "game/scenes/cars/CarDesigns.h"
 #include "game/scenes/cars/Turntable.h"
+#include "game/vehicle/VehicalSelectioncarSound.h"
 
 #include <cmath>
 #include <string>
@@ -127,6 +130,16 @@ void camera(engine::Scene& scene, engine::Entity& holder, GarageStageBuilder::Pa
     parts.camera = &go;
 }
 
+// Each car the garage shows revs its engine and lets it settle, once each time it comes on the turntable.
+void engineSounds(engine::Entity& car) {
+    auto& player = car.addComponent<VehicalSelectioncarSound>();
+    for (const char* clip : {"EngineHigh", "EngineHighOff"}) {
+        auto& source = car.createChild(std::string("Sound") + clip).addComponent<engine::AudioSource>();
+        source.setClip(engine::ClipLibrary::get(clip));
+        player._sounds.emplace_back(&source);
+    }
+}
+
 } // namespace
 
 engine::Entity& GarageStageBuilder::displayCar(engine::Entity& parent, int index) {
@@ -156,7 +169,9 @@ GarageStageBuilder::Parts GarageStageBuilder::build(engine::Scene& scene, const 
 
     engine::Entity& holder = stage.createChild("CarHolder");
     for (std::size_t i = 0; i < economy.vehicles.size(); ++i) {
-        displayCar(holder, static_cast<int>(i)).setActive(false);
+        engine::Entity& car = displayCar(holder, static_cast<int>(i));
+        engineSounds(car);
+        car.setActive(false);
     }
     turntable(holder);
     holder.addComponent<Turntable>().degreesPerSecond = 18.0f;

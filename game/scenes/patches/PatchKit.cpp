@@ -272,6 +272,10 @@ void PatchKit::health(Entity& patch, Vector3 local) {
     place(patch, PickupModels::health(), local + Vector3{0.0f, kPickupLift, 0.0f});
 }
 
+void PatchKit::fuelCan(Entity& patch, Vector3 local) {
+    place(patch, PickupModels::fuelCan(), local);
+}
+
 Entity& PatchKit::trigger(Entity& parent, const std::string& name, Vector3 local, Vector3 size) {
     Entity& go = parent.createChild(name);
     go.transform().setLocalPosition(local);

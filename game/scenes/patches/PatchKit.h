@@ -83,6 +83,8 @@ public:
     static void diamond(engine::Entity& patch, engine::Vector3 local);
     /// A health pickup standing on the road at a local point.
     static void health(engine::Entity& patch, engine::Vector3 local);
+    /// A fuel can placed at a local point; it settles onto the patch's road below that point.
+    static void fuelCan(engine::Entity& patch, engine::Vector3 local);
     /// A box trigger volume of `size` as a child of `parent`, for the hazards' sensors.
     static engine::Entity& trigger(engine::Entity& parent, const std::string& name, engine::Vector3 local,
                                    engine::Vector3 size);
