@@ -102,11 +102,10 @@ void AiController::drive(engine::VehicleController& car) {
         return;
     }
     const engine::RigidBody* body = _rb.get();
-    const HazardTiming::Pedal feet =
-        watchHazards && body ? hazards_.advise(entity(), *body, engine::Engine::current().time().time())
-                             : HazardTiming::Pedal::Gas;
-    car.setThrottle(feet == HazardTiming::Pedal::Gas ? 1.0f : 0.0f);
-    car.setBrake(feet == HazardTiming::Pedal::Brake ? 1.0f : 0.0f);
+    feet_ = watchHazards && body ? hazards_.advise(entity(), *body, engine::Engine::current().time().time())
+                                 : HazardTiming::Pedal::Gas;
+    car.setThrottle(feet_ == HazardTiming::Pedal::Gas ? 1.0f : 0.0f);
+    car.setBrake(feet_ == HazardTiming::Pedal::Brake ? 1.0f : 0.0f);
 }
 
 // A top speed lowered in the air would brake the car in flight and drop it short of the landing, so it
@@ -169,7 +168,8 @@ void AiController::boost(float distance, float dt) {
     // fast car is below its own, which would otherwise drive the opponent far beyond its pace.
     const engine::VehicleController* car = rcar.get();
     engine::RigidBody* body = _rb.get();
-    if (body && (!car || car->speedKmh() < car->maxSpeed)) {
+    // Nor does it push a car that is waiting for a press or a barrier.
+    if (body && (!car || car->speedKmh() < car->maxSpeed) && feet_ == HazardTiming::Pedal::Gas) {
         body->addForce(transform().forward() * boostSpeedLimit);
     }
     if (Nos_time <= _n_time_counter) {

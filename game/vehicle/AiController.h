@@ -157,6 +157,7 @@ private:
     void setRotate(float value);
 
     HazardTiming hazards_;
+    HazardTiming::Pedal feet_ = HazardTiming::Pedal::Gas;
 };
 
 } // namespace game
