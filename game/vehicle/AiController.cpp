@@ -168,8 +168,11 @@ void AiController::boost(float distance, float dt) {
     // fast car is below its own, which would otherwise drive the opponent far beyond its pace.
     const engine::VehicleController* car = rcar.get();
     engine::RigidBody* body = _rb.get();
-    // Nor does it push a car that is waiting for a press or a barrier.
-    if (body && (!car || car->speedKmh() < car->maxSpeed) && feet_ == HazardTiming::Pedal::Gas) {
+    // Nor does it push a car that is waiting for a press or a barrier, or one in the air, which it would
+    // carry past the landing laid out for its pace.
+    const CarRotate* rotate = cr.get();
+    const bool flying = rotate && rotate->airborne();
+    if (body && (!car || car->speedKmh() < car->maxSpeed) && feet_ == HazardTiming::Pedal::Gas && !flying) {
         body->addForce(transform().forward() * boostSpeedLimit);
     }
     if (Nos_time <= _n_time_counter) {

@@ -12,9 +12,10 @@ namespace {
 
 using game::GameManagerScript;
 
-// Racing levels with loops, long gaps (one right after the start), mega ramps, a launch gap, presses,
-// pulsing barriers and crash machines, raced with nobody at the player's controls: the opponent drives
-// its own copy to the finish at its pace without once rolling over, falling, being put back or crushed.
+// Every Racing level, with its loops, long gaps (some right after the start), mega ramps, launch gaps,
+// presses, pulsing barriers and crash machines, raced with nobody at the player's controls: the
+// opponent drives its own copy to the finish at its pace without once rolling over, falling, being put
+// back or crushed.
 class OpponentTrackTest : public testing_support::GameplayFixture, public testing::WithParamInterface<int> {};
 
 TEST_P(OpponentTrackTest, FinishesItsTrackWithoutAWreck) {
@@ -42,7 +43,6 @@ TEST_P(OpponentTrackTest, FinishesItsTrackWithoutAWreck) {
     EXPECT_EQ(health->wrecks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Racing, OpponentTrackTest,
-                         testing::Values(10, 13, 15, 16, 18, 20, 21, 23, 24, 25, 27, 28, 29));
+INSTANTIATE_TEST_SUITE_P(Racing, OpponentTrackTest, testing::Range(1, 31));
 
 } // namespace
