@@ -113,37 +113,50 @@ TEST_F(OpponentDrivingTest, TheTopSpeedFollowsTheTorqueAndFallsOnlyOnTheGround) 
     EXPECT_FLOAT_EQ(drive.maxSpeed, 40.0f) << "back on the ground";
 }
 
-// (pace km/h, zones placed): a zone stands before each 30-m gap unless the pace is already its target.
-TEST_F(OpponentDrivingTest, ATorqueZoneStandsBeforeEachLongGapTheOpponentIsTooSlowFor) {
-    const game::OpponentSpeedZones::Target gap = game::OpponentSpeedZones::target("Gap30");
-    ASSERT_GT(gap.kmh, 0.0f);
-    EXPECT_EQ(game::OpponentSpeedZones::target("Road40").kmh, 0.0f);
+// (pace km/h): a zone stands before each long gap a slow opponent would fall short of, each loop it
+// would take too slowly or too fast and each mega ramp that would throw a fast one too far, with the
+// torque of the speed the patch takes; none where the pace will do. The zones' times never overlap.
+TEST_F(OpponentDrivingTest, TorqueZonesStandBeforeTheStuntsThePaceDoesNotSuit) {
+    using game::OpponentSpeedZones;
+    EXPECT_GT(OpponentSpeedZones::target("Gap30").minKmh, 100.0f);
+    EXPECT_GT(OpponentSpeedZones::target("Loop").maxKmh, 100.0f);
+    EXPECT_GT(OpponentSpeedZones::target("MegaRamp").maxKmh, 100.0f);
+    EXPECT_EQ(OpponentSpeedZones::target("Road40").speedFor(77.0f), 77.0f);
     constexpr float kTorque = 500.0f;
-    for (const float pace : {90.0f, gap.kmh + 5.0f}) {
+    const char* const patches[] = {"StartPad", "Road40",   "Gap30", "Loop",
+                                   "Road20",   "MegaRamp", "Loop",  "Finish"};
+    for (const float pace : {75.0f, 100.0f, 140.0f}) {
         Entity& track = scene().createObject("Track");
         float z = 0.0f;
-        for (const char* name : {"StartPad", "Road40", "Gap30", "Road20", "Gap30", "Finish"}) {
+        for (const char* name : patches) {
             Entity& patch = track.createChild(name);
             patch.transform().setLocalPosition({0.0f, 1.0f, z += 60.0f});
         }
         game::AiController ai;
         ai._paceKmh = pace;
         ai._paceTorque = kTorque;
-        game::OpponentSpeedZones::place(track, ai);
-        const bool slow = pace < gap.kmh;
+        OpponentSpeedZones::place(track, ai);
+        float lastZ = 0.0f;
+        float lastEnds = -1.0f;
         for (std::size_t i = 0; i < track.childCount(); ++i) {
             const Entity& patch = *track.child(i);
+            const OpponentSpeedZones::Target t = OpponentSpeedZones::target(patch.name());
+            const float kmh = t.speedFor(pace);
             const Entity* zone = patch.findChild("SetEnemySpeed");
-            ASSERT_EQ(zone != nullptr, slow && patch.name() == "Gap30") << patch.name() << " at " << pace;
+            ASSERT_EQ(zone != nullptr, kmh != pace) << patch.name() << " at " << pace;
             if (!zone) {
                 continue;
             }
             const auto* speed = zone->getComponent<game::SetEnemySpeed>();
             ASSERT_NE(speed, nullptr);
-            const float ratio = gap.kmh / pace;
-            EXPECT_NEAR(speed->newSpeed, kTorque * ratio * ratio, 0.5f);
-            EXPECT_NEAR(zone->transform().position().z, patch.transform().position().z - gap.lead, 0.01f);
+            EXPECT_NEAR(speed->newSpeed, kTorque * (kmh / pace) * (kmh / pace), 0.5f);
+            const float at = zone->transform().position().z;
+            EXPECT_NEAR(at, patch.transform().position().z - t.lead, 0.01f);
             EXPECT_TRUE(zone->getComponent<engine::BoxCollider>()->isTrigger());
+            // Reached no sooner than at the zone's speed, the next zone finds this one's time over.
+            EXPECT_LT(lastEnds, at) << patch.name() << " at " << pace;
+            lastZ = at;
+            lastEnds = lastZ + speed->resetTime * kmh / 3.6f;
         }
         engine::destroy(&track);
         step();
