@@ -93,6 +93,33 @@ TEST_F(OpponentDrivingTest, OnlyAnOpponentThatDoesNotTimeThePressIsThrownThrough
     }
 }
 
+// (in the air, pushed): an armed boost pushes a slowed car on the road, never one in the air, which it
+// would carry past the landing laid out for its pace.
+TEST_F(OpponentDrivingTest, AnArmedBoostPushesOnlyOnTheRoad) {
+    for (const bool flying : {false, true}) {
+        game::AiController& ai = opponent();
+        Entity& end = scene().createObject("End");
+        ai._tr_endRPob = &end;
+        simulate(0.5);
+        auto& body = *ai._rb;
+        ai.transform().setPosition({0.0f, flying ? 60.0f : ai.transform().position().y, 0.0f});
+        body.setVelocity({0.0f, 0.0f, 5.0f});
+        simulate(0.1);
+        // Off the throttle, only the boost can speed it up.
+        ai._canMove = false;
+        ai._nos = true;
+        const float before = body.velocity().z;
+        for (int i = 0; i < 30; ++i) {
+            end.transform().setPosition(ai.transform().position() + Vector3{0.0f, 0.0f, 600.0f});
+            step();
+        }
+        EXPECT_EQ(body.velocity().z - before > 5.0f, !flying) << "in the air: " << flying;
+        engine::destroy(&ai.entity());
+        engine::destroy(&end);
+        step();
+    }
+}
+
 // A torque zone's torque moves the top speed with the square root of the ratio; a lower one waits
 // for the ground, since lowered in the air it would brake the car in flight.
 TEST_F(OpponentDrivingTest, TheTopSpeedFollowsTheTorqueAndFallsOnlyOnTheGround) {
