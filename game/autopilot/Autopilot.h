@@ -4,8 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "game/autopilot/AutopilotAds.h"
-#include "game/autopilot/HazardTiming.h"
 #include "game/autopilot/LevelResult.h"
+#include "game/hazards/HazardTiming.h"
 
 #include <vector>
 

@@ -35,7 +35,10 @@ void CarHurdleGpCrush::OnTriggerEnter(engine::Collider& other) {
     }
     if (AiController* ai = CarContact::opponent(other)) {
         ai_car = ai;
-        if (engine::RigidBody* body = CarContact::body(other)) {
+        // The sensor lies far enough ahead for a driver to stop: thrown from there the opponent meets
+        // the press on its way down, so one that times the press itself is left to do so.
+        engine::RigidBody* body = ai->watchHazards ? nullptr : CarContact::body(other);
+        if (body) {
             body->addForce(kOpponentShove, engine::ForceMode::Impulse);
         }
     }

@@ -39,6 +39,7 @@
 #include "game/vehicle/AiController.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/HealthScript.h"
+#include "game/vehicle/OpponentSpeedZones.h"
 #include "game/vehicle/PlayerCar.h"
 #include "game/vehicle/SoundManager.h"
 
@@ -289,6 +290,9 @@ void GameManagerScript::M_LoadLevel() {
         ai->_tr_endRPob = own ? own->EndTransform : endProb;
         ai->_tr_startProb = own ? own->StartTransform : startProb;
         ai->_dist_Slider = enemyBar;
+        if (enemyTrack) {
+            OpponentSpeedZones::place(*enemyTrack, *ai);
+        }
     }
     AiVehical = enemyCar;
 }

@@ -50,6 +50,7 @@ void AiController::OnEnable() {
     _canMove = true;
     istart = true;
     _car_X_Positon = transform().position().x;
+    hazards_.begin();
     if (engine::ParticleSystem* gas = _gas_particle.get()) {
         gas->play();
     }
@@ -80,13 +81,44 @@ void AiController::FixedUpdate() {
     } else {
         SliderChange(full * covered);
         if (engine::VehicleController* car = rcar.get()) {
-            car->setThrottle(_canMove ? 1.0f : 0.0f);
-            if (!_canMove) {
-                car->setBrake(0.0f);
-            }
+            drive(*car);
         }
     }
     boost(distance, dt);
+}
+
+// Full throttle, except where a press or a barrier ahead is closed: then it brakes to stop short of it,
+// or, stopped, takes both feet off (a brake held at a standstill would select reverse).
+void AiController::drive(engine::VehicleController& car) {
+    followTorque(car);
+    if (!_canMove) {
+        car.setThrottle(0.0f);
+        car.setBrake(0.0f);
+        return;
+    }
+    // Stopped at the finish, the brake it was stopped with stays on.
+    if (!istart) {
+        car.setThrottle(1.0f);
+        return;
+    }
+    const engine::RigidBody* body = _rb.get();
+    feet_ = watchHazards && body ? hazards_.advise(entity(), *body, engine::Engine::current().time().time())
+                                 : HazardTiming::Pedal::Gas;
+    car.setThrottle(feet_ == HazardTiming::Pedal::Gas ? 1.0f : 0.0f);
+    car.setBrake(feet_ == HazardTiming::Pedal::Brake ? 1.0f : 0.0f);
+}
+
+// A top speed lowered in the air would brake the car in flight and drop it short of the landing, so it
+// only falls on the ground.
+void AiController::followTorque(engine::VehicleController& car) const {
+    if (_paceKmh <= 0.0f || _paceTorque <= 0.0f) {
+        return;
+    }
+    const float top = _paceKmh * std::sqrt(std::max(car.engineTorque, 0.0f) / _paceTorque);
+    const CarRotate* rotate = cr.get();
+    if (top > car.maxSpeed || !rotate || !rotate->airborne()) {
+        car.maxSpeed = top;
+    }
 }
 
 void AiController::keepLane(float dt) {
@@ -136,7 +168,11 @@ void AiController::boost(float distance, float dt) {
     // fast car is below its own, which would otherwise drive the opponent far beyond its pace.
     const engine::VehicleController* car = rcar.get();
     engine::RigidBody* body = _rb.get();
-    if (body && (!car || car->speedKmh() < car->maxSpeed)) {
+    // Nor does it push a car that is waiting for a press or a barrier, or one in the air, which it would
+    // carry past the landing laid out for its pace.
+    const CarRotate* rotate = cr.get();
+    const bool flying = rotate && rotate->airborne();
+    if (body && (!car || car->speedKmh() < car->maxSpeed) && feet_ == HazardTiming::Pedal::Gas && !flying) {
         body->addForce(transform().forward() * boostSpeedLimit);
     }
     if (Nos_time <= _n_time_counter) {

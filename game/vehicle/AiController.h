@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
+#include "game/hazards/HazardTiming.h"
 
 #include <cstdint>
 #include <vector>
@@ -28,8 +29,9 @@ enum class StuntCheck2 { hitWithUperCol = 0, hitWithDownCol = 1, notHit = 2 };
 
 /// The opponent's driver in Racing: full throttle from the start signal, lane and heading kept by
 /// snapping, air pitch steered to the ground two rays see (the two rotation sensors decide when a ray
-/// is lost), and a timed boost the player's
-/// boost press arms.
+/// is lost), and a timed boost the player's boost press arms. It waits for presses and barriers as a
+/// careful driver does, and its top speed follows its engine torque, so the track's torque zones speed
+/// it up or slow it down even at full pace.
 class AiController : public engine::Component {
 public:
     /// Distance from the end marker below which an armed boost no longer pushes.
@@ -82,6 +84,13 @@ public:
     float Nos_time = 1.0f;
     /// Boost time used.
     float _n_time_counter = 0.0f;
+    /// Top speed and engine torque of the level's pace; another torque moves the top speed with the
+    /// square root of the ratio, as drag grows with the square of speed. No pace (0) leaves the top
+    /// speed alone.
+    float _paceKmh = 0.0f;
+    float _paceTorque = 0.0f;
+    /// Wait for presses and barriers to clear; off, it drives straight into them.
+    bool watchHazards = true;
     /// Air pitch control on.
     bool CanAiRotate = true;
     /// Front and rear ground ray origins.
@@ -141,9 +150,14 @@ private:
     void sensorDecision();
     void steerPitch(float target);
     void keepLane(float dt);
+    void drive(engine::VehicleController& car);
+    void followTorque(engine::VehicleController& car) const;
     void boost(float distance, float dt);
     std::vector<engine::Material*> lookMaterials();
     void setRotate(float value);
+
+    HazardTiming hazards_;
+    HazardTiming::Pedal feet_ = HazardTiming::Pedal::Gas;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/Entity.h"
 #include "engine/math/Math.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/vehicle/AiController.h"
 
 #include <cmath>
 
@@ -23,6 +24,10 @@ void OpponentPace::apply(engine::Entity& car, int level, const engine::VehicleCo
         return;
     }
     drive->maxSpeed = pace(player->maxSpeed) * share(level);
+    if (auto* ai = car.getComponent<AiController>()) {
+        ai->_paceKmh = drive->maxSpeed;
+        ai->_paceTorque = drive->engineTorque;
+    }
 }
 
 } // namespace game

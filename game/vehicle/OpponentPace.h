@@ -15,7 +15,7 @@ class OpponentPace {
 public:
     /// Share of the player's top speed on level 1 and on level 30.
     static constexpr float kFirstShare = 0.6f;
-    static constexpr float kLastShare = 0.78f;
+    static constexpr float kLastShare = 0.88f;
     /// Top speed the tracks' jumps and loops are laid out around (the starter car's), km/h.
     static constexpr float kStuntTopKmh = 118.0f;
 

@@ -1,4 +1,4 @@
-#include "game/autopilot/HazardTiming.h"
+#include "game/hazards/HazardTiming.h"
 #include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
