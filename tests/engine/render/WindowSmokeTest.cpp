@@ -1,3 +1,5 @@
+#include "support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -80,8 +82,7 @@ struct Picture {
 // (EGL) when it can, else under Xvfb, else on the desktop's display; false (the caller skips) with none
 // of them.
 bool screenshotOf(const std::string& name, const std::string& args, const std::string& at, Picture& pic) {
-    const fs::path dir = fs::temp_directory_path() / ("stuntcar-window-smoke-" + name);
-    fs::remove_all(dir);
+    const fs::path dir = testing_support::freshDataDir(("window-smoke-" + name).c_str());
     fs::create_directories(dir);
     const fs::path shot = dir / "shot.png";
     const std::string game = std::string(STUNTCAR_BINARY) + " " + args + " --window 640x360 --screenshot " +
