@@ -243,6 +243,7 @@ void Autopilot::beginRun(GameManagerScript& level) {
     lastDirection_ = 0;
     frontSeen_ = 0.0f;
     backSeen_ = 0.0f;
+    flightLog_.cutShort();
 }
 
 void Autopilot::Update() {

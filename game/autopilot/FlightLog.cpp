@@ -63,6 +63,12 @@ std::vector<Flight> FlightLog::flights() const {
     return out;
 }
 
+void FlightLog::cutShort() {
+    flights_ = flights();
+    flying_ = false;
+    wasRotating_ = false;
+}
+
 void FlightLog::clear() {
     flights_.clear();
     flying_ = false;

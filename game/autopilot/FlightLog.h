@@ -36,6 +36,9 @@ public:
     /// Takes in one frame of `dt` seconds: the car, whether it is airborne, whether a rotate button is
     /// held, and the HUD's flip totals so far.
     void observe(const engine::Entity& car, bool airborne, bool rotating, float front, float back, float dt);
+    /// The car was taken off its flight (a wreck and a revive): the flight so far is written down as
+    /// not landed.
+    void cutShort();
     void clear();
     /// The flights so far; one still in the air when the run ended (a crash on the roof ends it before
     /// the wheels touch) is listed as it stands, not upright.
