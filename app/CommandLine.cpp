@@ -211,6 +211,20 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 o.autopilotIdle = true;
                 ++i;
             }
+        } else if (a == "--hold-rotate") {
+            if (!value(v)) {
+                return r;
+            }
+            const auto colon = v.find(':');
+            const std::string way = colon == std::string::npos ? "up" : v.substr(colon + 1);
+            const auto s = engine::parseFloat(v.substr(0, colon));
+            if (!s || !(*s > 0.0 && *s <= 5.0) || (way != "up" && way != "down")) {
+                r.error =
+                    "--hold-rotate takes seconds from 0 to 5, optionally with :up or :down, not '" + v + "'";
+                return r;
+            }
+            o.holdRotate = static_cast<float>(*s);
+            o.holdDirection = way == "up" ? 1 : -1;
         } else if (a == "--explore") {
             o.explore = true;
         } else if (a == "--levels") {
@@ -293,6 +307,9 @@ std::string usageText() {
            "  --autopilot [idle]    the built-in driver plays (launch, drive, flips, end screens);\n"
            "                        idle: it touches nothing and only reports how the run ends;\n"
            "                        without --play it starts as a new player would, from the launch\n"
+           "  --hold-rotate S[:up|down]  with --autopilot: on every jump hold a rotate button for S\n"
+           "                        seconds after take-off without watching the car (nose up unless\n"
+           "                        :down); the report lists every flight's air time and turn\n"
            "  --levels N            with --autopilot: play N levels one after another (without\n"
            "                        --play: won levels picked in the menu, back home after each)\n"
            "  --explore             with --headless: tap every button of the start-up and menu screens\n"

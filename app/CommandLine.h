@@ -40,6 +40,9 @@ struct Options {
     bool autopilot = false;
     /// `--autopilot idle`: the autopilot touches nothing and only reports how the run ended.
     bool autopilotIdle = false;
+    /// `--hold-rotate S[:down]`: on every jump the autopilot holds a rotate button S seconds, unwatched.
+    float holdRotate = 0.0f;
+    int holdDirection = 1;
     /// The internet counts as reachable (off: the game never waits on the network).
     bool online = false;
     int levels = 1;

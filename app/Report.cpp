@@ -25,6 +25,20 @@ nlohmann::json levelJson(const game::LevelResult& l) {
         j["track_length"] = l.trackLength;
     }
     j["rank"] = l.rank;
+    if (!l.flights.empty()) {
+        nlohmann::json flights = nlohmann::json::array();
+        for (const game::Flight& f : l.flights) {
+            flights.push_back({{"air_seconds", f.airSeconds},
+                               {"turned_degrees", f.turnedDegrees},
+                               {"held_seconds", f.heldSeconds},
+                               {"rate_at_release", f.rateAtRelease},
+                               {"rate_after_release", f.rateAfterRelease},
+                               {"front_flips", f.frontFlips},
+                               {"back_flips", f.backFlips},
+                               {"upright", f.upright}});
+        }
+        j["flights"] = flights;
+    }
     return j;
 }
 } // namespace

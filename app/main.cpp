@@ -298,6 +298,8 @@ public:
                 &eng.scenes().activeScene()->createObject("Autopilot").addComponent<game::Autopilot>();
             autopilot_->levelsToPlay = o_.levels;
             autopilot_->idle = o_.autopilotIdle;
+            autopilot_->holdSeconds = o_.holdRotate;
+            autopilot_->holdDirection = o_.holdDirection;
         }
         loopStart_ = std::chrono::steady_clock::now();
         return true;

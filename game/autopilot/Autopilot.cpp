@@ -24,7 +24,10 @@
 #include "game/level/UIController.h"
 #include "game/rewards/Tutorial.h"
 #include "game/scenes/LevelDescriptions.h"
-#include "game/scenes/cars/CarFitting.h"
+#include "game/scenes/cars/CarAssembly.h"
+#include "game/scenes/cars/CarDesigns.h"
+#include "game/scenes/patches/LoopGate.h"
+#include "game/scenes/patches/PatchCatalogue.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/Catapult.h"
 #include "game/vehicle/FuelSystem.h"
@@ -32,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace game {
 
@@ -67,17 +71,23 @@ constexpr float kMaxLandingPitch = 20.0f;
 constexpr float kFlipAfter = 0.1f;
 constexpr float kFlipClimb = 2.0f;
 constexpr float kBackFlipAfter = 0.12f;
-// Air a flip needs, seconds, how fast the rotate buttons turn the car (degrees/s²) and how far short of
-// a whole turn the level keeping takes over.
-constexpr float kFlipAirTime = 0.85f;
-constexpr float kTurnAcceleration = CarFitting::kAirControl * engine::math::kRad2Deg;
+// How far short of a whole turn the level keeping takes over, degrees, and the air it still needs after
+// that to settle the car, seconds.
 constexpr float kFlipEndDegrees = 35.0f;
+constexpr float kSettleSeconds = 0.05f;
+// How long after touching down a counted flip is still the one just turned, seconds.
+constexpr float kLateCount = 0.3f;
 // How long the end screen may take to appear before the run is recorded anyway.
 constexpr float kEndScreenWait = 8.0f;
-// How far below its height now the air time estimate expects the car to land, at most, metres.
+// The air time estimate follows the flight this far ahead in steps of this length, seconds, looking for
+// ground from a little above the car's path to this far below it, metres.
+constexpr float kLookAhead = 4.0f;
+constexpr float kLookStep = 0.05f;
+constexpr float kProbeLift = 3.0f;
 constexpr float kLandingDrop = 3.0f;
-// How far above the car the ground probes start, so ground ahead that is higher than the car is found.
-constexpr float kProbeLift = 6.0f;
+// How far below the car's origin the road under its wheels lies at most, metres: a little more than the
+// tallest ride height.
+constexpr float kRoadReach = 1.6f;
 
 // Keeps a finger on a pedal while `on`, and lifts it otherwise.
 void pedal(bool on, bool& held, Vector2& at, std::int64_t finger, const engine::Entity* button) {
@@ -91,33 +101,98 @@ void pedal(bool on, bool& held, Vector2& at, std::int64_t finger, const engine::
     }
 }
 
-// Seconds until the car comes down: the climb is braked by gravity and the air control's damping, the
-// fall by gravity alone. Landings lie ahead and often higher than the ground below, so the fall is taken
-// to end a little below the car's height now.
+// Seconds until the car comes down: its flight is followed forward (the climb braked by gravity and the
+// air control's damping, the fall by gravity alone) until the wheels meet the ground found under it, so a
+// landing slope, the road beyond a gap or the far side of a ramp's run-out all count where they lie.
 float airTimeLeft(const engine::Entity& car, const engine::RigidBody& body, const CarRotate& rotate) {
     constexpr float kGravity = 9.81f;
     constexpr float kStep = 0.02f;
-    const Vector3 at = car.transform().position();
-    const Vector3 v = body.velocity();
-    // The ground under the car now and where it will be over the next second: the highest of them is
-    // where it comes down soonest.
-    float drop = kLandingDrop;
-    for (const float ahead : {0.0f, 0.3f, 0.6f, 0.9f}) {
-        const Vector3 from{at.x + v.x * ahead, at.y + kProbeLift, at.z + v.z * ahead};
+    const float climbBrake = rotate.CanRotateCar ? rotate.climbDamping * kStep / body.mass() : 0.0f;
+    // The wheels touch down while the car's origin is still its ride height above the ground.
+    const int index = std::clamp(GameManagerScript::CurrentCar_active, 0, CarDesigns::kCount - 1);
+    const float ride = CarAssembly::rideHeight(CarDesigns::get(index));
+    Vector3 at = car.transform().position();
+    Vector3 v = body.velocity();
+    for (float t = 0.0f; t < kLookAhead; t += kLookStep) {
+        v.y -= (kGravity + (v.y > 0.0f ? climbBrake : 0.0f)) * kLookStep;
+        at += v * kLookStep;
         for (const engine::RaycastHit& hit : engine::Physics::raycastAll(
-                 from, Vector3::down(), kProbeLift + kLandingDrop, engine::Physics::kDefaultRaycastLayers,
-                 engine::TriggerHits::Ignore)) {
+                 {at.x, at.y + kProbeLift, at.z}, Vector3::down(), kProbeLift + kLandingDrop,
+                 engine::Physics::kDefaultRaycastLayers, engine::TriggerHits::Ignore)) {
             if (hit.collider && hit.collider->attachedRigidBody() != &body) {
-                drop = std::min(drop, hit.distance - kProbeLift);
+                if (at.y - ride <= hit.point.y) {
+                    return t;
+                }
                 break;
             }
         }
     }
-    const float vy = std::max(v.y, 0.0f);
-    const float braking =
-        kGravity + (rotate.CanRotateCar ? CarRotate::kClimbDamping * kStep / body.mass() : 0.0f);
-    const float rise = vy * vy / (2.0f * braking);
-    return vy / braking + std::sqrt(2.0f * std::max(rise + drop, 0.0f) / kGravity);
+    return kLookAhead;
+}
+
+// Degrees/s² a held rotate button adds.
+float turnAcceleration(const CarRotate& rotate) {
+    return rotate.car_Rot_Speed_WithVelocity * engine::math::kRad2Deg;
+}
+
+// Degrees the spin still turns once the button is let go: it dies away at the release damping, or is
+// braked by the other button at full push when there is none.
+float coastDegrees(const CarRotate& rotate, float rate) {
+    if (rotate.releaseDamping > 0.0f) {
+        return rate / rotate.releaseDamping;
+    }
+    return rate * rate / (2.0f * turnAcceleration(rotate));
+}
+
+// Air a turn of `degrees` needs from the first press, seconds: full push up to the spin cap, the coast
+// once let go, and the level keeping's settling.
+float flipSeconds(const CarRotate& rotate, float degrees) {
+    const float a = turnAcceleration(rotate);
+    const float cap = rotate.spinCap > 0.0f ? rotate.spinCap * engine::math::kRad2Deg : 400.0f;
+    const float need = degrees - kFlipEndDegrees;
+    const float reach = cap / a;
+    const float atCap = cap * reach * 0.5f;
+    float pushed = 0.0f;
+    if (atCap + coastDegrees(rotate, cap) >= need) {
+        // Let go before the cap: a t²/2 + coast(a t) = need.
+        const float k = rotate.releaseDamping > 0.0f ? a / rotate.releaseDamping : 0.0f;
+        pushed = (-k + std::sqrt(k * k + 2.0f * a * need)) / a;
+    } else {
+        pushed = reach + (need - atCap - coastDegrees(rotate, cap)) / cap;
+    }
+    const float settle = rotate.releaseDamping > 0.0f ? 1.0f / rotate.releaseDamping : reach;
+    return pushed + settle + kSettleSeconds;
+}
+
+// Whether the road under the car belongs to a ramp, a gap's take-off or a loop (a learner presses on
+// the jumps, not on bumps); empty when there is no road within reach, as past a ramp's lip.
+std::optional<bool> onStuntProp(const engine::Entity& car) {
+    const auto* body = car.getComponent<engine::RigidBody>();
+    static const std::vector<std::string> kProps = PatchCatalogue::props();
+    for (const engine::RaycastHit& hit :
+         engine::Physics::raycastAll(car.transform().position(), Vector3::down(), kRoadReach,
+                                     engine::Physics::kDefaultRaycastLayers, engine::TriggerHits::Ignore)) {
+        if (!hit.collider || hit.collider->attachedRigidBody() == body) {
+            continue;
+        }
+        for (const engine::Entity* e = &hit.collider->entity(); e; e = e->parent()) {
+            if (std::find(kProps.begin(), kProps.end(), e->name()) != kProps.end()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    return std::nullopt;
+}
+
+// Loops still ahead of the car on its track.
+int loopsAhead(const engine::Entity& car) {
+    const float z = car.transform().position().z;
+    int n = 0;
+    for (const LoopGate* loop : engine::findObjectsOfType<LoopGate>()) {
+        n += loop->transform().position().z > z ? 1 : 0;
+    }
+    return n;
 }
 
 // Nose-up pitch in degrees.
@@ -168,6 +243,7 @@ void Autopilot::beginRun(GameManagerScript& level) {
     lastDirection_ = 0;
     frontSeen_ = 0.0f;
     backSeen_ = 0.0f;
+    flightLog_.cutShort();
 }
 
 void Autopilot::Update() {
@@ -327,33 +403,63 @@ void Autopilot::answerTutorial(const UIController& hud) {
 void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
     auto* rotate = car.getComponent<CarRotate>();
     auto* body = car.getComponent<engine::RigidBody>();
+    if (rotate) {
+        flightLog_.observe(car, rotate->airborne(), steering_ != 0, hud._frontFlip, hud._backFlip, dt);
+    }
     if (!rotate || !body || !rotate->airborne()) {
-        learnLabels(hud);
+        if (holdSeconds > 0.0f) {
+            offAJump_ = onStuntProp(car).value_or(offAJump_);
+        }
+        // A flip may be counted as the wheels touch; one counted later, on the road, was a loop's.
+        groundTime_ += dt;
+        learnLabels(hud, turnedFlip_ && groundTime_ < kLateCount);
         duty_ = 0.0f;
         airTime_ = 0.0f;
         flipping_ = false;
+        pressDecided_ = false;
         steer(hud, 0);
         return;
     }
     airTime_ += dt;
-    learnLabels(hud);
+    if (airTime_ <= dt) {
+        // A new flight: only the flips the autopilot turns in it teach it the labels.
+        turnedFlip_ = false;
+    }
+    groundTime_ = 0.0f;
+    learnLabels(hud, turnedFlip_);
     const Vector3 v = body->velocity();
-    if (!flipping_ && LevelSetting::ModeNo == 3 && airTime_ > kFlipAfter && v.y > kFlipClimb &&
-        airTimeLeft(car, *body, *rotate) > kFlipAirTime) {
+    if (holdSeconds > 0.0f) {
+        // A learner presses on the jumps, not on every bump: the car took off from a stunt prop.
+        if (airTime_ > holdDelay && !pressDecided_) {
+            flipping_ = offAJump_;
+            pressDecided_ = true;
+        }
+        const bool held = flipping_ && airTime_ <= holdDelay + holdSeconds;
+        steer(hud, held ? (holdDirection < 0 ? -1 : 1) : 0);
+        return;
+    }
+    if (!flipping_ && LevelSetting::ModeNo == 3 && airTime_ > kFlipAfter && v.y > kFlipClimb) {
         const auto& records = GameEconomy::shared().level_details_For_Challenge;
         const int i = GameManagerScript::_currLevelSelected - 1;
         if (i >= 0 && i < static_cast<int>(records.size())) {
             const auto& r = records[static_cast<std::size_t>(i)];
             // Back flips first: from the quarter zones' clean start a nose-up turn counts as one, and
-            // turns in one direction keep counting alike.
-            const bool back = hud._backFlip < static_cast<float>(r.required_back_flips);
+            // turns in one direction keep counting alike. Every loop still ahead turns one by itself.
+            const bool back = hud._backFlip + static_cast<float>(loopsAhead(car)) <
+                              static_cast<float>(r.required_back_flips);
             const bool front = !back && hud._frontFlip < static_cast<float>(r.required_front_flips);
             // A nose-up turn waits until the tail is clear of the ramp.
             const bool clear = front || airTime_ > kBackFlipAfter;
-            if (clear && (front || back)) {
+            const int direction = flipDirection(front);
+            // The whole turn ends level: a nose-up take-off is that much of a nose-up turn already
+            // done, and that much more for a nose-down one.
+            const float done = static_cast<float>(direction) * pitchOf(car);
+            if (clear && (front || back) &&
+                airTimeLeft(car, *body, *rotate) > flipSeconds(*rotate, 360.0f - done)) {
                 flipping_ = true;
-                lastDirection_ = flipDirection(front);
-                turned_ = 0.0f;
+                turnedFlip_ = true;
+                lastDirection_ = direction;
+                turned_ = done;
             }
         }
     }
@@ -361,27 +467,17 @@ void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
     // A positive rate about the right axis drops the nose.
     const float rate =
         Vector3::dot(body->angularVelocity(), car.transform().right()) * engine::math::kRad2Deg;
-    if (flipping_) {
-        // Turn at full push until the rest of the turn only just leaves room to brake, then brake.
-        const float d = static_cast<float>(lastDirection_);
-        const float along = -rate * d;
-        turned_ += along * dt;
-        const float left = 360.0f - turned_;
-        if (left < kFlipEndDegrees) {
-            flipping_ = false;
-        } else {
-            const float brakeFrom = std::sqrt(2.0f * kTurnAcceleration * left);
-            steer(hud, along < brakeFrom ? lastDirection_ : -lastDirection_);
-            return;
-        }
+    if (flipping_ && turnFlip(hud, *rotate, rate, dt)) {
+        return;
     }
+    flipping_ = false;
     // Keep the nose along the flight path: a damped spring on the pitch, its push spread over the
     // frames by holding the button for the share of them the push asks for.
     const float along = std::sqrt(v.x * v.x + v.z * v.z);
     const float target =
         std::clamp(std::atan2(v.y, along) * engine::math::kRad2Deg, -kMaxLandingPitch, kMaxLandingPitch);
     const float push = kPitchSpring * (target - pitch) + kPitchDamping * rate;
-    duty_ += std::clamp(push / kTurnAcceleration, -1.0f, 1.0f);
+    duty_ += std::clamp(push / turnAcceleration(*rotate), -1.0f, 1.0f);
     int press = 0;
     if (duty_ >= 0.5f) {
         press = 1;
@@ -393,11 +489,27 @@ void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
     steer(hud, press);
 }
 
-void Autopilot::learnLabels(const UIController& hud) {
+bool Autopilot::turnFlip(const UIController& hud, const CarRotate& rotate, float rate, float dt) {
+    const float along = -rate * static_cast<float>(lastDirection_);
+    turned_ += along * dt;
+    const float left = 360.0f - turned_;
+    if (left < kFlipEndDegrees) {
+        return false;
+    }
+    const bool coasting = along > 0.0f && coastDegrees(rotate, along) >= left - kFlipEndDegrees * 0.5f;
+    if (rotate.releaseDamping > 0.0f) {
+        steer(hud, coasting ? 0 : lastDirection_);
+    } else {
+        steer(hud, coasting ? -lastDirection_ : lastDirection_);
+    }
+    return true;
+}
+
+void Autopilot::learnLabels(const UIController& hud, bool fromOwnFlip) {
     const int got = hud._frontFlip > frontSeen_ ? 1 : (hud._backFlip > backSeen_ ? -1 : 0);
     frontSeen_ = hud._frontFlip;
     backSeen_ = hud._backFlip;
-    if (got != 0 && lastDirection_ != 0) {
+    if (got != 0 && lastDirection_ != 0 && fromOwnFlip) {
         (lastDirection_ > 0 ? labelNoseUp_ : labelNoseDown_) = got;
     }
 }
@@ -456,6 +568,7 @@ LevelResult Autopilot::snapshot(const GameManagerScript& level, const UIControll
     r.opponentWrecks = ended ? wrecksAtEnd_ : opponentWrecks(level);
     r.opponentFinished = ended ? opponentHomeAtEnd_ : level._ai_complete_lvl;
     r.trackLength = level.m_StartEndDist;
+    r.flights = flightLog_.flights();
     return r;
 }
 
@@ -490,6 +603,8 @@ void Autopilot::finish(GameManagerScript& level, UIController& hud) {
     engine::Log::info("Autopilot: level " + std::to_string(r.level) + " " + r.outcome +
                       (r.reason.empty() ? "" : " (" + r.reason + ")"));
     done_.push_back(r);
+    // Kept across a revive, so the record of a level lists the flights before it too.
+    flightLog_.clear();
     level_ = nullptr;
     phase_ = Phase::Waiting;
     if (reachedLastLevel() && static_cast<int>(done_.size()) < levelsToPlay) {

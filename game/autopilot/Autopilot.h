@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "game/autopilot/AutopilotAds.h"
+#include "game/autopilot/FlightLog.h"
 #include "game/autopilot/LevelResult.h"
 #include "game/hazards/HazardTiming.h"
 
@@ -17,6 +18,7 @@ class Entity;
 namespace game {
 
 class Catapult;
+class CarRotate;
 class GameManagerScript;
 class UIController;
 
@@ -37,6 +39,12 @@ public:
     bool watchHazards = true;
     /// After a win, go back to the menu instead of on to the next level.
     bool homeAfterWin = false;
+    /// A learner's press, with no eye on the car: on every jump, `holdDelay` seconds after take-off, a
+    /// rotate button is held for `holdSeconds` (0: off, the autopilot flies as usual) and let go. A
+    /// positive `holdDirection` lifts the nose, a negative one drops it.
+    float holdSeconds = 0.0f;
+    float holdDelay = 0.15f;
+    int holdDirection = 1;
 
     void Awake() override;
     void Update() override;
@@ -55,10 +63,14 @@ private:
     void pull(const Catapult& sling, const engine::Entity& car);
     void drive(const UIController& hud, engine::Entity& car);
     void fly(const UIController& hud, engine::Entity& car, float dt);
+    /// Turns the flip under way: full push until the spin, let go, would die away just short of the
+    /// whole turn. False once the turn is done.
+    bool turnFlip(const UIController& hud, const CarRotate& rotate, float rate, float dt);
     void steer(const UIController& hud, int direction);
     /// Presses the button the level tutorial is explaining, once per explanation.
     void answerTutorial(const UIController& hud);
-    void learnLabels(const UIController& hud);
+    /// Keeps up with the HUD's flip totals; a flip counted now is learnt from when `fromOwnFlip`.
+    void learnLabels(const UIController& hud, bool fromOwnFlip);
     int flipDirection(bool front) const;
     void release();
     void finish(GameManagerScript& level, UIController& hud);
@@ -88,7 +100,15 @@ private:
     engine::Vector2 boostAt_{};
     engine::Ref<engine::Entity> boostButton_;
     HazardTiming hazards_;
+    FlightLog flightLog_;
     bool flipping_ = false;
+    // The scripted press of this flight has been decided on.
+    bool pressDecided_ = false;
+    // A flip was begun in this flight, and the seconds the car has been on the ground since.
+    bool turnedFlip_ = false;
+    float groundTime_ = 0.0f;
+    // The car last touched the ground on a stunt prop.
+    bool offAJump_ = false;
     float turned_ = 0.0f;
     // Which label (+1 front, -1 back) the last flip turned nose down and nose up got: the quarter zones
     // name a flip by where it started, so the same turn can count as either.

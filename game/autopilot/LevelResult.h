@@ -1,7 +1,10 @@
 #pragma once
 
+#include "game/autopilot/FlightLog.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -31,6 +34,8 @@ struct LevelResult {
     bool opponentFinished = false;
     /// The player's leaderboard rank once the end screen has settled.
     std::int32_t rank = 0;
+    /// Every jump of the run.
+    std::vector<Flight> flights;
 };
 
 } // namespace game

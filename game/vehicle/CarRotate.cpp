@@ -8,6 +8,9 @@
 #include "engine/vehicle/WheelCollider.h"
 #include "game/vehicle/PlayerCar.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -56,6 +59,7 @@ void CarRotate::FixedUpdate() {
             const float pitch = transform().localEulerAngles().x;
             const float sign = pitch < kPitchTurnover ? -1.0f : 1.0f;
             body->addTorque(right * (sign * SpeedRotation * dt));
+            damp(*body, right, dt);
             if (player) {
                 _inAirtimer += dt;
                 if (_inAirtimer > kTyreTapAirTime) {
@@ -64,12 +68,33 @@ void CarRotate::FixedUpdate() {
             }
         }
     } else if (inAir) {
-        body->addTorque(right * (rotateangle * car_Rot_Speed_WithVelocity * dt),
-                        engine::ForceMode::VelocityChange);
+        push(*body, right, dt);
     }
     if (inAir && body->velocity().y > 0.0f) {
-        body->addForce(engine::Vector3::up() * (-kClimbDamping * dt));
+        body->addForce(engine::Vector3::up() * (-climbDamping * dt));
     }
+}
+
+void CarRotate::push(engine::RigidBody& body, const engine::Vector3& right, float dt) const {
+    float change = rotateangle * car_Rot_Speed_WithVelocity * dt;
+    if (spinCap > 0.0f) {
+        // Pushing with the spin stops at the cap; pushing against it always brakes.
+        const float spin = engine::Vector3::dot(body.angularVelocity(), right);
+        if (change * spin > 0.0f) {
+            const float room = std::max(spinCap - std::fabs(spin), 0.0f);
+            change = std::copysign(std::min(std::fabs(change), room), change);
+        }
+    }
+    body.addTorque(right * change, engine::ForceMode::VelocityChange);
+}
+
+void CarRotate::damp(engine::RigidBody& body, const engine::Vector3& right, float dt) const {
+    if (releaseDamping <= 0.0f) {
+        return;
+    }
+    const float spin = engine::Vector3::dot(body.angularVelocity(), right);
+    body.addTorque(right * (-spin * (1.0f - std::exp(-releaseDamping * dt))),
+                   engine::ForceMode::VelocityChange);
 }
 
 void CarRotate::Rotate(float value) {

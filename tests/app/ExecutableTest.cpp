@@ -145,9 +145,28 @@ TEST(Executable, AuthorLevelPrintsTheButtedLayoutOfADescription) {
     EXPECT_NE(r.out.find("4 Finish"), std::string::npos) << r.out;
 }
 
+// A learner's press on every jump: the report lists each flight, and a second's press off the first
+// kicker turns one flip the car lands upright.
+TEST(Executable, AHeldRotateReportsEveryFlight) {
+    const RunResult r = runGame("--headless --autopilot --play arcade:1 --hold-rotate 1.0:down --report json "
+                                "--data-dir " +
+                                freshDataDir("hold"));
+    ASSERT_EQ(r.exitCode, 0);
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_TRUE(j.contains("flights"));
+    ASSERT_FALSE(j["flights"].empty());
+    const auto& first = j["flights"][0];
+    EXPECT_EQ(first["front_flips"].get<int>() + first["back_flips"].get<int>(), 1);
+    EXPECT_TRUE(first["upright"].get<bool>());
+    EXPECT_LT(first["turned_degrees"].get<double>(), -300.0) << "nose down";
+    EXPECT_GT(first["air_seconds"].get<double>(), 1.0);
+}
+
 TEST(Executable, BadOptionsExitWithCodeTwo) {
-    for (const char* bad : {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml",
-                            "--rig loop", "--rig track:x", "--ads fill=2", "--ads colour=1"}) {
+    for (const char* bad :
+         {"--bogus", "--frames", "--frames ten", "--seconds -1", "--report xml", "--rig loop",
+          "--rig track:x", "--ads fill=2", "--ads colour=1", "--hold-rotate", "--hold-rotate 0",
+          "--hold-rotate 6", "--hold-rotate nan", "--hold-rotate 1:sideways"}) {
         EXPECT_EQ(runGame(std::string("--headless ") + bad).exitCode, 2) << bad;
     }
     EXPECT_EQ(runGame("author").exitCode, 2);

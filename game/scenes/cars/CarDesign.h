@@ -35,6 +35,16 @@ struct CarDesign {
     engine::VehicleController::Drive drive = engine::VehicleController::Drive::All;
     /// Suspension travel, metres: long on the off-roaders, short on the road cars.
     float suspensionDistance = 0.35f;
+
+    /// Air control: the rotate buttons' gain (rad/s per second held), the pitch rate they stop pushing
+    /// at (rad/s) and how fast the spin dies once they are let go (1/s). Together a press of about a
+    /// second turns one flip, a tap nudges the pitch, and the car stops turning soon after release.
+    float rotateGain = 14.0f;
+    float spinCap = 7.5f;
+    float releaseDamping = 10.0f;
+    /// Downward push on every climb in the air, newtons per second of step time: it keeps jumps low,
+    /// and with them the air a flip has.
+    float climbDamping = 900000.0f;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/level/GameLayers.h"
 #include "game/level/LevelRuntimeGenerator.h"
+#include "game/scenes/cars/CarDesign.h"
 #include "game/vehicle/AiController.h"
 #include "game/vehicle/CarRotate.h"
 #include "game/vehicle/CheckRotation.h"
@@ -92,14 +93,17 @@ void rotationSensors(engine::Entity& car, AiController& ai) {
 
 } // namespace
 
-void CarFitting::player(engine::Entity& car) {
+void CarFitting::player(engine::Entity& car, const CarDesign& design) {
     auto& pc = car.addComponent<PlayerCar>();
     pc.part_accelerator = effect(car, "ExhaustLeft");
     pc.part_accelerator2 = effect(car, "ExhaustRight");
     pc.part_Nos = effect(car, "BoostLeft");
     pc.part_Nos2 = effect(car, "BoostRight");
     auto& air = car.addComponent<CarRotate>();
-    air.car_Rot_Speed_WithVelocity = kAirControl;
+    air.car_Rot_Speed_WithVelocity = design.rotateGain;
+    air.spinCap = design.spinCap;
+    air.releaseDamping = design.releaseDamping;
+    air.climbDamping = design.climbDamping;
     car.addComponent<PlayerScript>();
     auto& hs = health(car, playerType::Player);
     // Off until launch, like the roof sensor and the sounds: the slingshot's release, the drop-in and

@@ -14,7 +14,7 @@ std::string CarTemplates::prefabName(int index) {
 
 std::unique_ptr<engine::Entity> CarTemplates::build(int index) {
     auto car = CarAssembly::build(CarDesigns::get(index), "Player");
-    CarFitting::player(*car);
+    CarFitting::player(*car, CarDesigns::get(index));
     return car;
 }
 

@@ -12,17 +12,17 @@ namespace game {
 const std::vector<PatchInfo>& PatchCatalogue::all() {
     // Order is part of the content: levels.json refers to these indexes.
     static const std::vector<PatchInfo> kAll{
-        RoadPatches::straight(10.0f),                     // 0
-        RoadPatches::straight(20.0f),                     // 1
-        RoadPatches::straight(40.0f),                     // 2
-        RoadPatches::straight(80.0f),                     // 3
-        JumpPatches::ramp("Ramp10", 10.0f, 16.0f),        // 4
-        JumpPatches::ramp("Ramp15", 15.0f, 14.0f),        // 5
-        JumpPatches::ramp("Ramp20", 20.0f, 12.0f),        // 6
-        JumpPatches::ramp("Ramp25", 25.0f, 10.0f),        // 7
-        JumpPatches::ramp("Ramp35", 35.0f, 7.0f),         // 8
-        JumpPatches::ramp("MegaRamp", 28.0f, 18.0f),      // 9
-        JumpPatches::landing("Landing", 3.0f, 30.0f),     // 10
+        RoadPatches::straight(10.0f),                 // 0
+        RoadPatches::straight(20.0f),                 // 1
+        RoadPatches::straight(40.0f),                 // 2
+        RoadPatches::straight(80.0f),                 // 3
+        JumpPatches::ramp("Ramp10", 16.0f, 16.0f),    // 4: the early kicker, steep enough for a first flip
+        JumpPatches::ramp("Ramp15", 15.0f, 14.0f),    // 5
+        JumpPatches::ramp("Ramp20", 20.0f, 12.0f),    // 6
+        JumpPatches::ramp("Ramp25", 25.0f, 10.0f),    // 7
+        JumpPatches::ramp("Ramp35", 35.0f, 7.0f),     // 8
+        JumpPatches::ramp("MegaRamp", 28.0f, 18.0f),  // 9
+        JumpPatches::landing("Landing", 3.0f, 30.0f), // 10
         JumpPatches::landing("MegaLanding", 7.0f, 60.0f), // 11
         JumpPatches::gap("Gap10", 15.0f, 10.0f),          // 12
         JumpPatches::gap("Gap20", 20.0f, 20.0f),          // 13

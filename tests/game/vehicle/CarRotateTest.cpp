@@ -2,7 +2,6 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
-#include "game/scenes/cars/CarFitting.h"
 #include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
@@ -128,12 +127,14 @@ TEST_F(CarRotateTest, RotateInputTurnsTheCarOnlyInTheAir) {
     TearDown();
     SetUp();
     Entity& air = floating(0.0f);
-    air.getComponent<CarRotate>()->Rotate(1.0f);
+    auto* airRotate = air.getComponent<CarRotate>();
+    airRotate->Rotate(1.0f);
     simulate(0.2);
     // The car's gain in rad/s^2 of velocity change, mass ignored.
+    const float gain = airRotate->car_Rot_Speed_WithVelocity;
     const float rate = engine::Vector3::dot(air.getComponent<engine::RigidBody>()->angularVelocity(),
                                             air.transform().right());
-    EXPECT_NEAR(rate, 0.2f * game::CarFitting::kAirControl, 0.1f * game::CarFitting::kAirControl);
+    EXPECT_NEAR(rate, 0.2f * gain, 0.1f * gain);
 }
 
 } // namespace

@@ -123,6 +123,8 @@ TEST_F(PlayerFlipCountTest, OneRealSpinInTheAirCountsOneFlip) {
         auto* rb = go.getComponent<engine::RigidBody>();
         rb->setUseGravity(false);
         rb->setAngularDrag(0.0f);
+        // The spin is the physics' alone: the air control's release damping would stop it.
+        go.getComponent<game::CarRotate>()->releaseDamping = 0.0f;
         step(3);
         auto* flips = go.findChild("FlipSensor")->getComponent<Player_FlipCount>();
         ASSERT_NE(flips, nullptr);
@@ -159,6 +161,7 @@ TEST_F(PlayerFlipCountTest, ADrivenFlipOffARampCountsOnce) {
         auto* rotate = go.getComponent<game::CarRotate>();
         // A gentle push and spin, so the turn that counts has not become a second one by the landing.
         rotate->car_Rot_Speed_WithVelocity = 4.0f;
+        rotate->releaseDamping = 0.0f;
         go.getComponent<engine::RigidBody>()->setMaxAngularVelocity(7.0f);
         auto* flips = go.findChild("FlipSensor")->getComponent<Player_FlipCount>();
         double air = 0.0;
