@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/level/checkpoint.h"
+#include "game/scenes/StuntRunUp.h"
 #include "game/scenes/patches/PatchKit.h"
 
 namespace game {
@@ -36,17 +37,38 @@ std::vector<int> CheckpointMaker::place(engine::Entity& track, int gap) {
         return placed;
     }
     static const engine::Prefab kCheckpoint = checkpointTemplate();
-    for (std::size_t i = static_cast<std::size_t>(gap); i < track.childCount();
-         i += static_cast<std::size_t>(gap) + 1) {
-        engine::Entity* patch = track.child(i);
-        engine::Entity* slot = patch->findChild(kSlot);
-        if (!slot) {
+    const int count = static_cast<int>(track.childCount());
+    const int stride = gap + 1;
+    auto fits = [&](int k) {
+        const engine::Entity* slot = track.child(static_cast<std::size_t>(k))->findChild(kSlot);
+        return slot && StuntRunUp::ahead(track, static_cast<std::size_t>(k), *slot) >= StuntRunUp::needed();
+    };
+    for (int i = gap; i < count; i += stride) {
+        if (!track.child(static_cast<std::size_t>(i))->findChild(kSlot)) {
             continue;
         }
+        // A slot too close to the stunt ahead gives way to the nearest one on plain road or a landing's
+        // run-out (earlier first), between the last checkpoint and the next pick, that leaves a revived
+        // car its run-up; none, no checkpoint. A hazard's own slot is never a stand-in: the car revived
+        // there would meet the hazard from rest.
+        const int floor = placed.empty() ? -1 : placed.back();
+        int chosen = -1;
+        for (int step = 0; step < stride * 2 && chosen < 0; ++step) {
+            const int k = i + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
+            const bool inReach = k > floor && k < count && k < i + stride;
+            if (inReach && (k == i || StuntRunUp::onRoad(track.child(static_cast<std::size_t>(k))->name())) &&
+                fits(k)) {
+                chosen = k;
+            }
+        }
+        if (chosen < 0) {
+            continue;
+        }
+        engine::Entity* patch = track.child(static_cast<std::size_t>(chosen));
         auto cp = kCheckpoint();
-        cp->transform().setLocalPosition(slot->transform().localPosition());
+        cp->transform().setLocalPosition(patch->findChild(kSlot)->transform().localPosition());
         patch->addChild(std::move(cp));
-        placed.push_back(static_cast<int>(i));
+        placed.push_back(chosen);
     }
     return placed;
 }

@@ -34,13 +34,6 @@ protected:
         }
         return done();
     }
-
-    // Lines the log captured after line `from`.
-    bool loggedSince(std::size_t from, const std::string& text) {
-        const auto lines = engine::Log::captured();
-        return std::any_of(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
 };
 
 // Past a checkpoint, the player pauses and goes to the menu with the pause panel's button; the level

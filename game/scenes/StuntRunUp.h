@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Entity.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace game {
+
+/// How much straight road a car needs before a stunt. A gap, a loop or a ramp onto a landing is laid
+/// out for a car arriving at the take-off speed; a car revived at a checkpoint leaves at the launch
+/// speed and must reach that speed on the flat before the stunt begins.
+class StuntRunUp {
+public:
+    /// The speed the jumps are laid out for (their coin arcs follow it), m/s.
+    static constexpr float kStuntSpeed = 24.0f;
+    /// The stunt speeds the run-up rig measures, m/s.
+    static constexpr std::array<float, 3> kSpeeds{18.0f, 21.0f, kStuntSpeed};
+    /// Metres each car (by index) needs from the revive launch to the stunt speed with the gas held,
+    /// as the run-up rig measures them, rounded up.
+    static constexpr std::array<float, 10> kFromLaunch{18.0f, 15.0f, 16.0f, 14.0f, 15.0f,
+                                                       13.0f, 13.0f, 13.0f, 13.0f, 12.0f};
+    /// The revived car comes down within a couple of metres of the checkpoint and settles before GO.
+    static constexpr float kSlack = 3.0f;
+
+    /// Flat road a checkpoint needs ahead of it: the slowest car's run-up and the slack.
+    static float needed();
+    /// Metres of flat road from `slot` (a marker inside patch `patch` of `track`) to the start of the
+    /// next stunt that needs speed; a large figure when something else comes first. Patches the
+    /// catalogue does not know are taken as needing no speed.
+    static float ahead(const engine::Entity& track, std::size_t patch, const engine::Entity& slot);
+    /// The patch is plain level road or a landing, whose run-out is level.
+    static bool onRoad(std::string_view name);
+    /// The patch needs a car arriving at the stunt speed.
+    static bool needsSpeed(const engine::Entity& track, std::size_t patch);
+
+    static constexpr float kNoStunt = 1.0e6f;
+};
+
+} // namespace game
