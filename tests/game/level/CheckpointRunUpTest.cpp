@@ -65,6 +65,8 @@ TEST_F(CheckpointRunUpTest, ARevivedCarReachesTheNextCheckpoint) {
                 GameManagerScript::checkpointactive = true;
                 GameManagerScript::_lastLevelCheckPointActive = true;
                 GameManagerScript::M_time_lastCheckPoint = 170.0f;
+                GameManagerScript::checkpointMode = 1;
+                GameManagerScript::checkpointLevel = level;
                 const std::size_t mark = engine::Log::captured().size();
                 // Through the start-up scene, so nothing of the last run (an end screen, a pending revive)
                 // carries over into this one.
