@@ -39,7 +39,7 @@ protected:
         return done();
     }
 
-    // Waits for the menu scene, answering the consent a first launch asks for on the way.
+    // Waits for the menu scene, answering the consent a first launch asks for on the way there.
     bool reachMenu() {
         return stepUntil(30.0, [this] {
             if (const engine::Entity* dialog = engine::Entity::find("ConsentDialog")) {
@@ -72,6 +72,16 @@ protected:
             << "set down on the start pad";
     }
 
+    // On the way to the menu: it comes up with no checkpoint kept, and the level played next starts at
+    // its own pad.
+    void menuForgetsTheCheckpoint() {
+        ASSERT_TRUE(reachMenu()) << "the menu comes up";
+        expectNoCheckpoint();
+        const std::size_t before = engine::Log::captured().size();
+        play(1, kNextLevel, false);
+        expectStartAtOwnPad(before);
+    }
+
     bool passCheckpoint() {
         return stepUntil(120.0, [] { return GameManagerScript::_lastLevelCheckPointActive; });
     }
@@ -93,13 +103,7 @@ TEST_F(CheckpointExitTest, PauseToMenuThenAnotherLevelStartsAtItsOwnPad) {
     ASSERT_TRUE(game::ScreenTouch::shown(hud->PausePanel));
     ASSERT_TRUE(
         game::ScreenTouch::tap(game::ScreenTouch::buttonNamed(hud->PausePanel.get(), "Menu"), kFinger));
-    // A first launch asks for consent on the way to the menu.
-    ASSERT_TRUE(reachMenu()) << "the menu comes up";
-    expectNoCheckpoint();
-
-    const std::size_t before = engine::Log::captured().size();
-    play(1, kNextLevel, false);
-    expectStartAtOwnPad(before);
+    menuForgetsTheCheckpoint();
 }
 
 // Past a checkpoint the car crashes twice (the first crash revives it there for free); from the failure
@@ -116,12 +120,7 @@ TEST_F(CheckpointExitTest, FailureToMenuThenAnotherLevelStartsAtItsOwnPad) {
     const game::UIController* hud = game::UIController::Instance();
     ASSERT_TRUE(game::ScreenTouch::tap(game::ScreenTouch::buttonNamed(hud->_reloadAndmenubtn.get(), "Menu"),
                                        kFinger));
-    ASSERT_TRUE(reachMenu()) << "the menu comes up";
-    expectNoCheckpoint();
-
-    const std::size_t before = engine::Log::captured().size();
-    play(1, kNextLevel, false);
-    expectStartAtOwnPad(before);
+    menuForgetsTheCheckpoint();
 }
 
 // Past a checkpoint the player finishes the level and taps "Next": the next level starts at its own pad.
