@@ -43,32 +43,41 @@ std::vector<int> CheckpointMaker::place(engine::Entity& track, int gap) {
         const engine::Entity* slot = track.child(static_cast<std::size_t>(k))->findChild(kSlot);
         return slot && StuntRunUp::ahead(track, static_cast<std::size_t>(k), *slot) >= StuntRunUp::needed();
     };
+    auto put = [&](int k, engine::Vector3 at) {
+        auto cp = kCheckpoint();
+        cp->transform().setLocalPosition(at);
+        track.child(static_cast<std::size_t>(k))->addChild(std::move(cp));
+        placed.push_back(k);
+    };
     for (int i = gap; i < count; i += stride) {
-        if (!track.child(static_cast<std::size_t>(i))->findChild(kSlot)) {
+        const engine::Entity* slot = track.child(static_cast<std::size_t>(i))->findChild(kSlot);
+        if (!slot) {
             continue;
         }
-        // A slot too close to the stunt ahead gives way to the nearest one on plain road or a landing's
-        // run-out (earlier first), between the last checkpoint and the next pick, that leaves a revived
-        // car its run-up; none, no checkpoint. A hazard's own slot is never a stand-in: the car revived
-        // there would meet the hazard from rest.
+        const engine::Vector3 at = slot->transform().localPosition();
+        if (fits(i)) {
+            put(i, at);
+            continue;
+        }
         const int floor = placed.empty() ? -1 : placed.back();
-        int chosen = -1;
-        for (int step = 0; step < stride * 2 && chosen < 0; ++step) {
+        // A slot too close to the stunt ahead moves back along level road just far enough to leave a
+        // revived car its run-up, so it meets the stunt at the speed the stunt is laid out for.
+        if (const auto back = StuntRunUp::pullBack(track, static_cast<std::size_t>(i), *slot, floor)) {
+            put(static_cast<int>(back->first), {at.x, at.y, back->second});
+            continue;
+        }
+        // Failing that, the nearest slot on plain road or a landing's run-out (earlier first) between the
+        // last checkpoint and the next pick that leaves the run-up takes it; none, no checkpoint. A
+        // hazard's own slot is never a stand-in: the car revived there would meet the hazard from rest.
+        for (int step = 1; step < stride * 2; ++step) {
             const int k = i + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
             const bool inReach = k > floor && k < count && k < i + stride;
-            if (inReach && (k == i || StuntRunUp::onRoad(track.child(static_cast<std::size_t>(k))->name())) &&
-                fits(k)) {
-                chosen = k;
+            if (inReach && StuntRunUp::onRoad(track.child(static_cast<std::size_t>(k))->name()) && fits(k)) {
+                put(k,
+                    track.child(static_cast<std::size_t>(k))->findChild(kSlot)->transform().localPosition());
+                break;
             }
         }
-        if (chosen < 0) {
-            continue;
-        }
-        engine::Entity* patch = track.child(static_cast<std::size_t>(chosen));
-        auto cp = kCheckpoint();
-        cp->transform().setLocalPosition(patch->findChild(kSlot)->transform().localPosition());
-        patch->addChild(std::move(cp));
-        placed.push_back(chosen);
     }
     return placed;
 }

@@ -74,4 +74,30 @@ float StuntRunUp::ahead(const engine::Entity& track, std::size_t patch, const en
     return kNoStunt;
 }
 
+std::optional<std::pair<std::size_t, float>>
+StuntRunUp::pullBack(const engine::Entity& track, std::size_t patch, const engine::Entity& slot, int after) {
+    const float ahead = StuntRunUp::ahead(track, patch, slot);
+    if (ahead >= kNoStunt) {
+        return std::nullopt;
+    }
+    // Along the track: the slot, then the point the run-up must start from.
+    const float at = track.child(patch)->transform().localPosition().z + slot.transform().localPosition().z -
+                     (needed() - ahead);
+    for (std::size_t j = patch + 1; j-- > 0 && static_cast<int>(j) > after;) {
+        const engine::Entity& p = *track.child(j);
+        const float middle = p.transform().localPosition().z;
+        const float half = length(p) * 0.5f;
+        if (at > middle + half) {
+            return std::nullopt;
+        }
+        if (!flat(p.name())) {
+            return std::nullopt;
+        }
+        if (at >= middle - half) {
+            return std::pair{j, at - middle};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace game

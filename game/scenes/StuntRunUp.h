@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace game {
 
@@ -30,6 +32,11 @@ public:
     /// next stunt that needs speed; a large figure when something else comes first. Patches the
     /// catalogue does not know are taken as needing no speed.
     static float ahead(const engine::Entity& track, std::size_t patch, const engine::Entity& slot);
+    /// Where a checkpoint goes instead of `slot` (in patch `patch`, short of run-up) so that exactly the
+    /// needed run-up lies ahead: the index of the level patch, after patch `after`, holding that point and
+    /// the point's z in it. Nothing when the road there is not level.
+    static std::optional<std::pair<std::size_t, float>>
+    pullBack(const engine::Entity& track, std::size_t patch, const engine::Entity& slot, int after);
     /// The patch is plain level road or a landing, whose run-out is level.
     static bool onRoad(std::string_view name);
     /// The patch needs a car arriving at the stunt speed.

@@ -66,4 +66,34 @@ TEST(StuntRunUpTest, CountsFlatRoadUpToTheStunt) {
     }
 }
 
+// A slot too close to the stunt moves back along level road by what it lacks, never onto a slope and
+// never to or before the last checkpoint's patch.
+TEST(StuntRunUpTest, ATooShortSlotMovesBackAlongLevelRoadOnly) {
+    struct Case {
+        const char* description;
+        std::size_t slotPatch;
+        int after;
+        bool moves;
+        std::size_t patch;
+        float z;
+    };
+    const float lack = StuntRunUp::needed() - 10.0f;
+    const Case cases[] = {
+        {"1 1 12", 2, -1, true, 1, 10.0f - (lack - 10.0f)}, // Road20, Road20, Gap10: into the first road
+        {"1 1 12", 2, 1, false, 0, 0.0f},                   // the first road already has a checkpoint
+        {"6 10 1 12", 3, -1, false, 0, 0.0f},               // behind the road lies a landing's slope
+    };
+    for (const Case& c : cases) {
+        const auto track = game::TrackBuilder::build(game::TrackBuilder::parse(c.description), "T");
+        const engine::Entity* slot = track->child(c.slotPatch)->findChild(game::CheckpointMaker::kSlot);
+        ASSERT_NE(slot, nullptr) << c.description;
+        const auto back = StuntRunUp::pullBack(*track, c.slotPatch, *slot, c.after);
+        ASSERT_EQ(back.has_value(), c.moves) << c.description;
+        if (c.moves) {
+            EXPECT_EQ(back->first, c.patch) << c.description;
+            EXPECT_NEAR(back->second, c.z, 0.01f) << c.description;
+        }
+    }
+}
+
 } // namespace
