@@ -75,7 +75,8 @@ int AuthorTool::level(const std::vector<std::string>& args, std::ostream& out) {
 
 int AuthorTool::checkpoints(std::ostream& out) {
     const auto& levels = LevelDescriptions::shared();
-    out << "run-up needed before a stunt: " << StuntRunUp::needed() << " m\n";
+    out << "run-up needed before a stunt: " << StuntRunUp::needed(StuntRunUp::kStuntSpeed)
+        << " m, before the longest gap: " << StuntRunUp::needed(StuntRunUp::kLongGapSpeed) << " m\n";
     for (std::size_t n = 0; n < levels.size(); ++n) {
         const auto track = TrackBuilder::build(TrackBuilder::parse(levels[n]), "Level");
         out << "level " << n << ":";

@@ -41,7 +41,7 @@ std::vector<int> CheckpointMaker::place(engine::Entity& track, int gap) {
     const int stride = gap + 1;
     auto fits = [&](int k) {
         const engine::Entity* slot = track.child(static_cast<std::size_t>(k))->findChild(kSlot);
-        return slot && StuntRunUp::ahead(track, static_cast<std::size_t>(k), *slot) >= StuntRunUp::needed();
+        return slot && StuntRunUp::fits(track, static_cast<std::size_t>(k), *slot);
     };
     auto put = [&](int k, engine::Vector3 at) {
         auto cp = kCheckpoint();

@@ -39,8 +39,29 @@ bool StuntRunUp::onRoad(std::string_view name) {
     return flat(name) || landing(name);
 }
 
-float StuntRunUp::needed() {
-    return *std::max_element(kFromLaunch.begin(), kFromLaunch.end()) + kSlack;
+float StuntRunUp::needed(float speed) {
+    const auto& table = speed > kStuntSpeed ? kFromLaunchToLongGap : kFromLaunch;
+    return *std::max_element(table.begin(), table.end()) + kSlack;
+}
+
+float StuntRunUp::speedFor(const engine::Entity& track, std::size_t patch) {
+    return track.child(patch)->name() == "Gap30" ? kLongGapSpeed : kStuntSpeed;
+}
+
+float StuntRunUp::neededAhead(const engine::Entity& track, std::size_t patch, const engine::Entity& slot) {
+    if (ahead(track, patch, slot) >= kNoStunt) {
+        return 0.0f;
+    }
+    for (std::size_t i = patch + 1; i < track.childCount(); ++i) {
+        if (needsSpeed(track, i)) {
+            return needed(speedFor(track, i));
+        }
+    }
+    return 0.0f;
+}
+
+bool StuntRunUp::fits(const engine::Entity& track, std::size_t patch, const engine::Entity& slot) {
+    return ahead(track, patch, slot) >= neededAhead(track, patch, slot);
 }
 
 bool StuntRunUp::needsSpeed(const engine::Entity& track, std::size_t patch) {
@@ -82,7 +103,7 @@ StuntRunUp::pullBack(const engine::Entity& track, std::size_t patch, const engin
     }
     // Along the track: the slot, then the point the run-up must start from.
     const float at = track.child(patch)->transform().localPosition().z + slot.transform().localPosition().z -
-                     (needed() - ahead);
+                     (neededAhead(track, patch, slot) - ahead);
     for (std::size_t j = patch + 1; j-- > 0 && static_cast<int>(j) > after;) {
         const engine::Entity& p = *track.child(j);
         const float middle = p.transform().localPosition().z;

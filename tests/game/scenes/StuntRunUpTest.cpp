@@ -16,10 +16,15 @@ using game::StuntRunUp;
 // from the revive launch within its listed run-up.
 TEST(StuntRunUpTest, EveryCarReachesTheStuntSpeedWithinItsListedRunUp) {
     for (int car = 0; car < game::CarDesigns::kCount; ++car) {
-        const float metres = game::RunUpRig::distance(car, game::GameManagerScript::kReviveLaunchSpeed,
-                                                      StuntRunUp::kStuntSpeed);
-        EXPECT_GT(metres, 0.0f) << "car " << car;
-        EXPECT_LE(metres, StuntRunUp::kFromLaunch[static_cast<std::size_t>(car)]) << "car " << car;
+        const auto i = static_cast<std::size_t>(car);
+        for (const auto& [speed, listed] :
+             {std::pair{StuntRunUp::kStuntSpeed, StuntRunUp::kFromLaunch[i]},
+              std::pair{StuntRunUp::kLongGapSpeed, StuntRunUp::kFromLaunchToLongGap[i]}}) {
+            const float metres =
+                game::RunUpRig::distance(car, game::GameManagerScript::kReviveLaunchSpeed, speed);
+            EXPECT_GT(metres, 0.0f) << "car " << car << " to " << speed;
+            EXPECT_LE(metres, listed) << "car " << car << " to " << speed;
+        }
     }
 }
 
@@ -36,7 +41,7 @@ TEST(StuntRunUpTest, EveryCheckpointLeavesTheRunUpToTheNextStunt) {
                 continue;
             }
             ++checkpoints;
-            EXPECT_GE(StuntRunUp::ahead(*track, i, *cp), StuntRunUp::needed())
+            EXPECT_TRUE(StuntRunUp::fits(*track, i, *cp))
                 << "level " << n << " patch " << i << " " << track->child(i)->name();
         }
         EXPECT_GT(checkpoints, 0) << "level " << n;
@@ -66,6 +71,22 @@ TEST(StuntRunUpTest, CountsFlatRoadUpToTheStunt) {
     }
 }
 
+// Thirty metres of road are plenty before a short gap and too little before the longest one.
+TEST(StuntRunUpTest, TheLongestGapAsksForTheLongerRunUp) {
+    struct Case {
+        const char* description;
+        bool fits;
+    };
+    // The slot of patch 2, a Road20, has its own 10 m and the Road20 after it ahead.
+    const Case cases[] = {{"1 1 1 12", true}, {"1 1 1 14", false}, {"1 1 2 14", true}};
+    for (const Case& c : cases) {
+        const auto track = game::TrackBuilder::build(game::TrackBuilder::parse(c.description), "T");
+        const engine::Entity* slot = track->child(2)->findChild(game::CheckpointMaker::kSlot);
+        ASSERT_NE(slot, nullptr) << c.description;
+        EXPECT_EQ(StuntRunUp::fits(*track, 2, *slot), c.fits) << c.description;
+    }
+}
+
 // A slot too close to the stunt moves back along level road by what it lacks, never onto a slope and
 // never to or before the last checkpoint's patch.
 TEST(StuntRunUpTest, ATooShortSlotMovesBackAlongLevelRoadOnly) {
@@ -77,7 +98,7 @@ TEST(StuntRunUpTest, ATooShortSlotMovesBackAlongLevelRoadOnly) {
         std::size_t patch;
         float z;
     };
-    const float lack = StuntRunUp::needed() - 10.0f;
+    const float lack = StuntRunUp::needed(StuntRunUp::kStuntSpeed) - 10.0f;
     const Case cases[] = {
         {"1 1 12", 2, -1, true, 1, 10.0f - (lack - 10.0f)}, // Road20, Road20, Gap10: into the first road
         {"1 1 12", 2, 1, false, 0, 0.0f},                   // the first road already has a checkpoint
