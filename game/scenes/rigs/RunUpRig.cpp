@@ -13,6 +13,7 @@
 #include "game/scenes/rigs/RigRun.h"
 
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -30,28 +31,18 @@ void road(Scene& scene) {
     go.addComponent<BoxCollider>().setSize({12.0f, 1.0f, kRoadLength});
 }
 
-} // namespace
-
-namespace {
-struct Totals {
+// One run from `fromSpeed` to `toSpeed`: metres (negative when never reached), simulated seconds and
+// physics steps.
+struct Run {
+    float metres = -1.0f;
     double seconds = 0.0;
     unsigned long long steps = 0;
 };
-Totals totals;
-} // namespace
 
-float RunUpRig::distance(int index, float fromSpeed, float toSpeed) {
-    struct Count {
-        Engine& eng;
-        ~Count() {
-            totals.seconds += eng.time().time();
-            totals.steps += eng.physicsSteps();
-        }
-    };
+Run measure(int index, float fromSpeed, float toSpeed) {
     auto eng = std::make_unique<Engine>();
     eng->scenes().registerScene(0, "RunUp", road);
     eng->scenes().loadNow(0);
-    const Count count{*eng};
     const CarDesign& design = CarDesigns::get(index);
     auto tree = CarAssembly::build(design, "Player");
     tree->transform().setPosition({0.0f, CarAssembly::rideHeight(design) + 0.1f, 0.0f});
@@ -67,31 +58,47 @@ float RunUpRig::distance(int index, float fromSpeed, float toSpeed) {
     drive->setThrottle(1.0f);
     const float z0 = car.transform().position().z;
     const double start = eng->time().time();
-    while (eng->time().time() - start < kMaxSeconds) {
+    Run run;
+    while (run.metres < 0.0f && eng->time().time() - start < RunUpRig::kMaxSeconds) {
         eng->frame(RigRun::kFrameSeconds);
         if (body->velocity().z >= toSpeed) {
-            return car.transform().position().z - z0;
+            run.metres = car.transform().position().z - z0;
         }
     }
-    return -1.0f;
+    run.seconds = eng->time().time();
+    run.steps = eng->physicsSteps();
+    return run;
+}
+
+} // namespace
+
+float RunUpRig::distance(int index, float fromSpeed, float toSpeed) {
+    return measure(index, fromSpeed, toSpeed).metres;
 }
 
 nlohmann::json RunUpRig::run() {
-    totals = {};
+    double seconds = 0.0;
+    unsigned long long steps = 0;
     nlohmann::json cars = nlohmann::json::array();
     for (int i = 0; i < CarDesigns::kCount; ++i) {
         nlohmann::json row{{"car", i}, {"name", CarDesigns::get(i).name}};
         for (const float speed : StuntRunUp::kSpeeds) {
             const std::string at = std::to_string(static_cast<int>(speed));
-            row["from_rest_to_" + at + "_m"] = distance(i, 0.0f, speed);
-            row["from_launch_to_" + at + "_m"] = distance(i, GameManagerScript::kReviveLaunchSpeed, speed);
+            for (const auto& [from, key] :
+                 {std::pair{0.0f, "from_rest_to_"},
+                  std::pair{GameManagerScript::kReviveLaunchSpeed, "from_launch_to_"}}) {
+                const Run r = measure(i, from, speed);
+                row[key + at + "_m"] = r.metres;
+                seconds += r.seconds;
+                steps += r.steps;
+            }
         }
         cars.push_back(std::move(row));
     }
     return {{"launch_speed", GameManagerScript::kReviveLaunchSpeed},
             {"cars", std::move(cars)},
-            {"seconds", totals.seconds},
-            {"physics_steps", totals.steps}};
+            {"seconds", seconds},
+            {"physics_steps", steps}};
 }
 
 } // namespace game
