@@ -119,7 +119,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
             const auto names = game::Rigs::names();
             if (!isWindowRig(o.rig) && std::find(names.begin(), names.end(), o.rig) == names.end()) {
-                r.error = "--rig takes 'ramp', 'flip', 'look', 'ui', 'hud', 'track:N', 'car:0'..'car:9' or "
+                r.error = "--rig takes 'ramp', 'flip', 'runup', 'look', 'ui', 'hud', 'track:N', "
+                          "'car:0'..'car:9' or "
                           "'garage', 'shop', 'chest', "
                           "not '" +
                           o.rig + "'";
@@ -318,7 +319,7 @@ std::string usageText() {
            "                        (a covered button, cut or crossing text, a button in the banner's\n"
            "                        strip) at the --window size\n"
            "  --clock-offset HOURS  move the clock of chests and daily gifts HOURS ahead (negative: back)\n"
-           "  --rig NAME            run a physics rig (ramp, flip, ragdoll) instead of the game; its\n"
+           "  --rig NAME            run a physics rig (ramp, flip, ragdoll, runup) instead of the game; its\n"
            "                        figures go into the report under \"rig\" (with --headless for ramp)\n"
            "  --rig ramp            without --headless: watch the ramp rig in the window\n"
            "  --rig ragdoll         without --headless or --report: watch the car crash and the driver\n"
@@ -332,7 +333,8 @@ std::string usageText() {
            "  --rig garage          show all ten player cars side by side in the window\n"
            "  --rig track:N[:side]  show level N's track with the car driving it, chased or from the side\n"
            "  author level N|DESC   print the butted layout of level N or of a patch description\n"
-           "  author checkpoints    list the patches that carry each track's checkpoints\n"
+           "  author checkpoints    list the patches that carry each track's checkpoints and the run-up\n"
+           "                        each leaves before the stunt ahead\n"
            "  author challenges     rewrite the Challenge targets in economy.json from the tracks\n"
            "  --help                show this text\n"
            "\n"

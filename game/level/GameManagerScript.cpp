@@ -139,6 +139,8 @@ void GameManagerScript::clearCheckpoint() {
     checkpointname.clear();
     _lastLevelCheckPointActive = false;
     M_time_lastCheckPoint = 0.0f;
+    checkpointMode = 0;
+    checkpointLevel = 0;
 }
 
 namespace {
@@ -158,6 +160,11 @@ void GameManagerScript::Awake() {
         }
     }
     chooseVehicle();
+    // However this run was started, another level's checkpoint never carries into it.
+    if (checkpointMode != 0 &&
+        (checkpointMode != LevelSetting::ModeNo || checkpointLevel != _currLevelSelected)) {
+        clearCheckpoint();
+    }
     launchAtGo = checkpointactive;
     if (_lastLevelCheckPointActive) {
         _lastLevelCheckPointActive = false;

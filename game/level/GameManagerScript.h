@@ -44,6 +44,10 @@ public:
     static inline std::string checkpointname;
     static inline bool _lastLevelCheckPointActive = false;
     static inline float M_time_lastCheckPoint = 0.0f;
+    /// Mode and level whose checkpoint is stored (mode 0: none recorded). A run of any other level
+    /// forgets it: only a revive reloads the level a checkpoint belongs to.
+    static inline std::int32_t checkpointMode = 0;
+    static inline std::int32_t checkpointLevel = 0;
     static inline bool OneExtraRevive = true;
     static inline const std::string m_challengeModeUnlockTut = "m_challengeModeUnlockTut";
     static void resetClassState();

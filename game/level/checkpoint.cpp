@@ -8,6 +8,7 @@
 #include "engine/util/Log.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/HeliCopterMovement.h"
+#include "game/level/LevelSetting.h"
 #include "game/menu/M_MenuController.h"
 #include "game/vehicle/HealthScript.h"
 
@@ -50,6 +51,8 @@ void checkpoint::store() {
     GameManagerScript::checkpointname = name();
     GameManagerScript::_lastLevelCheckPointActive = true;
     GameManagerScript::checkpointactive = true;
+    GameManagerScript::checkpointMode = LevelSetting::ModeNo;
+    GameManagerScript::checkpointLevel = GameManagerScript::_currLevelSelected;
     M_MenuController::comingFromMainMenu = false;
     if (GameManagerScript* level = GameManagerScript::Instance()) {
         GameManagerScript::M_time_lastCheckPoint = level->M_timer;

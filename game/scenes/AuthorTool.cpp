@@ -5,6 +5,7 @@
 #include "game/data/GameEconomy.h"
 #include "game/scenes/Challenges.h"
 #include "game/scenes/LevelDescriptions.h"
+#include "game/scenes/StuntRunUp.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 
@@ -74,12 +75,19 @@ int AuthorTool::level(const std::vector<std::string>& args, std::ostream& out) {
 
 int AuthorTool::checkpoints(std::ostream& out) {
     const auto& levels = LevelDescriptions::shared();
+    out << "run-up needed before a stunt: " << StuntRunUp::needed(StuntRunUp::kStuntSpeed)
+        << " m, before the longest gap: " << StuntRunUp::needed(StuntRunUp::kLongGapSpeed) << " m\n";
     for (std::size_t n = 0; n < levels.size(); ++n) {
         const auto track = TrackBuilder::build(TrackBuilder::parse(levels[n]), "Level");
         out << "level " << n << ":";
         for (std::size_t i = 0; i < track->childCount(); ++i) {
-            if (track->child(i)->findChild("checkpoint")) {
-                out << " " << i << " (" << track->child(i)->name() << ")";
+            if (const engine::Entity* cp = track->child(i)->findChild("checkpoint")) {
+                out << " " << i << " (" << track->child(i)->name();
+                const float ahead = StuntRunUp::ahead(*track, i, *cp);
+                if (ahead < StuntRunUp::kNoStunt) {
+                    out << ", " << static_cast<int>(ahead) << " m to a stunt";
+                }
+                out << ")";
             }
         }
         out << "\n";

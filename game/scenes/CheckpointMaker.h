@@ -8,7 +8,10 @@
 namespace game {
 
 /// Puts checkpoints along a track: patches G, 2G + 1, 3G + 2, ... (gap G) that carry an
-/// "ATV_checkpoint" marker get a copy of the checkpoint template there.
+/// "ATV_checkpoint" marker get a copy of the checkpoint template there, as long as the road ahead of the
+/// marker leaves a revived car its run-up to the next stunt (StuntRunUp). Where it does not, the
+/// checkpoint moves back along level road just far enough, or else to the nearest marker up to the next
+/// pick that leaves the run-up; failing both, that stretch has none.
 class CheckpointMaker {
 public:
     /// Name of the marker a patch offers a checkpoint on.

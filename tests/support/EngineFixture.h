@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,12 @@ protected:
     /// Runs frames until `seconds` of real (headless) time have passed.
     void simulate(double seconds) { step(static_cast<long long>(seconds * 60.0 + 0.5)); }
     bool logContains(const std::string& text) { return engine::Log::contains(text); }
+    /// The captured log has a line containing `text` after its first `from` lines.
+    static bool loggedSince(std::size_t from, const std::string& text) {
+        const auto lines = engine::Log::captured();
+        return std::any_of(lines.begin() + static_cast<long>(std::min(from, lines.size())), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
 
 private:
     std::unique_ptr<engine::Engine> engine_;

@@ -471,6 +471,9 @@ PatchInfo LauncherPatches::fireRoad() {
     constexpr float kLength = 48.0f;
     constexpr float kTurretX = 24.0f;
     constexpr float kNozzleHeight = 4.0f;
+    // The field each thrower burns lies beyond it, away from the road, this far out from the middle.
+    constexpr float kFieldX = 36.0f;
+    constexpr float kFieldWidth = 16.0f;
     const Vector3 size{PatchKit::kStripWidth, PatchKit::kDeck, kLength};
     return {"FireRoad", size, [size] {
                 auto p = Entity::create("FireRoad");
@@ -480,25 +483,26 @@ PatchInfo LauncherPatches::fireRoad() {
                 PatchKit::road(*p, {{-e, d}, {e, d}}, base);
                 PatchKit::ground(*p, base, -e, e);
                 for (const float side : {-1.0f, 1.0f}) {
-                    // Scorched ground either side takes the fires; the road never does.
+                    // Scenery, not a hazard: each thrower faces away from the road and burns the
+                    // scorched field behind it, so no fire ever comes near a car.
                     Entity& burnt = p->createChild("Terrain");
                     burnt.setTag("Terrain");
-                    burnt.transform().setLocalPosition({side * 18.0f, base + 0.05f, 0.0f});
-                    burnt.addComponent<engine::BoxCollider>().setSize({22.0f, 0.1f, size.z});
+                    burnt.transform().setLocalPosition({side * kFieldX, base + 0.05f, 0.0f});
+                    burnt.addComponent<engine::BoxCollider>().setSize({kFieldWidth, 0.1f, size.z});
                     PatchKit::visual(burnt, "Ash",
-                                     MeshBuilder().plane({0.0f, 0.06f, 0.0f}, {22.0f, size.z}).build(),
+                                     MeshBuilder().plane({0.0f, 0.06f, 0.0f}, {kFieldWidth, size.z}).build(),
                                      Paint::Steel);
                     for (const float z : {-e * 0.5f, e * 0.5f}) {
                         Entity& turret = p->createChild("FireThrower");
                         turret.transform().setLocalPosition({side * kTurretX, base, z});
                         turret.transform().setLocalRotation(
-                            engine::Quaternion::euler(0.0f, side * -90.0f, 0.0f));
+                            engine::Quaternion::euler(0.0f, side * 90.0f, 0.0f));
                         MeshBuilder stand;
                         stand.cylinder({0.0f, kNozzleHeight * 0.5f, 0.0f}, 0.8f, kNozzleHeight, 16);
                         PatchKit::visual(turret, "Stand", stand.build(), Paint::Steel);
                         Entity& nozzle = turret.createChild("Nozzle");
                         nozzle.transform().setLocalPosition({0.0f, kNozzleHeight + 0.6f, 0.0f});
-                        // Aimed down so the shot meets the ground between the turret and the road.
+                        // Aimed down so the shot meets the field a stone's throw beyond the turret.
                         nozzle.transform().setLocalEulerAngles({16.0f, 0.0f, 0.0f});
                         MeshBuilder head;
                         head.box({0.0f, 0.0f, 0.0f}, {1.4f, 1.2f, 1.6f});
@@ -515,8 +519,7 @@ PatchInfo LauncherPatches::fireRoad() {
                         thrower.BonFire = bonfire;
                     }
                 }
-                beacons(*p, d, -e + 2.0f, 0xff2828);
-                // The run past the fires is filmed from the left, where the shots land.
+                // The run past the fires is filmed from the left, the burning fields behind the car.
                 const Vector3 gate{PatchKit::kRoadWidth, 4.0f, 1.5f};
                 ViewToggles::add(*p, "LeftViewOn", {0.0f, d + 1.5f, -e + 3.0f}, gate,
                                  &CameraViews::CameraOnTPS, true);

@@ -3,11 +3,12 @@
 #include "game/scenes/rigs/FlipRig.h"
 #include "game/scenes/rigs/RagdollRig.h"
 #include "game/scenes/rigs/RampRig.h"
+#include "game/scenes/rigs/RunUpRig.h"
 
 namespace game {
 
 std::vector<std::string> Rigs::names() {
-    return {"ramp", "flip", "ragdoll"};
+    return {"ramp", "flip", "ragdoll", "runup"};
 }
 
 std::optional<nlohmann::json> Rigs::run(std::string_view name) {
@@ -19,6 +20,9 @@ std::optional<nlohmann::json> Rigs::run(std::string_view name) {
     }
     if (name == "ragdoll") {
         return RagdollRig::run();
+    }
+    if (name == "runup") {
+        return RunUpRig::run();
     }
     return std::nullopt;
 }

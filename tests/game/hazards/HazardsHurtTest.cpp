@@ -1,10 +1,13 @@
 #include "engine/core/Entity.h"
+#include "engine/physics/Collider.h"
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/scenes/patches/PatchKit.h"
 #include "game/vehicle/HealthScript.h"
 #include "support/CarComponentFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -53,6 +56,30 @@ TEST_F(HazardsHurtTest, TheBlastAndTheHammerWreckTheCarUnderThem) {
         engine::destroy(&under);
         engine::destroy(patch);
         step(2);
+    }
+}
+
+// The fire throwers are scenery: they face away from the road and burn the fields beyond them, so a
+// car standing on the road through a minute of shots is never touched and no fire comes near it.
+TEST_F(HazardsHurtTest, TheFireThrowersBurnOnlyTheFieldsAwayFromTheRoad) {
+    Entity* patch = place("FireRoad");
+    ASSERT_NE(patch, nullptr);
+    step(2);
+    Entity& onRoad = car(0, 0.0f);
+    simulate(60.0);
+    EXPECT_FALSE(wrecked(onRoad));
+    int fires = 0;
+    for (const auto& root : scene().roots()) {
+        if (root->name().rfind("BonFire", 0) != 0) {
+            continue;
+        }
+        ++fires;
+        EXPECT_GT(std::abs(root->transform().position().x), game::PatchKit::kRoadWidth * 0.5f + 20.0f)
+            << "a fire at x " << root->transform().position().x;
+    }
+    EXPECT_GT(fires, 20) << "four throwers, a shot every four to six seconds";
+    for (const engine::Collider* c : patch->getComponentsInChildren<engine::Collider>()) {
+        EXPECT_FALSE(c->entity().compareTag("Explosive")) << c->entity().name();
     }
 }
 
