@@ -2,6 +2,8 @@
 
 #include "engine/core/Entity.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -15,6 +17,14 @@ void Transform::touch() {
 
 std::uint64_t Transform::latestStamp() {
     return gStampClock;
+}
+
+std::uint64_t Transform::chainStamp() const {
+    if (world_.seenClock != gStampClock) {
+        world_.chain = parent_ ? std::max(stamp_, parent_->chainStamp()) : stamp_;
+        world_.seenClock = gStampClock;
+    }
+    return world_.chain;
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
@@ -37,8 +47,13 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    const std::uint64_t chain = chainStamp();
+    if (world_.rotationChain != chain) {
+        const Transform* p = parent();
+        world_.rotation = p ? p->rotation() * localRotation_ : localRotation_;
+        world_.rotationChain = chain;
+    }
+    return world_.rotation;
 }
 
 void Transform::setPosition(const Vector3& pos) {
@@ -86,13 +101,23 @@ void Transform::setForward(const Vector3& dir) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    const std::uint64_t chain = chainStamp();
+    if (world_.matrixChain != chain) {
+        const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
+        const Transform* p = parent();
+        world_.matrix = p ? p->localToWorldMatrix() * local : local;
+        world_.matrixChain = chain;
+    }
+    return world_.matrix;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return localToWorldMatrix().inverse();
+    const std::uint64_t chain = chainStamp();
+    if (world_.inverseChain != chain) {
+        world_.inverse = localToWorldMatrix().inverse();
+        world_.inverseChain = chain;
+    }
+    return world_.inverse;
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {

@@ -11,7 +11,8 @@ namespace engine {
 class Entity;
 
 /// Position, rotation and scale of one object relative to its parent; world values are derived from the
-/// chain of parents on demand, so a re-parented object never holds a stale pose.
+/// chain of parents on demand and kept until a change stamp on that chain moves, so a re-parented or
+/// moved object never holds a stale pose.
 class Transform {
 public:
     explicit Transform(Entity& owner) : owner_(owner) {}
@@ -94,6 +95,8 @@ private:
     friend class Entity;
 
     void touch();
+    /// The newest change stamp on the chain to the root, walked once per change anywhere.
+    std::uint64_t chainStamp() const;
 
     Entity& owner_;
     // Kept by the owner as it is re-parented, so pose walks need not go through the objects.
@@ -103,6 +106,18 @@ private:
     Vector3 localScale_ = Vector3::one();
     std::uint64_t stamp_ = 0;
     mutable ChainMemo chainMemo_;
+    // World values as last derived, each with the chain stamp it was derived at (none yet: ~0).
+    struct WorldCache {
+        std::uint64_t seenClock = ~std::uint64_t{0};
+        std::uint64_t chain = 0;
+        std::uint64_t matrixChain = ~std::uint64_t{0};
+        std::uint64_t inverseChain = ~std::uint64_t{0};
+        std::uint64_t rotationChain = ~std::uint64_t{0};
+        Matrix4x4 matrix;
+        Matrix4x4 inverse;
+        Quaternion rotation;
+    };
+    mutable WorldCache world_;
 };
 
 } // namespace engine
