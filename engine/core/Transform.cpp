@@ -9,10 +9,51 @@ namespace engine {
 namespace {
 // One clock for all transforms, so a changed parent always carries a newer stamp than its children.
 std::uint64_t gStampClock = 0;
+// Watched transforms changed since the changes were last taken, and the number of that taking.
+std::vector<const Transform*> gWatchedChanges;
+std::uint64_t gChangePass = 1;
 } // namespace
+
+std::uint64_t Transform::gWatchGeneration = 1;
+std::uint64_t Transform::gWatchedRelinks = 0;
+
+Transform::~Transform() {
+    if (changePass_ == gChangePass) {
+        std::erase(gWatchedChanges, this);
+    }
+}
 
 void Transform::touch() {
     stamp_ = ++gStampClock;
+    if (watchGeneration_ == gWatchGeneration) {
+        rememberWatchedChange();
+    }
+}
+
+void Transform::rememberWatchedChange() const {
+    if (changePass_ != gChangePass) {
+        changePass_ = gChangePass;
+        gWatchedChanges.push_back(this);
+    }
+}
+
+void Transform::relinked() {
+    touch();
+    if (watchGeneration_ == gWatchGeneration) {
+        ++gWatchedRelinks;
+    }
+}
+
+void Transform::resetWatches() {
+    ++gWatchGeneration;
+    gWatchedChanges.clear();
+    ++gChangePass;
+}
+
+void Transform::takeWatchedChanges(std::vector<const Transform*>& out) {
+    out.clear();
+    out.swap(gWatchedChanges);
+    ++gChangePass;
 }
 
 std::uint64_t Transform::latestStamp() {
