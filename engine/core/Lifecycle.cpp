@@ -74,8 +74,10 @@ void Lifecycle::awaken(Component& c) {
     c.awoken_ = true;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    c.tickIndex_ = ticking_.size();
-    ticking_.push_back(&c);
+    for (std::size_t k = 0; k < ticking_.size(); ++k) {
+        c.tickIndex_[k] = ticking_[k].size();
+        ticking_[k].push_back(&c);
+    }
     c.Awake();
 }
 
@@ -99,24 +101,25 @@ void Lifecycle::runPendingStarts() {
 }
 
 void Lifecycle::forEachLive(std::uint8_t skipIfEmpty, const std::function<void(Component&)>& moment) {
-    // Per-frame moments walk the short list of components that may override one; the rest only react to
-    // events, and a track holds thousands of them.
-    std::vector<Component*>& list = skipIfEmpty == 0 ? live_ : ticking_;
+    // Per-frame moments walk the short list of components that may override that moment; the rest only
+    // react to events, and a track holds thousands of them.
+    const std::size_t k = skipIfEmpty == kEmptyUpdate ? 0 : skipIfEmpty == kEmptyFixedUpdate ? 1 : 2;
+    std::vector<Component*>& list = skipIfEmpty == 0 ? live_ : ticking_[k];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c) {
             continue;
         }
-        if (skipIfEmpty != 0 && c->emptyMoments_ == kAllEmpty) {
+        if ((c->emptyMoments_ & skipIfEmpty) != 0) {
             list[i] = nullptr;
-            c->tickIndex_ = Component::kNotTicking;
+            c->tickIndex_[k] = Component::kNotTicking;
             tickingDirty_ = true;
             continue;
         }
         // The flags are read directly: this runs for every ticking component several times a frame.
-        if ((c->emptyMoments_ & skipIfEmpty) == 0 && c->started_ && c->enableDelivered_ &&
-            !c->destroyPending_ && !(c->owner_ && c->owner_->destroyPending_)) {
+        if (c->started_ && c->enableDelivered_ && !c->destroyPending_ &&
+            !(c->owner_ && c->owner_->destroyPending_)) {
             moment(*c);
         }
     }
@@ -184,10 +187,12 @@ void Lifecycle::retire(Component& c) {
     if (c.awoken_) {
         live_[c.liveIndex_] = nullptr;
         liveDirty_ = true;
-        if (c.tickIndex_ != Component::kNotTicking) {
-            ticking_[c.tickIndex_] = nullptr;
-            c.tickIndex_ = Component::kNotTicking;
-            tickingDirty_ = true;
+        for (std::size_t k = 0; k < ticking_.size(); ++k) {
+            if (c.tickIndex_[k] != Component::kNotTicking) {
+                ticking_[k][c.tickIndex_[k]] = nullptr;
+                c.tickIndex_[k] = Component::kNotTicking;
+                tickingDirty_ = true;
+            }
         }
         c.OnDestroy();
     }
@@ -230,9 +235,11 @@ void Lifecycle::compact() {
         liveDirty_ = false;
     }
     if (tickingDirty_) {
-        std::erase(ticking_, nullptr);
-        for (std::size_t i = 0; i < ticking_.size(); ++i) {
-            ticking_[i]->tickIndex_ = i;
+        for (std::size_t k = 0; k < ticking_.size(); ++k) {
+            std::erase(ticking_[k], nullptr);
+            for (std::size_t i = 0; i < ticking_[k].size(); ++i) {
+                ticking_[k][i]->tickIndex_[k] = i;
+            }
         }
         tickingDirty_ = false;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -69,8 +70,9 @@ private:
     RoutineScheduler& routines_;
     Invoker& invokes_;
     std::vector<Component*> live_;
-    /// The live components that may still override a per-frame moment, in order of awakening.
-    std::vector<Component*> ticking_;
+    /// For Update, FixedUpdate and LateUpdate: the live components that may still override it, in order
+    /// of awakening, so each pass walks only its own.
+    std::array<std::vector<Component*>, 3> ticking_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Pending> pendingDestroys_;
     bool liveDirty_ = false;
