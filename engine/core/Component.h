@@ -108,6 +108,8 @@ private:
     bool enableDelivered_ = false;
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    /// The owner is going at the end of the frame (kept here so per-frame passes need not look at it).
+    bool ownerGoing_ = false;
     /// Per-frame moments that reached this base class (`Lifecycle::kEmpty*` bits): none overrides them.
     std::uint8_t emptyMoments_ = 0;
     int routineCount_ = 0;

@@ -72,6 +72,7 @@ void Lifecycle::refreshComponent(Component& c) {
 
 void Lifecycle::awaken(Component& c) {
     c.awoken_ = true;
+    c.ownerGoing_ = c.owner_ && c.owner_->destroyPending_;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
     for (std::size_t k = 0; k < ticking_.size(); ++k) {
@@ -117,17 +118,24 @@ void Lifecycle::forEachLive(std::uint8_t skipIfEmpty, const std::function<void(C
             tickingDirty_ = true;
             continue;
         }
-        // The flags are read directly: this runs for every ticking component several times a frame.
-        if (c->started_ && c->enableDelivered_ && !c->destroyPending_ &&
-            !(c->owner_ && c->owner_->destroyPending_)) {
+        // The component's own flags only: this runs for every ticking component several times a frame,
+        // and a look at each owner would cost a cache miss apiece.
+        if (c->started_ && c->enableDelivered_ && !c->destroyPending_ && !c->ownerGoing_) {
             moment(*c);
         }
     }
 }
 
+void Lifecycle::markGoing(Entity& go) {
+    go.destroyPending_ = true;
+    for (const auto& c : go.components_) {
+        c->ownerGoing_ = true;
+    }
+}
+
 void Lifecycle::requestDestroy(Entity& go, float delay) {
     if (delay <= 0.0f) {
-        go.destroyPending_ = true;
+        markGoing(go);
     }
     pendingDestroys_.push_back(Pending{Ref<Entity>(&go), nullptr, time_.time() + std::max(delay, 0.0f)});
 }
@@ -162,7 +170,7 @@ void Lifecycle::processDestroys() {
 }
 
 void Lifecycle::deactivateTree(Entity& go) {
-    go.destroyPending_ = true;
+    markGoing(go);
     refresh(go);
 }
 
@@ -216,7 +224,7 @@ void Lifecycle::unloadScene(Scene& scene) {
     scene.loaded_ = false;
     for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
         Entity& r = *scene.roots_[i];
-        r.destroyPending_ = true;
+        markGoing(r);
         refresh(r);
     }
     for (std::size_t i = 0; i < scene.roots_.size(); ++i) {

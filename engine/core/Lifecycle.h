@@ -53,6 +53,8 @@ public:
 
 private:
     void awaken(Component& c);
+    /// Marks an object as going at the end of the frame, and tells its components.
+    static void markGoing(Entity& go);
     void deactivateTree(Entity& go);
     void destroyTree(Entity& go);
     void retire(Component& c);
