@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -107,13 +108,16 @@ private:
     bool enableDelivered_ = false;
     bool destroyed_ = false;
     bool destroyPending_ = false;
+    /// The owner is going at the end of the frame (kept here so per-frame passes need not look at it).
+    bool ownerGoing_ = false;
     /// Per-frame moments that reached this base class (`Lifecycle::kEmpty*` bits): none overrides them.
     std::uint8_t emptyMoments_ = 0;
     int routineCount_ = 0;
     std::size_t liveIndex_ = 0;
-    /// Slot in the lifecycle's per-frame list, or `kNotTicking` once every per-frame moment was empty.
+    /// Slots in the lifecycle's lists of Update, FixedUpdate and LateUpdate, or `kNotTicking` once that
+    /// moment was found empty.
     static constexpr std::size_t kNotTicking = static_cast<std::size_t>(-1);
-    std::size_t tickIndex_ = kNotTicking;
+    std::array<std::size_t, 3> tickIndex_{kNotTicking, kNotTicking, kNotTicking};
 };
 
 } // namespace engine

@@ -123,6 +123,8 @@ void Entity::linkParent(Entity* parent) {
     ++hierarchyRevisionNow;
     parent_ = parent;
     transform_.parent_ = parent ? &parent->transform_ : nullptr;
+    // A new chain of parents: world values derived on the old one are stale.
+    transform_.relinked();
 }
 
 std::unique_ptr<Entity> Entity::detach() {

@@ -72,10 +72,13 @@ void Lifecycle::refreshComponent(Component& c) {
 
 void Lifecycle::awaken(Component& c) {
     c.awoken_ = true;
+    c.ownerGoing_ = c.owner_ && c.owner_->destroyPending_;
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
-    c.tickIndex_ = ticking_.size();
-    ticking_.push_back(&c);
+    for (std::size_t k = 0; k < ticking_.size(); ++k) {
+        c.tickIndex_[k] = ticking_[k].size();
+        ticking_[k].push_back(&c);
+    }
     c.Awake();
 }
 
@@ -99,32 +102,40 @@ void Lifecycle::runPendingStarts() {
 }
 
 void Lifecycle::forEachLive(std::uint8_t skipIfEmpty, const std::function<void(Component&)>& moment) {
-    // Per-frame moments walk the short list of components that may override one; the rest only react to
-    // events, and a track holds thousands of them.
-    std::vector<Component*>& list = skipIfEmpty == 0 ? live_ : ticking_;
+    // Per-frame moments walk the short list of components that may override that moment; the rest only
+    // react to events, and a track holds thousands of them.
+    const std::size_t k = skipIfEmpty == kEmptyUpdate ? 0 : skipIfEmpty == kEmptyFixedUpdate ? 1 : 2;
+    std::vector<Component*>& list = skipIfEmpty == 0 ? live_ : ticking_[k];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         if (!c) {
             continue;
         }
-        if (skipIfEmpty != 0 && c->emptyMoments_ == kAllEmpty) {
+        if ((c->emptyMoments_ & skipIfEmpty) != 0) {
             list[i] = nullptr;
-            c->tickIndex_ = Component::kNotTicking;
+            c->tickIndex_[k] = Component::kNotTicking;
             tickingDirty_ = true;
             continue;
         }
-        // The flags are read directly: this runs for every ticking component several times a frame.
-        if ((c->emptyMoments_ & skipIfEmpty) == 0 && c->started_ && c->enableDelivered_ &&
-            !c->destroyPending_ && !(c->owner_ && c->owner_->destroyPending_)) {
+        // The component's own flags only: this runs for every ticking component several times a frame,
+        // and a look at each owner would cost a cache miss apiece.
+        if (c->started_ && c->enableDelivered_ && !c->destroyPending_ && !c->ownerGoing_) {
             moment(*c);
         }
     }
 }
 
+void Lifecycle::markGoing(Entity& go) {
+    go.destroyPending_ = true;
+    for (const auto& c : go.components_) {
+        c->ownerGoing_ = true;
+    }
+}
+
 void Lifecycle::requestDestroy(Entity& go, float delay) {
     if (delay <= 0.0f) {
-        go.destroyPending_ = true;
+        markGoing(go);
     }
     pendingDestroys_.push_back(Pending{Ref<Entity>(&go), nullptr, time_.time() + std::max(delay, 0.0f)});
 }
@@ -159,7 +170,7 @@ void Lifecycle::processDestroys() {
 }
 
 void Lifecycle::deactivateTree(Entity& go) {
-    go.destroyPending_ = true;
+    markGoing(go);
     refresh(go);
 }
 
@@ -184,10 +195,12 @@ void Lifecycle::retire(Component& c) {
     if (c.awoken_) {
         live_[c.liveIndex_] = nullptr;
         liveDirty_ = true;
-        if (c.tickIndex_ != Component::kNotTicking) {
-            ticking_[c.tickIndex_] = nullptr;
-            c.tickIndex_ = Component::kNotTicking;
-            tickingDirty_ = true;
+        for (std::size_t k = 0; k < ticking_.size(); ++k) {
+            if (c.tickIndex_[k] != Component::kNotTicking) {
+                ticking_[k][c.tickIndex_[k]] = nullptr;
+                c.tickIndex_[k] = Component::kNotTicking;
+                tickingDirty_ = true;
+            }
         }
         c.OnDestroy();
     }
@@ -211,7 +224,7 @@ void Lifecycle::unloadScene(Scene& scene) {
     scene.loaded_ = false;
     for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
         Entity& r = *scene.roots_[i];
-        r.destroyPending_ = true;
+        markGoing(r);
         refresh(r);
     }
     for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
@@ -230,9 +243,11 @@ void Lifecycle::compact() {
         liveDirty_ = false;
     }
     if (tickingDirty_) {
-        std::erase(ticking_, nullptr);
-        for (std::size_t i = 0; i < ticking_.size(); ++i) {
-            ticking_[i]->tickIndex_ = i;
+        for (std::size_t k = 0; k < ticking_.size(); ++k) {
+            std::erase(ticking_[k], nullptr);
+            for (std::size_t i = 0; i < ticking_[k].size(); ++i) {
+                ticking_[k][i]->tickIndex_[k] = i;
+            }
         }
         tickingDirty_ = false;
     }

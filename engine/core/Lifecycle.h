@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -52,6 +53,8 @@ public:
 
 private:
     void awaken(Component& c);
+    /// Marks an object as going at the end of the frame, and tells its components.
+    static void markGoing(Entity& go);
     void deactivateTree(Entity& go);
     void destroyTree(Entity& go);
     void retire(Component& c);
@@ -69,8 +72,9 @@ private:
     RoutineScheduler& routines_;
     Invoker& invokes_;
     std::vector<Component*> live_;
-    /// The live components that may still override a per-frame moment, in order of awakening.
-    std::vector<Component*> ticking_;
+    /// For Update, FixedUpdate and LateUpdate: the live components that may still override it, in order
+    /// of awakening, so each pass walks only its own.
+    std::array<std::vector<Component*>, 3> ticking_;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Pending> pendingDestroys_;
     bool liveDirty_ = false;

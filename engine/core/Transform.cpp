@@ -2,19 +2,70 @@
 
 #include "engine/core/Entity.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 // One clock for all transforms, so a changed parent always carries a newer stamp than its children.
 std::uint64_t gStampClock = 0;
+// Watched transforms changed since the changes were last taken, and the number of that taking.
+std::vector<const Transform*> gWatchedChanges;
+std::uint64_t gChangePass = 1;
 } // namespace
+
+std::uint64_t Transform::gWatchGeneration = 1;
+std::uint64_t Transform::gWatchedRelinks = 0;
+
+Transform::~Transform() {
+    if (changePass_ == gChangePass) {
+        std::erase(gWatchedChanges, this);
+    }
+}
 
 void Transform::touch() {
     stamp_ = ++gStampClock;
+    if (watchGeneration_ == gWatchGeneration) {
+        rememberWatchedChange();
+    }
+}
+
+void Transform::rememberWatchedChange() const {
+    if (changePass_ != gChangePass) {
+        changePass_ = gChangePass;
+        gWatchedChanges.push_back(this);
+    }
+}
+
+void Transform::relinked() {
+    touch();
+    if (watchGeneration_ == gWatchGeneration) {
+        ++gWatchedRelinks;
+    }
+}
+
+void Transform::resetWatches() {
+    ++gWatchGeneration;
+    gWatchedChanges.clear();
+    ++gChangePass;
+}
+
+void Transform::takeWatchedChanges(std::vector<const Transform*>& out) {
+    out.clear();
+    out.swap(gWatchedChanges);
+    ++gChangePass;
 }
 
 std::uint64_t Transform::latestStamp() {
     return gStampClock;
+}
+
+std::uint64_t Transform::chainStamp() const {
+    if (world_.seenClock != gStampClock) {
+        world_.chain = parent_ ? std::max(stamp_, parent_->chainStamp()) : stamp_;
+        world_.seenClock = gStampClock;
+    }
+    return world_.chain;
 }
 
 void Transform::setLocalRotation(const Quaternion& q) {
@@ -37,8 +88,13 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    const std::uint64_t chain = chainStamp();
+    if (world_.rotationChain != chain) {
+        const Transform* p = parent();
+        world_.rotation = p ? p->rotation() * localRotation_ : localRotation_;
+        world_.rotationChain = chain;
+    }
+    return world_.rotation;
 }
 
 void Transform::setPosition(const Vector3& pos) {
@@ -86,13 +142,23 @@ void Transform::setForward(const Vector3& dir) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
-    const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    const std::uint64_t chain = chainStamp();
+    if (world_.matrixChain != chain) {
+        const Matrix4x4 local = Matrix4x4::trs(localPosition_, localRotation_, localScale_);
+        const Transform* p = parent();
+        world_.matrix = p ? p->localToWorldMatrix() * local : local;
+        world_.matrixChain = chain;
+    }
+    return world_.matrix;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
-    return localToWorldMatrix().inverse();
+    const std::uint64_t chain = chainStamp();
+    if (world_.inverseChain != chain) {
+        world_.inverse = localToWorldMatrix().inverse();
+        world_.inverseChain = chain;
+    }
+    return world_.inverse;
 }
 
 Vector3 Transform::transformPoint(const Vector3& local) const {

@@ -5,16 +5,21 @@
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
 class Entity;
 
 /// Position, rotation and scale of one object relative to its parent; world values are derived from the
-/// chain of parents on demand, so a re-parented object never holds a stale pose.
+/// chain of parents on demand and kept until a change stamp on that chain moves, so a re-parented or
+/// moved object never holds a stale pose.
 class Transform {
 public:
     explicit Transform(Entity& owner) : owner_(owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
     /// The object this transform places.
     Entity& entity() const { return owner_; }
@@ -90,10 +95,28 @@ public:
     };
     ChainMemo& chainMemo() const { return chainMemo_; }
 
+    /// Change watching for one index of transforms at a time (the physics world's colliders and their
+    /// parents): a watched transform that changes is remembered, once, until the changes are taken.
+    void watchChanges() const { watchGeneration_ = gWatchGeneration; }
+    void unwatchChanges() const { watchGeneration_ = 0; }
+    /// Forgets every watch and every remembered change, e.g. before an index is built anew.
+    static void resetWatches();
+    /// Bumped by every resetWatches: an index built under an older one no longer hears of changes.
+    static std::uint64_t watchGeneration() { return gWatchGeneration; }
+    /// Grows whenever a watched transform gets a new parent (or none), so an index of chains is stale.
+    static std::uint64_t watchedRelinks() { return gWatchedRelinks; }
+    /// Swaps the watched transforms changed since the last call into `out` (which is emptied first).
+    static void takeWatchedChanges(std::vector<const Transform*>& out);
+
 private:
     friend class Entity;
 
     void touch();
+    void rememberWatchedChange() const;
+    /// The owner gave this transform a new parent.
+    void relinked();
+    /// The newest change stamp on the chain to the root, walked once per change anywhere.
+    std::uint64_t chainStamp() const;
 
     Entity& owner_;
     // Kept by the owner as it is re-parented, so pose walks need not go through the objects.
@@ -103,6 +126,22 @@ private:
     Vector3 localScale_ = Vector3::one();
     std::uint64_t stamp_ = 0;
     mutable ChainMemo chainMemo_;
+    mutable std::uint64_t watchGeneration_ = 0;
+    mutable std::uint64_t changePass_ = 0;
+    static std::uint64_t gWatchGeneration;
+    static std::uint64_t gWatchedRelinks;
+    // World values as last derived, each with the chain stamp it was derived at (none yet: ~0).
+    struct WorldCache {
+        std::uint64_t seenClock = ~std::uint64_t{0};
+        std::uint64_t chain = 0;
+        std::uint64_t matrixChain = ~std::uint64_t{0};
+        std::uint64_t inverseChain = ~std::uint64_t{0};
+        std::uint64_t rotationChain = ~std::uint64_t{0};
+        Matrix4x4 matrix;
+        Matrix4x4 inverse;
+        Quaternion rotation;
+    };
+    mutable WorldCache world_;
 };
 
 } // namespace engine

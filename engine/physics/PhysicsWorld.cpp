@@ -67,8 +67,9 @@ void PhysicsWorld::addCollider(Collider& c) {
     ENGINE_ASSERT(!c.registered_, "a collider registers once");
     c.serial_ = nextSerial_++;
     c.registered_ = true;
-    c.dirty_ = true;
+    markDirty(c);
     colliders_.push_back(&c);
+    index_.add(c);
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -87,10 +88,16 @@ void PhysicsWorld::removeCollider(Collider& c) {
     c.body_ = nullptr;
     c.registered_ = false;
     std::erase(colliders_, &c);
+    index_.remove(c);
 }
 
 void PhysicsWorld::colliderChanged(Collider& c) {
+    markDirty(c);
+}
+
+void PhysicsWorld::markDirty(Collider& c) {
     c.dirty_ = true;
+    collidersDirty_ = true;
 }
 
 void PhysicsWorld::addBody(RigidBody& b) {
@@ -110,7 +117,7 @@ void PhysicsWorld::removeBody(RigidBody& b) {
             c->object_.reset();
             c->childIndex_ = -1;
             c->body_ = nullptr;
-            c->dirty_ = true;
+            markDirty(*c);
         }
     }
     b.solids_.clear();
@@ -151,7 +158,7 @@ void PhysicsWorld::replaceWorld() {
     }
     for (Collider* c : colliders_) {
         builder().takeOut(*c);
-        c->dirty_ = true;
+        markDirty(*c);
     }
     for (RigidBody* b : bodies_) {
         builder().takeOut(*b);
@@ -168,7 +175,7 @@ void PhysicsWorld::prepare() {
     if (layers_.revision() != builtLayersRevision_) {
         builtLayersRevision_ = layers_.revision();
         for (Collider* c : colliders_) {
-            c->dirty_ = true;
+            markDirty(*c);
         }
         for (RigidBody* b : bodies_) {
             b->dirty_ = true;
@@ -180,12 +187,27 @@ void PhysicsWorld::prepare() {
     const bool anyMoved = latest != checkedStamp_;
     checkedStamp_ = latest;
     posePass_ = newPosePass();
-    for (Collider* c : colliders_) {
-        if (attachmentsDirty_ && !c->dirty_) {
-            resolveAttachment(*c);
+    if (attachmentsDirty_ || index_.stale()) {
+        index_.rebuild(colliders_);
+        for (Collider* c : colliders_) {
+            if (attachmentsDirty_ && !c->dirty_) {
+                resolveAttachment(*c);
+            }
+            if (anyMoved && !c->dirty_) {
+                checkColliderPose(*c);
+            }
         }
-        if (anyMoved && !c->dirty_) {
-            checkColliderPose(*c);
+    } else if (anyMoved) {
+        // Only colliders under a transform that changed can have moved; they are compared in the
+        // order of registration, as a walk over every collider would.
+        moved_ = index_.moved();
+        std::sort(moved_.begin(), moved_.end(),
+                  [](const Collider* a, const Collider* b) { return a->serial_ < b->serial_; });
+        moved_.erase(std::unique(moved_.begin(), moved_.end()), moved_.end());
+        for (Collider* c : moved_) {
+            if (!c->dirty_) {
+                checkColliderPose(*c);
+            }
         }
     }
     attachmentsDirty_ = false;
@@ -194,9 +216,12 @@ void PhysicsWorld::prepare() {
             checkBodyScale(*b);
         }
     }
-    for (Collider* c : colliders_) {
-        if (c->dirty_) {
-            builder().buildCollider(*c);
+    if (collidersDirty_) {
+        collidersDirty_ = false;
+        for (Collider* c : colliders_) {
+            if (c->dirty_) {
+                builder().buildCollider(*c);
+            }
         }
     }
     for (RigidBody* b : bodies_) {
@@ -210,7 +235,7 @@ void PhysicsWorld::prepare() {
 
 void PhysicsWorld::resolveAttachment(Collider& c) {
     if (BodyBuilder::carrierOf(c) != c.body_) {
-        c.dirty_ = true;
+        markDirty(c);
     }
 }
 
@@ -223,7 +248,7 @@ void PhysicsWorld::checkColliderPose(Collider& c) {
     }
     // A move may also be a re-parenting, or a new scale: both need a rebuild.
     if (BodyBuilder::carrierOf(c) != c.body_ || t.lossyScale() != c.shapeScale_) {
-        c.dirty_ = true;
+        markDirty(c);
         return;
     }
     c.stamp_ = stamp;
@@ -245,7 +270,7 @@ void PhysicsWorld::checkBodyScale(RigidBody& b) {
     b.dirty_ = true;
     for (Collider* c : colliders_) {
         if (c->body_ == &b) {
-            c->dirty_ = true;
+            markDirty(*c);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineModule.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderIndex.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/RaycastHit.h"
@@ -79,6 +80,7 @@ private:
     void checkColliderPose(Collider& c);
     void checkBodyScale(RigidBody& b);
     void checkBodyPose(RigidBody& b);
+    void markDirty(Collider& c);
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     LayerMatrix layers_;
@@ -90,6 +92,10 @@ private:
     ContactTracker contacts_;
     std::uint64_t nextSerial_ = 1;
     bool attachmentsDirty_ = false;
+    // Some collider waits to be built, so the build pass has something to find.
+    bool collidersDirty_ = false;
+    ColliderIndex index_;
+    std::vector<Collider*> moved_;
     // The newest transform stamp when poses were last compared.
     std::uint64_t checkedStamp_ = 0;
     // The pass in which static colliders' poses are being compared.

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stb_truetype.h>
 
 namespace engine {
@@ -79,12 +80,18 @@ FontAtlas::FontAtlas(const std::filesystem::path& fontFile) {
             {q.x0, -q.y1}, {q.x1, -q.y0}, {q.s0, 1.0f - q.t1}, {q.s1, 1.0f - q.t0}, p.xadvance};
     }
 
-    std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
-    for (std::size_t i = 0; i < coverage.size(); ++i) {
-        rgba[i * 4 + 3] = coverage[i];
-    }
-    texture_ = std::make_shared<Texture>(Image(kAtlasSize, kAtlasSize, std::move(rgba)),
-                                         Texture::Filter::Trilinear, Texture::Wrap::Clamp);
+    // Only the coverage is kept, a quarter of the picture: the texture makes its white pixels from it
+    // when uploaded and lets them go after.
+    auto kept = std::make_shared<const std::vector<unsigned char>>(std::move(coverage));
+    auto paint = [kept] {
+        std::vector<std::uint8_t> rgba(kept->size() * 4, 255);
+        for (std::size_t i = 0; i < kept->size(); ++i) {
+            rgba[i * 4 + 3] = (*kept)[i];
+        }
+        return Image(kAtlasSize, kAtlasSize, std::move(rgba));
+    };
+    texture_ = std::make_shared<Texture>(kAtlasSize, kAtlasSize, std::move(paint), Texture::Filter::Trilinear,
+                                         Texture::Wrap::Clamp);
 }
 
 FontAtlas::~FontAtlas() = default;

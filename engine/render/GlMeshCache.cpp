@@ -3,6 +3,7 @@
 #include "engine/render/GpuReleaseQueue.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <epoxy/gl.h>
@@ -23,25 +24,35 @@ std::uint8_t toByte(float v) {
     return static_cast<std::uint8_t>(std::lround(math::clamp01(v) * 255.0f));
 }
 
+GpuVertex gpuVertex(const Mesh& mesh, std::size_t i) {
+    const Vector3 p = mesh.vertices()[i];
+    const Vector3 n = mesh.normals().empty() ? Vector3::up() : mesh.normals()[i];
+    const Vector2 uv = mesh.uv().empty() ? Vector2::zero() : mesh.uv()[i];
+    const Color c = mesh.colors().empty() ? Color::white() : mesh.colors()[i];
+    return {
+        {p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}};
+}
+
+// Vertices converted per upload call: a merged track mesh is hundreds of thousands, and a whole copy
+// of it would sit beside the mesh and the driver's buffer at the moment memory use peaks.
+constexpr std::size_t kStagingVertices = 16384;
+
 void upload(GlMeshCache::Entry& e, const Mesh& mesh) {
-    std::vector<GpuVertex> vertices(mesh.vertexCount());
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        GpuVertex& v = vertices[i];
-        const Vector3 p = mesh.vertices()[i];
-        const Vector3 n = mesh.normals().empty() ? Vector3::up() : mesh.normals()[i];
-        const Vector2 uv = mesh.uv().empty() ? Vector2::zero() : mesh.uv()[i];
-        const Color c = mesh.colors().empty() ? Color::white() : mesh.colors()[i];
-        v = {{p.x, p.y, p.z},
-             {n.x, n.y, n.z},
-             {uv.x, uv.y},
-             {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}};
-    }
     // Meshes rebuilt every frame (particles, lines) get buffers marked as such after their second upload.
     const GLenum usage = e.uploads > 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(e.vao);
     glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
-                 vertices.data(), usage);
+    const std::size_t count = mesh.vertexCount();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(GpuVertex)), nullptr, usage);
+    std::vector<GpuVertex> staging(std::min(count, kStagingVertices));
+    for (std::size_t first = 0; first < count; first += staging.size()) {
+        const std::size_t n = std::min(staging.size(), count - first);
+        for (std::size_t i = 0; i < n; ++i) {
+            staging[i] = gpuVertex(mesh, first + i);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(GpuVertex)),
+                        static_cast<GLsizeiptr>(n * sizeof(GpuVertex)), staging.data());
+    }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.triangles().size() * sizeof(std::uint32_t)),
@@ -49,6 +60,7 @@ void upload(GlMeshCache::Entry& e, const Mesh& mesh) {
     e.indexCount = static_cast<int>(mesh.triangles().size());
     e.version = mesh.version();
     ++e.uploads;
+    mesh.uploaded();
 }
 
 } // namespace

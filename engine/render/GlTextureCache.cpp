@@ -26,7 +26,8 @@ GlTextureCache::~GlTextureCache() {
 }
 
 unsigned int GlTextureCache::get(const Texture* texture) {
-    if (texture == nullptr || texture->image().empty()) {
+    // The size, not the pixels: a texture that let go of its pixels after uploading keeps its size.
+    if (texture == nullptr || texture->width() == 0 || texture->height() == 0) {
         return white_;
     }
     auto [it, made] = entries_.try_emplace(texture->id());
@@ -59,6 +60,7 @@ unsigned int GlTextureCache::get(const Texture* texture) {
         const GLint wrap = texture->wrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        texture->uploaded();
     }
     return e.name;
 }

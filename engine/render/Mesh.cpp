@@ -48,6 +48,16 @@ void Mesh::setTriangles(std::vector<std::uint32_t> t) {
     changed();
 }
 
+void Mesh::uploaded() const {
+    if (uploadOnly_) {
+        vertices_ = {};
+        normals_ = {};
+        uv_ = {};
+        colors_ = {};
+        triangles_ = {};
+    }
+}
+
 void Mesh::recalculateNormals() {
     std::vector<Vector3> n(vertices_.size());
     for (std::size_t t = 0; t + 2 < triangles_.size(); t += 3) {

@@ -51,17 +51,25 @@ public:
     /// True when every optional array is empty or matches the vertices and every index is in range.
     bool isConsistent() const;
 
+    /// Marks a mesh that only one GPU back end ever draws (a renderer's own merged meshes): once that
+    /// back end holds its copy, the mesh frees its arrays, keeping its id, version and bounds.
+    void keepOnlyUntilUploaded() { uploadOnly_ = true; }
+    /// Called by a GPU back end after uploading the arrays.
+    void uploaded() const;
+
 private:
     void changed() { ++version_; }
 
     std::uint64_t id_;
     std::uint64_t version_ = 1;
-    std::vector<Vector3> vertices_;
-    std::vector<Vector3> normals_;
-    std::vector<Vector2> uv_;
-    std::vector<Color> colors_;
-    std::vector<std::uint32_t> triangles_;
+    // Mutable only so an upload-only mesh can let go of them once uploaded.
+    mutable std::vector<Vector3> vertices_;
+    mutable std::vector<Vector3> normals_;
+    mutable std::vector<Vector2> uv_;
+    mutable std::vector<Color> colors_;
+    mutable std::vector<std::uint32_t> triangles_;
     Bounds bounds_;
+    bool uploadOnly_ = false;
 };
 
 } // namespace engine

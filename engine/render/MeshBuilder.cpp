@@ -2,6 +2,7 @@
 
 #include "engine/core/Assert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -337,7 +338,10 @@ std::shared_ptr<Mesh> MeshBuilder::build() const {
     mesh->setVertices(positions_);
     mesh->setNormals(normals_);
     mesh->setUv(uv_);
-    mesh->setColors(colors_);
+    // White everywhere is what a mesh without colours draws: no need to hold a copy of it.
+    if (std::any_of(colors_.begin(), colors_.end(), [](const Color& c) { return c != Color::white(); })) {
+        mesh->setColors(colors_);
+    }
     mesh->setTriangles(indices_);
     return mesh;
 }

@@ -45,6 +45,21 @@ void StaticBatcher::rebuild() {
         std::vector<Vector2> uv;
         std::vector<Color> colors;
         std::vector<std::uint32_t> indices;
+        // Sized up front: merged meshes are large, and growing by doubling would leave much unused.
+        std::size_t vertexTotal = 0;
+        std::size_t indexTotal = 0;
+        // Without colours anywhere the merged mesh needs none either: it draws white all the same.
+        bool coloured = false;
+        for (const MeshRenderer* r : renderers) {
+            vertexTotal += r->mesh()->vertexCount();
+            indexTotal += r->mesh()->triangles().size();
+            coloured = coloured || !r->mesh()->colors().empty();
+        }
+        positions.reserve(vertexTotal);
+        normals.reserve(vertexTotal);
+        uv.reserve(vertexTotal);
+        colors.reserve(coloured ? vertexTotal : 0);
+        indices.reserve(indexTotal);
         for (const MeshRenderer* r : renderers) {
             const Mesh& m = *r->mesh();
             const Matrix4x4 model = r->transform().localToWorldMatrix();
@@ -56,7 +71,9 @@ void StaticBatcher::rebuild() {
                                       ? Vector3::up()
                                       : normalMatrix.multiplyVector(m.normals()[i]).normalized());
                 uv.push_back(m.uv().empty() ? Vector2::zero() : m.uv()[i]);
-                colors.push_back(m.colors().empty() ? Color::white() : m.colors()[i]);
+                if (coloured) {
+                    colors.push_back(m.colors().empty() ? Color::white() : m.colors()[i]);
+                }
             }
             for (const std::uint32_t i : m.triangles()) {
                 indices.push_back(base + i);
@@ -69,6 +86,7 @@ void StaticBatcher::rebuild() {
         b.mesh->setUv(std::move(uv));
         b.mesh->setColors(std::move(colors));
         b.mesh->setTriangles(std::move(indices));
+        b.mesh->keepOnlyUntilUploaded();
         b.material = renderers.front()->sharedMaterial();
         b.layer = std::get<1>(key);
         b.castShadows = std::get<2>(key);

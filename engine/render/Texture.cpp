@@ -17,14 +17,12 @@ Texture::Texture(Image image, Filter filter, Wrap wrap)
       filter_(filter), wrap_(wrap) {}
 
 Texture::Texture(int width, int height, std::function<Image()> paint, Filter filter, Wrap wrap)
-    : id_(gNextTextureId++), width_(width), height_(height), paint_(std::move(paint)), filter_(filter),
-      wrap_(wrap) {}
+    : id_(gNextTextureId++), width_(width), height_(height), paint_(std::move(paint)), painted_(false),
+      filter_(filter), wrap_(wrap) {}
 
 const Image& Texture::image() const {
-    std::call_once(painting_, [this] {
-        if (!paint_) {
-            return;
-        }
+    const std::lock_guard<std::mutex> lock(painting_);
+    if (paint_ && image_.empty()) {
         WorkCounters::countPicture();
         Image made = paint_();
         if (made.width() != width_ || made.height() != height_) {
@@ -32,9 +30,16 @@ const Image& Texture::image() const {
             made = Image(width_, height_);
         }
         image_ = std::move(made);
-        paint_ = nullptr;
-    });
+        painted_ = true;
+    }
     return image_;
+}
+
+void Texture::uploaded() const {
+    const std::lock_guard<std::mutex> lock(painting_);
+    if (paint_) {
+        image_ = Image{};
+    }
 }
 
 Texture::~Texture() {
@@ -42,8 +47,9 @@ Texture::~Texture() {
 }
 
 void Texture::setImage(Image image) {
-    std::call_once(painting_, [] {});
+    const std::lock_guard<std::mutex> lock(painting_);
     paint_ = nullptr;
+    painted_ = true;
     width_ = image.width();
     height_ = image.height();
     image_ = std::move(image);

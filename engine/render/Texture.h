@@ -19,7 +19,9 @@ public:
     /// A texture of the picture with a new id; when it goes, GPU back ends hear of it.
     explicit Texture(Image image, Filter filter = Filter::Trilinear, Wrap wrap = Wrap::Repeat);
     /// A `width` by `height` texture whose picture `paint` makes the first time its pixels are asked
-    /// for (an upload or a read), so a run that never draws it never pays for painting it.
+    /// for (an upload or a read), so a run that never draws it never pays for painting it. `paint` is
+    /// kept: once a GPU copy holds the pixels, the texture lets go of its own and paints them again
+    /// only if they are asked for again.
     Texture(int width, int height, std::function<Image()> paint, Filter filter = Filter::Trilinear,
             Wrap wrap = Wrap::Repeat);
     ~Texture();
@@ -37,7 +39,10 @@ public:
     /// The pixels; a deferred picture is painted here on first call.
     const Image& image() const;
     /// False while a deferred picture is still unpainted.
-    bool painted() const { return !paint_; }
+    bool painted() const { return painted_; }
+    /// Called by a GPU back end after uploading the pixels: a texture that can paint its picture again
+    /// frees its copy.
+    void uploaded() const;
     Filter filter() const { return filter_; }
     Wrap wrap() const { return wrap_; }
 
@@ -50,8 +55,9 @@ private:
     int width_;
     int height_;
     mutable Image image_;
-    mutable std::function<Image()> paint_;
-    mutable std::once_flag painting_;
+    std::function<Image()> paint_;
+    mutable std::mutex painting_;
+    mutable bool painted_ = true;
     Filter filter_;
     Wrap wrap_;
 };

@@ -76,7 +76,6 @@ void SpriteAtlas::paintAll(std::vector<Place>& places) {
                 Bitmap b(p.width, p.height);
                 p.paint(b);
                 p.rgba = b.toRgba8();
-                p.paint = nullptr;
             }
         }
     };
@@ -115,8 +114,11 @@ Image SpriteAtlas::compose(int width, int height, std::vector<Place>& places) {
                             4);
             }
         }
-        // The packed picture holds the pixels from here on.
-        p.rgba = {};
+        // The packed picture holds the pixels from here on; a picture painted on demand is painted
+        // again if the atlas is ever composed again.
+        if (p.paint) {
+            p.rgba = {};
+        }
     }
     return Image(width, height, std::move(pixels));
 }

@@ -190,4 +190,18 @@ TEST_F(LifecycleTest, DestroyingAnotherObjectInsideUpdateIsSafe) {
     EXPECT_EQ(Entity::find("Victim"), nullptr);
 }
 
+TEST_F(LifecycleTest, ObjectDestroyedInUpdateGetsNoMoreMomentsThisFrame) {
+    Entity& d = scene().createObject("D");
+    auto& destroyer = d.addComponent<Destroyer>();
+    Entity& v = scene().createObject("Victim");
+    v.addComponent<Recorder>("V", true);
+    step();
+    journal().clear();
+    destroyer.victim = &v;
+    step();
+    EXPECT_THAT(journal(), testing::Not(testing::Contains("V:Update")));
+    EXPECT_THAT(journal(), testing::Not(testing::Contains("V:LateUpdate")));
+    EXPECT_THAT(journal(), testing::Contains("V:OnDestroy"));
+}
+
 } // namespace

@@ -66,6 +66,24 @@ TEST_F(PhysicsTest, QueriesBetweenStepsSeeEveryMoveMadeSinceTheLastOne) {
              parent.transform().setPosition({5, 0, 0});
          }},
         {"a re-parenting", [](Entity&, Entity& holder, Entity& box) { box.setParent(&holder, false); }},
+        {"its new parent's move, after a query saw the re-parenting",
+         [](Entity&, Entity& holder, Entity& box) {
+             holder.transform().setPosition({0, 0, 0});
+             box.setParent(&holder, false);
+             RaycastHit seen;
+             EXPECT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, seen));
+             holder.transform().setPosition({5, 0, 0});
+         }},
+        {"its parent's move, after another collider under that parent went",
+         [](Entity& parent, Entity&, Entity&) {
+             auto& other = parent.createChild("Other").addComponent<BoxCollider>();
+             other.setSize({1, 1, 1});
+             RaycastHit seen;
+             EXPECT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, seen));
+             other.setEnabled(false);
+             EXPECT_TRUE(Physics::raycast({0, 5, 0}, {0, -1, 0}, seen));
+             parent.transform().setPosition({5, 0, 0});
+         }},
     };
     for (const Move& m : moves) {
         Entity& parent = scene().createObject("Parent");

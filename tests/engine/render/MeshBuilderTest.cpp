@@ -252,4 +252,35 @@ TEST(Mesh, RecalculatedNormalsFollowTheWindingAndChangesBumpTheVersion) {
     EXPECT_NE(Mesh().id(), Mesh().id());
 }
 
+TEST(Mesh, AnUploadOnlyMeshLetsGoOfItsArraysOnceUploaded) {
+    for (const bool uploadOnly : {false, true}) {
+        Mesh m;
+        m.setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        m.setTriangles({0, 2, 1});
+        if (uploadOnly) {
+            m.keepOnlyUntilUploaded();
+        }
+        const auto version = m.version();
+        m.uploaded();
+        EXPECT_EQ(m.vertexCount(), uploadOnly ? 0u : 3u);
+        EXPECT_EQ(m.triangleCount(), uploadOnly ? 0u : 1u);
+        EXPECT_EQ(m.version(), version) << "nothing to upload again";
+        EXPECT_EQ(m.bounds().center, (Vector3{0.5f, 0.5f, 0.0f})) << "culling still knows where it is";
+    }
+}
+
+TEST(MeshBuilder, KeepsColoursOnlyWhereSomeVertexIsNotWhite) {
+    MeshBuilder plain;
+    plain.box({0, 0, 0}, {1, 1, 1});
+    EXPECT_TRUE(plain.build()->colors().empty()) << "white everywhere draws the same without them";
+    MeshBuilder painted;
+    painted.box({0, 0, 0}, {1, 1, 1});
+    painted.setColor(engine::Color::red());
+    painted.box({2, 0, 0}, {1, 1, 1});
+    const auto mesh = painted.build();
+    ASSERT_EQ(mesh->colors().size(), mesh->vertexCount());
+    EXPECT_EQ(mesh->colors().front(), engine::Color::white());
+    EXPECT_EQ(mesh->colors().back(), engine::Color::red());
+}
+
 } // namespace

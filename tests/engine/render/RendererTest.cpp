@@ -163,6 +163,7 @@ TEST_F(RendererTest, StaticPiecesSharingAMaterialMergeIntoFewDraws) {
     std::size_t vertices = 0;
     for (const auto& item : list.opaque()) {
         vertices += item.mesh->vertexCount();
+        EXPECT_TRUE(item.mesh->colors().empty()) << "white pieces merge without a colour array";
     }
     EXPECT_EQ(vertices, 300u * 24u) << "every piece is in a batch once";
 

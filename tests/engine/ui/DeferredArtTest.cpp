@@ -48,4 +48,27 @@ TEST(DeferredArt, AnAtlasIsLaidOutWithoutPaintingAndPaintsOnceOnItsFirstRead) {
     EXPECT_EQ(paints, 2) << "each picture painted once";
 }
 
+TEST(DeferredArt, AnUploadedAtlasLetsGoOfItsPixelsAndPaintsThemAgainAlike) {
+    int paints = 0;
+    SpriteAtlas lazy;
+    lazy.add("dot", DeferredPicture{4, 6, [&paints](Bitmap& b) {
+                                        ++paints;
+                                        paintDot(b);
+                                    }});
+    Bitmap plain(5, 5);
+    paintDot(plain);
+    lazy.add("plain", plain);
+    lazy.pack(64);
+    const std::vector<std::uint8_t> first = lazy.texture()->image().pixels();
+    lazy.texture()->uploaded();
+    EXPECT_EQ(paints, 1) << "letting go paints nothing";
+    EXPECT_EQ(lazy.texture()->width(), 64) << "the size stays for the GPU copy";
+    EXPECT_EQ(lazy.texture()->image().pixels(), first) << "painted again, the same pixels, the plain one too";
+    EXPECT_EQ(paints, 2);
+
+    engine::Texture given(engine::Image(2, 2, engine::Color::red()));
+    given.uploaded();
+    EXPECT_EQ(given.image().width(), 2) << "pixels it cannot paint again stay";
+}
+
 } // namespace
