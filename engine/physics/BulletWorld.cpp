@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletLink.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/OrderedSolver.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/SweptDynamicsWorld.h"
 
@@ -78,7 +79,7 @@ BulletWorld::BulletWorld()
     : config_(std::make_unique<btDefaultCollisionConfiguration>(poolSizes())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()), filter_(std::make_unique<LayerFilter>()),
-      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      solver_(std::make_unique<OrderedSolver>()),
       world_(std::make_unique<SweptDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                   config_.get())) {
     gContactAddedCallback = &combineMaterials;

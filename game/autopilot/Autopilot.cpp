@@ -3,6 +3,7 @@
 #include "game/rewards/LeaderboardScript.h"
 
 #include "game/autopilot/ScreenTouch.h"
+#include "game/autopilot/StuntSpeed.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
@@ -359,16 +360,20 @@ void Autopilot::pull(const Catapult& sling, const engine::Entity& car) {
 
 void Autopilot::drive(const UIController& hud, engine::Entity& car) {
     const auto* body = car.getComponent<engine::RigidBody>();
-    const HazardTiming::Pedal feet =
-        watchHazards && body ? hazards_.advise(car, *body, engine::Engine::current().time().time())
-                             : HazardTiming::Pedal::Gas;
+    HazardTiming::Pedal feet = watchHazards && body
+                                   ? hazards_.advise(car, *body, engine::Engine::current().time().time())
+                                   : HazardTiming::Pedal::Gas;
+    const auto* rotate = car.getComponent<CarRotate>();
+    const bool grounded = body && rotate && !rotate->airborne();
+    const std::optional<HazardTiming::Pedal> stunt =
+        grounded && feet == HazardTiming::Pedal::Gas ? StuntSpeed::advise(car, *body) : std::nullopt;
+    feet = stunt.value_or(feet);
     answerTutorial(hud);
     pedal(feet == HazardTiming::Pedal::Gas, accelerating_, acceleratorAt_, kThrottleFinger, hud.GasBtn.get());
     pedal(feet == HazardTiming::Pedal::Brake, braking_, brakeAt_, kBrakeFinger, hud.Breakbtn.get());
-    const auto* rotate = car.getComponent<CarRotate>();
     const auto* engine = car.getComponent<engine::VehicleController>();
     const bool slow =
-        engine && body && rotate && !rotate->airborne() &&
+        engine && grounded && !stunt &&
         Vector3::dot(body->velocity(), car.transform().forward()) * 3.6f < engine->maxSpeed * kBoostBelow;
     pedal(feet == HazardTiming::Pedal::Gas && slow, boosting_, boostAt_, kBoostFinger, boostButton_.get());
     fly(hud, car, engine::Engine::current().time().deltaTime());

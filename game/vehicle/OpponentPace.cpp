@@ -15,7 +15,8 @@ float OpponentPace::share(int level) {
 }
 
 float OpponentPace::pace(float playerKmh) {
-    return playerKmh > kStuntTopKmh ? std::sqrt(playerKmh * kStuntTopKmh) : playerKmh;
+    return playerKmh > kStuntTopKmh ? kStuntTopKmh * std::pow(playerKmh / kStuntTopKmh, kStraightsGain)
+                                    : playerKmh;
 }
 
 void OpponentPace::apply(engine::Entity& car, int level, const engine::VehicleController* player) {

@@ -9,8 +9,8 @@ namespace game {
 
 /// How hard the opponent races: its top speed is a share of the player's own car's pace, growing with the
 /// level, so early races are won comfortably in any car and late ones are close in every car. A car
-/// faster than the one the stunts are laid out around gains only on the straights, so its pace is the
-/// geometric mean of the two top speeds.
+/// faster than the one the stunts are laid out around gains only on the straights (it eases to the
+/// stunts' speed before each jump and loop), so its pace grows much more slowly than its top speed.
 class OpponentPace {
 public:
     /// Share of the player's top speed on level 1 and on level 30.
@@ -18,6 +18,8 @@ public:
     static constexpr float kLastShare = 0.88f;
     /// Top speed the tracks' jumps and loops are laid out around (the starter car's), km/h.
     static constexpr float kStuntTopKmh = 118.0f;
+    /// How a faster car's pace follows its top speed: (top / stunt top) to this power.
+    static constexpr float kStraightsGain = 0.4f;
 
     /// The share for `level` (1-30; clamped).
     static float share(int level);

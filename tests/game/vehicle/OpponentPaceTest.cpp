@@ -12,7 +12,7 @@ using game::OpponentPace;
 using OpponentPaceTest = testing_support::EngineFixture;
 
 // The opponent's top speed is a share of the player's car's pace that rises with the level. The pace is
-// the top speed for the car the stunts are laid out around and grows only with the square root beyond
+// the top speed for the car the stunts are laid out around and grows only with the 0.4th power beyond
 // it, as a fast car gains on the straights alone.
 TEST_F(OpponentPaceTest, TopSpeedIsAShareOfThePlayersPaceRisingWithTheLevel) {
     struct Case {
@@ -24,11 +24,11 @@ TEST_F(OpponentPaceTest, TopSpeedIsAShareOfThePlayersPaceRisingWithTheLevel) {
     const float mid =
         OpponentPace::kFirstShare + (OpponentPace::kLastShare - OpponentPace::kFirstShare) * 14.0f / 29.0f;
     const Case cases[] = {{1, 118.0f, 118.0f, OpponentPace::kFirstShare},
-                          {1, 175.0f, 143.7011f, OpponentPace::kFirstShare},
+                          {1, 175.0f, 138.1479f, OpponentPace::kFirstShare},
                           {30, 118.0f, 118.0f, OpponentPace::kLastShare},
-                          {30, 175.0f, 143.7011f, OpponentPace::kLastShare},
-                          {0, 140.0f, 128.5302f, OpponentPace::kFirstShare},
-                          {31, 140.0f, 128.5302f, OpponentPace::kLastShare},
+                          {30, 175.0f, 138.1479f, OpponentPace::kLastShare},
+                          {0, 140.0f, 126.3515f, OpponentPace::kFirstShare},
+                          {31, 140.0f, 126.3515f, OpponentPace::kLastShare},
                           {15, 100.0f, 100.0f, mid}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
