@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium as a new player: serves build-web/ on the loopback
 // address, runs the first-run autopilot through the page's address, checks its run report (tutorial
 // and level 1 completed, back at the menu), checks a picture of a level in progress is not blank,
-// then reloads the page and checks the progress was kept in the browser's storage.
+// then reloads the page and checks the progress was kept in the browser's storage; last, holds the gas
+// pedal and a rotate button with two fingers at once.
 // Usage: node scripts/web-test.cjs BUILD_DIR [--width W --height H --timeout SECONDS --shots DIR]
 'use strict';
 
@@ -35,9 +36,10 @@ function waitForLine(lines, test, what) {
   });
 }
 
-// How many distinct colours (in 4-bit channels) the picture has; a blank canvas has one or two.
-async function colourCount(page, png) {
-  return page.evaluate(async (data) => {
+// How many distinct colours (in 4-bit channels) the picture has, a blank canvas has one or two; and
+// the mean brightness (0 to 255) of a square patch around each of `points`.
+async function readPicture(page, png, points = []) {
+  return page.evaluate(async (data, points) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + data;
     await image.decode();
@@ -51,9 +53,28 @@ async function colourCount(page, png) {
     for (let i = 0; i < pixels.length; i += 4) {
       seen.add((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4);
     }
-    return seen.size;
-  }, png.toString('base64'));
+    const patch = 6;
+    const brightness = points.map(({x, y}) => {
+      let sum = 0;
+      let count = 0;
+      for (let py = Math.round(y) - patch; py <= Math.round(y) + patch; ++py) {
+        for (let px = Math.round(x) - patch; px <= Math.round(x) + patch; ++px) {
+          const i = (py * image.width + px) * 4;
+          sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+          ++count;
+        }
+      }
+      return sum / count;
+    });
+    return {colours: seen.size, brightness};
+  }, png.toString('base64'), points);
 }
+
+// Where the gas pedal and the rotate-left button sit, as fractions of a 16:9 page.
+const gasAt = {x: 0.9, y: 0.68};
+const rotateAt = {x: 0.065, y: 0.7};
+// A held button is tinted to 200/255 of its colour; this much darker counts as held.
+const heldDarker = 0.9;
 
 function report(line) {
   const parsed = JSON.parse(line);
@@ -77,7 +98,7 @@ async function main() {
   const browser = await openBrowser();
   try {
     const page = await browser.newPage();
-    await page.setViewport({width, height});
+    await page.setViewport({width, height, hasTouch: true});
     const lines = new (require('events'))();
     lines.setMaxListeners(0);
     page.on('console', (message) => {
@@ -105,7 +126,7 @@ async function main() {
     const shot = await page.screenshot({type: 'png'});
     fs.mkdirSync(shotsDir, {recursive: true});
     fs.writeFileSync(path.join(shotsDir, 'web-test-level.png'), shot);
-    const colours = await colourCount(page, shot);
+    const {colours} = await readPicture(page, shot);
     check(colours > 50, 'level 1 in progress is drawn (' + colours + ' colours, web-test-level.png)');
 
     const first = report(await Promise.race([firstReport, crashed]));
@@ -125,6 +146,23 @@ async function main() {
     check(second.scene === 'MainMenu', 'after a reload the game opens at the menu (' + second.scene + ')');
     check(second.coins === first.coins && second.diamonds === first.diamonds,
       'after a reload the balances are kept (' + second.coins + ' coins, ' + second.diamonds + ' diamonds)');
+
+    // Two fingers at once, as on a phone: the gas pedal and a rotate button held together.
+    const go = waitForLine(lines, (l) => l === 'GoImage', 'level 1 to start without the autopilot');
+    await page.goto(base + '?play=arcade:1', {waitUntil: 'load'});
+    await Promise.race([go, crashed]);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const points = [gasAt, rotateAt].map((p, i) => ({x: p.x * width, y: p.y * height, id: i + 1}));
+    const before = (await readPicture(page, await page.screenshot({type: 'png'}), points)).brightness;
+    const touch = await page.createCDPSession();
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [points[0]]});
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points});
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const held = (await readPicture(page, await page.screenshot({type: 'png'}), points)).brightness;
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    const shows = (i) => before[i].toFixed(0) + ' -> ' + held[i].toFixed(0);
+    check(held[0] < before[0] * heldDarker && held[1] < before[1] * heldDarker,
+      'gas and rotate held by two fingers at once (brightness ' + shows(0) + ', ' + shows(1) + ')');
   } catch (error) {
     check(false, error.message);
   } finally {

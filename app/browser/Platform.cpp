@@ -3,6 +3,8 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -57,6 +59,22 @@ std::optional<std::string> Platform::refusal(const Options& o) {
 
 bool Platform::hasThreads() {
     return false;
+}
+
+std::string Platform::gpuName(const std::string& reported) {
+    // A string the page allocated, or 0; freed here.
+    auto* unmasked = reinterpret_cast<char*>(static_cast<std::intptr_t>(EM_ASM_INT({
+        const gl = Module['ctx'];
+        const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+        const name = info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : "";
+        return name ? allocateUTF8(name) : 0;
+    })));
+    if (!unmasked) {
+        return reported;
+    }
+    std::string name(unmasked);
+    std::free(unmasked);
+    return name;
 }
 
 // Headless runs are refused here, so every frame lasts as long as it really took.
