@@ -2,7 +2,7 @@
 // address, runs the first-run autopilot through the page's address, checks its run report (tutorial
 // and level 1 completed, back at the menu), checks a picture of a level in progress is not blank,
 // then reloads the page and checks the progress was kept in the browser's storage; last, holds the gas
-// pedal and a rotate button with two fingers at once.
+// pedal and a rotate button with two fingers at once, and types a name as a phone's keyboard does.
 // Usage: node scripts/web-test.cjs BUILD_DIR [--width W --height H --timeout SECONDS --shots DIR]
 'use strict';
 
@@ -75,6 +75,11 @@ const gasAt = {x: 0.9, y: 0.68};
 const rotateAt = {x: 0.065, y: 0.7};
 // A held button is tinted to 200/255 of its colour; this much darker counts as held.
 const heldDarker = 0.9;
+// The name field of the UI rig's settings panel, and where letters typed after its "Racer" show.
+const nameFieldAt = {x: 0.85, y: 0.525};
+const typedAt = {x: 0.82, y: 0.525};
+// Letters cover part of the patch, so they darken it less than a held button's tint.
+const inkDarker = 0.95;
 
 function report(line) {
   const parsed = JSON.parse(line);
@@ -163,6 +168,24 @@ async function main() {
     const shows = (i) => before[i].toFixed(0) + ' -> ' + held[i].toFixed(0);
     check(held[0] < before[0] * heldDarker && held[1] < before[1] * heldDarker,
       'gas and rotate held by two fingers at once (brightness ' + shows(0) + ', ' + shows(1) + ')');
+
+    // A phone's keyboard types into the page's own text box only: a tap on a name field focuses the
+    // hidden one, and text the keyboard puts there (no key events, as a phone's keyboard sends) shows.
+    await page.goto(base + '?rig=ui', {waitUntil: 'load'});
+    await new Promise((resolve) => setTimeout(resolve, 4000));
+    const field = {x: nameFieldAt.x * width, y: nameFieldAt.y * height, id: 1};
+    const typedPoint = [{x: typedAt.x * width, y: typedAt.y * height}];
+    const empty = (await readPicture(page, await page.screenshot({type: 'png'}), typedPoint)).brightness[0];
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [field]});
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+    check(focused === 'stuntcar-keyboard', 'a tap on the name field focuses the page\'s text box (' + focused + ')');
+    await touch.send('Input.insertText', {text: 'Go'});
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const typed = (await readPicture(page, await page.screenshot({type: 'png'}), typedPoint)).brightness[0];
+    check(typed < empty * inkDarker,
+      'text from a phone\'s keyboard shows in the name field (brightness ' + empty.toFixed(0) + ' -> ' + typed.toFixed(0) + ')');
   } catch (error) {
     check(false, error.message);
   } finally {
