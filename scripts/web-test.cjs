@@ -102,18 +102,23 @@ async function main() {
   const base = 'http://127.0.0.1:' + server.address().port + '/stuntcar.html';
   const browser = await openBrowser();
   try {
-    const page = await browser.newPage();
-    await page.setViewport({width, height, hasTouch: true});
     const lines = new (require('events'))();
     lines.setMaxListeners(0);
-    page.on('console', (message) => {
-      const text = message.text();
-      if (process.env.STUNTCAR_WEB_TEST_LOG) {
-        console.log('  page: ' + text);
-      }
-      lines.emit('line', text);
-    });
-    page.on('pageerror', (error) => lines.emit('line', 'page error: ' + error.message));
+    // A page whose console lines go to `lines`.
+    const openPage = async (context) => {
+      const opened = await context.newPage();
+      await opened.setViewport({width, height, hasTouch: true});
+      opened.on('console', (message) => {
+        const text = message.text();
+        if (process.env.STUNTCAR_WEB_TEST_LOG) {
+          console.log('  page: ' + text);
+        }
+        lines.emit('line', text);
+      });
+      opened.on('pageerror', (error) => lines.emit('line', 'page error: ' + error.message));
+      return opened;
+    };
+    const page = await openPage(browser);
 
     const started = Date.now();
     const consent = waitForLine(lines, (l) => l.includes('agreed to the consent dialog'), 'the consent dialog');
@@ -152,18 +157,20 @@ async function main() {
     check(second.coins === first.coins && second.diamonds === first.diamonds,
       'after a reload the balances are kept (' + second.coins + ' coins, ' + second.diamonds + ' diamonds)');
 
-    // Two fingers at once, as on a phone: the gas pedal and a rotate button held together.
+    // Two fingers at once, as on a phone: the gas pedal and a rotate button held together. A new
+    // player's storage, so no returning player's app-open ad holds the level back.
+    const fresh = await openPage(await browser.createBrowserContext());
     const go = waitForLine(lines, (l) => l === 'GoImage', 'level 1 to start without the autopilot');
-    await page.goto(base + '?play=arcade:1', {waitUntil: 'load'});
+    await fresh.goto(base + '?play=arcade:1', {waitUntil: 'load'});
     await Promise.race([go, crashed]);
     await new Promise((resolve) => setTimeout(resolve, 1000));
     const points = [gasAt, rotateAt].map((p, i) => ({x: p.x * width, y: p.y * height, id: i + 1}));
-    const before = (await readPicture(page, await page.screenshot({type: 'png'}), points)).brightness;
-    const touch = await page.createCDPSession();
+    const before = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), points)).brightness;
+    const touch = await fresh.createCDPSession();
     await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [points[0]]});
     await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points});
     await new Promise((resolve) => setTimeout(resolve, 1500));
-    const held = (await readPicture(page, await page.screenshot({type: 'png'}), points)).brightness;
+    const held = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), points)).brightness;
     await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
     const shows = (i) => before[i].toFixed(0) + ' -> ' + held[i].toFixed(0);
     check(held[0] < before[0] * heldDarker && held[1] < before[1] * heldDarker,
@@ -171,19 +178,19 @@ async function main() {
 
     // A phone's keyboard types into the page's own text box only: a tap on a name field focuses the
     // hidden one, and text the keyboard puts there (no key events, as a phone's keyboard sends) shows.
-    await page.goto(base + '?rig=ui', {waitUntil: 'load'});
+    await fresh.goto(base + '?rig=ui', {waitUntil: 'load'});
     await new Promise((resolve) => setTimeout(resolve, 4000));
     const field = {x: nameFieldAt.x * width, y: nameFieldAt.y * height, id: 1};
     const typedPoint = [{x: typedAt.x * width, y: typedAt.y * height}];
-    const empty = (await readPicture(page, await page.screenshot({type: 'png'}), typedPoint)).brightness[0];
+    const empty = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), typedPoint)).brightness[0];
     await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [field]});
     await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
     await new Promise((resolve) => setTimeout(resolve, 1000));
-    const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+    const focused = await fresh.evaluate(() => document.activeElement && document.activeElement.id);
     check(focused === 'stuntcar-keyboard', 'a tap on the name field focuses the page\'s text box (' + focused + ')');
     await touch.send('Input.insertText', {text: 'Go'});
     await new Promise((resolve) => setTimeout(resolve, 1500));
-    const typed = (await readPicture(page, await page.screenshot({type: 'png'}), typedPoint)).brightness[0];
+    const typed = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), typedPoint)).brightness[0];
     check(typed < empty * inkDarker,
       'text from a phone\'s keyboard shows in the name field (brightness ' + empty.toFixed(0) + ' -> ' + typed.toFixed(0) + ')');
   } catch (error) {
