@@ -114,6 +114,7 @@ var stuntcarKeyboard = {
   wanted: false,
   typedByKey: false,
   queue: [],
+  pumping: false,
   codeOf: function (ch) {
     if (/^[a-zA-Z]$/.test(ch)) {
       return {code: 'Key' + ch.toUpperCase(), keyCode: ch.toUpperCase().charCodeAt(0), shift: ch !== ch.toLowerCase()};
@@ -130,6 +131,7 @@ var stuntcarKeyboard = {
   pump: function () {
     var next = stuntcarKeyboard.queue.shift();
     if (!next) {
+      stuntcarKeyboard.pumping = false;
       return;
     }
     if (next.shift) {
@@ -145,9 +147,9 @@ var stuntcarKeyboard = {
     });
   },
   type: function (key) {
-    var idle = stuntcarKeyboard.queue.length === 0;
     stuntcarKeyboard.queue.push(key);
-    if (idle) {
+    if (!stuntcarKeyboard.pumping) {
+      stuntcarKeyboard.pumping = true;
       requestAnimationFrame(stuntcarKeyboard.pump);
     }
   },
