@@ -21,6 +21,10 @@ bool Platform::hasThreads() {
     return true;
 }
 
+std::string Platform::gpuName(const std::string& reported) {
+    return reported;
+}
+
 void Platform::runFrames(bool headless, double headlessFrameTime, Frame frame,
                          std::function<void()> finished) {
     auto lastFrame = std::chrono::steady_clock::now();

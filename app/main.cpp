@@ -111,10 +111,10 @@ std::unique_ptr<engine::RenderBackend> openPresentation(engine::Engine& eng, con
     const std::string setting = !o.quality.empty()
                                     ? o.quality
                                     : engine::Preferences::current().getString(game::GraphicsTier::kSetting);
-    const auto tier =
-        game::GraphicsTier::choose(gl->rendererName(), engine::Device::current().totalMemoryMB(), setting);
+    const std::string gpu = app::Platform::gpuName(gl->rendererName());
+    const auto tier = game::GraphicsTier::choose(gpu, engine::Device::current().totalMemoryMB(), setting);
     gl->setQuality(engine::RenderQuality::of(tier));
-    engine::Log::info(std::string("Drawing at quality ") + engine::RenderQuality::name(tier));
+    engine::Log::info(std::string("Drawing at quality ") + engine::RenderQuality::name(tier) + " on " + gpu);
     return gl;
 }
 

@@ -1,7 +1,8 @@
 // Plays the browser build in headless Chromium as a new player: serves build-web/ on the loopback
 // address, runs the first-run autopilot through the page's address, checks its run report (tutorial
 // and level 1 completed, back at the menu), checks a picture of a level in progress is not blank,
-// then reloads the page and checks the progress was kept in the browser's storage.
+// then reloads the page and checks the progress was kept in the browser's storage; last, holds the gas
+// pedal and a rotate button with two fingers at once, and types a name as a phone's keyboard does.
 // Usage: node scripts/web-test.cjs BUILD_DIR [--width W --height H --timeout SECONDS --shots DIR]
 'use strict';
 
@@ -35,9 +36,10 @@ function waitForLine(lines, test, what) {
   });
 }
 
-// How many distinct colours (in 4-bit channels) the picture has; a blank canvas has one or two.
-async function colourCount(page, png) {
-  return page.evaluate(async (data) => {
+// How many distinct colours (in 4-bit channels) the picture has, a blank canvas has one or two; and
+// the mean brightness (0 to 255) of a square patch around each of `points`.
+async function readPicture(page, png, points = []) {
+  return page.evaluate(async (data, points) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + data;
     await image.decode();
@@ -51,9 +53,33 @@ async function colourCount(page, png) {
     for (let i = 0; i < pixels.length; i += 4) {
       seen.add((pixels[i] >> 4) << 8 | (pixels[i + 1] >> 4) << 4 | pixels[i + 2] >> 4);
     }
-    return seen.size;
-  }, png.toString('base64'));
+    const patch = 6;
+    const brightness = points.map(({x, y}) => {
+      let sum = 0;
+      let count = 0;
+      for (let py = Math.round(y) - patch; py <= Math.round(y) + patch; ++py) {
+        for (let px = Math.round(x) - patch; px <= Math.round(x) + patch; ++px) {
+          const i = (py * image.width + px) * 4;
+          sum += (pixels[i] + pixels[i + 1] + pixels[i + 2]) / 3;
+          ++count;
+        }
+      }
+      return sum / count;
+    });
+    return {colours: seen.size, brightness};
+  }, png.toString('base64'), points);
 }
+
+// Where the gas pedal and the rotate-left button sit, as fractions of a 16:9 page.
+const gasAt = {x: 0.9, y: 0.68};
+const rotateAt = {x: 0.065, y: 0.7};
+// A held button is tinted to 200/255 of its colour; this much darker counts as held.
+const heldDarker = 0.9;
+// The name field of the UI rig's settings panel, and where letters typed after its "Racer" show.
+const nameFieldAt = {x: 0.85, y: 0.525};
+const typedAt = {x: 0.82, y: 0.525};
+// Letters cover part of the patch, so they darken it less than a held button's tint.
+const inkDarker = 0.95;
 
 function report(line) {
   const parsed = JSON.parse(line);
@@ -76,18 +102,23 @@ async function main() {
   const base = 'http://127.0.0.1:' + server.address().port + '/stuntcar.html';
   const browser = await openBrowser();
   try {
-    const page = await browser.newPage();
-    await page.setViewport({width, height});
     const lines = new (require('events'))();
     lines.setMaxListeners(0);
-    page.on('console', (message) => {
-      const text = message.text();
-      if (process.env.STUNTCAR_WEB_TEST_LOG) {
-        console.log('  page: ' + text);
-      }
-      lines.emit('line', text);
-    });
-    page.on('pageerror', (error) => lines.emit('line', 'page error: ' + error.message));
+    // A page whose console lines go to `lines`.
+    const openPage = async (context) => {
+      const opened = await context.newPage();
+      await opened.setViewport({width, height, hasTouch: true});
+      opened.on('console', (message) => {
+        const text = message.text();
+        if (process.env.STUNTCAR_WEB_TEST_LOG) {
+          console.log('  page: ' + text);
+        }
+        lines.emit('line', text);
+      });
+      opened.on('pageerror', (error) => lines.emit('line', 'page error: ' + error.message));
+      return opened;
+    };
+    const page = await openPage(browser);
 
     const started = Date.now();
     const consent = waitForLine(lines, (l) => l.includes('agreed to the consent dialog'), 'the consent dialog');
@@ -105,7 +136,7 @@ async function main() {
     const shot = await page.screenshot({type: 'png'});
     fs.mkdirSync(shotsDir, {recursive: true});
     fs.writeFileSync(path.join(shotsDir, 'web-test-level.png'), shot);
-    const colours = await colourCount(page, shot);
+    const {colours} = await readPicture(page, shot);
     check(colours > 50, 'level 1 in progress is drawn (' + colours + ' colours, web-test-level.png)');
 
     const first = report(await Promise.race([firstReport, crashed]));
@@ -125,6 +156,43 @@ async function main() {
     check(second.scene === 'MainMenu', 'after a reload the game opens at the menu (' + second.scene + ')');
     check(second.coins === first.coins && second.diamonds === first.diamonds,
       'after a reload the balances are kept (' + second.coins + ' coins, ' + second.diamonds + ' diamonds)');
+
+    // Two fingers at once, as on a phone: the gas pedal and a rotate button held together. A new
+    // player's storage, so no returning player's app-open ad holds the level back.
+    const fresh = await openPage(await browser.createBrowserContext());
+    const go = waitForLine(lines, (l) => l === 'GoImage', 'level 1 to start without the autopilot');
+    await fresh.goto(base + '?play=arcade:1', {waitUntil: 'load'});
+    await Promise.race([go, crashed]);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const points = [gasAt, rotateAt].map((p, i) => ({x: p.x * width, y: p.y * height, id: i + 1}));
+    const before = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), points)).brightness;
+    const touch = await fresh.createCDPSession();
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [points[0]]});
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: points});
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const held = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), points)).brightness;
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    const shows = (i) => before[i].toFixed(0) + ' -> ' + held[i].toFixed(0);
+    check(held[0] < before[0] * heldDarker && held[1] < before[1] * heldDarker,
+      'gas and rotate held by two fingers at once (brightness ' + shows(0) + ', ' + shows(1) + ')');
+
+    // A phone's keyboard types into the page's own text box only: a tap on a name field focuses the
+    // hidden one, and text the keyboard puts there (no key events, as a phone's keyboard sends) shows.
+    await fresh.goto(base + '?rig=ui', {waitUntil: 'load'});
+    await new Promise((resolve) => setTimeout(resolve, 4000));
+    const field = {x: nameFieldAt.x * width, y: nameFieldAt.y * height, id: 1};
+    const typedPoint = [{x: typedAt.x * width, y: typedAt.y * height}];
+    const empty = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), typedPoint)).brightness[0];
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [field]});
+    await touch.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const focused = await fresh.evaluate(() => document.activeElement && document.activeElement.id);
+    check(focused === 'stuntcar-keyboard', 'a tap on the name field focuses the page\'s text box (' + focused + ')');
+    await touch.send('Input.insertText', {text: 'Go'});
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const typed = (await readPicture(fresh, await fresh.screenshot({type: 'png'}), typedPoint)).brightness[0];
+    check(typed < empty * inkDarker,
+      'text from a phone\'s keyboard shows in the name field (brightness ' + empty.toFixed(0) + ' -> ' + typed.toFixed(0) + ')');
   } catch (error) {
     check(false, error.message);
   } finally {

@@ -105,3 +105,118 @@ document.addEventListener('visibilitychange', function () {
     stuntcarStorage.changed(stuntcarStorage.root + '/');
   }
 });
+
+// A phone shows its keyboard only for a page's own text box: while a text field in the game has the
+// focus, a hidden one has the page's, and what the phone's keyboard types there reaches the game as key
+// presses, one a frame so their order holds. A real keyboard's keys reach the game by themselves.
+var stuntcarKeyboard = {
+  box: null,
+  wanted: false,
+  typedByKey: false,
+  queue: [],
+  pumping: false,
+  codeOf: function (ch) {
+    if (/^[a-zA-Z]$/.test(ch)) {
+      return {code: 'Key' + ch.toUpperCase(), keyCode: ch.toUpperCase().charCodeAt(0), shift: ch !== ch.toLowerCase()};
+    }
+    if (/^[0-9]$/.test(ch)) {
+      return {code: 'Digit' + ch, keyCode: ch.charCodeAt(0), shift: false};
+    }
+    return ch === ' ' ? {code: 'Space', keyCode: 32, shift: false} : null;
+  },
+  send: function (type, key, code, keyCode) {
+    window.dispatchEvent(new KeyboardEvent(type, {key: key, code: code, keyCode: keyCode, which: keyCode, bubbles: true}));
+  },
+  // Presses the next queued key in this frame and lets it go in the next.
+  pump: function () {
+    var next = stuntcarKeyboard.queue.shift();
+    if (!next) {
+      stuntcarKeyboard.pumping = false;
+      return;
+    }
+    if (next.shift) {
+      stuntcarKeyboard.send('keydown', 'Shift', 'ShiftLeft', 16);
+    }
+    stuntcarKeyboard.send('keydown', next.key, next.code, next.keyCode);
+    requestAnimationFrame(function () {
+      stuntcarKeyboard.send('keyup', next.key, next.code, next.keyCode);
+      if (next.shift) {
+        stuntcarKeyboard.send('keyup', 'Shift', 'ShiftLeft', 16);
+      }
+      requestAnimationFrame(stuntcarKeyboard.pump);
+    });
+  },
+  type: function (key) {
+    stuntcarKeyboard.queue.push(key);
+    if (!stuntcarKeyboard.pumping) {
+      stuntcarKeyboard.pumping = true;
+      requestAnimationFrame(stuntcarKeyboard.pump);
+    }
+  },
+  typeText: function (text) {
+    Array.from(text || '').forEach(function (ch) {
+      var key = stuntcarKeyboard.codeOf(ch);
+      if (key) {
+        key.key = ch;
+        stuntcarKeyboard.type(key);
+      }
+    });
+  },
+  onInput: function (event) {
+    // A word still being composed is typed once it is done.
+    if (event.isComposing || event.inputType === 'insertCompositionText') {
+      return;
+    }
+    if (!stuntcarKeyboard.typedByKey) {
+      if (event.inputType === 'deleteContentBackward') {
+        stuntcarKeyboard.type({key: 'Backspace', code: 'Backspace', keyCode: 8, shift: false});
+      }
+      stuntcarKeyboard.typeText(event.data);
+    }
+    stuntcarKeyboard.typedByKey = false;
+    // Kept holding one space, so the phone's backspace always has something to delete.
+    stuntcarKeyboard.box.value = ' ';
+  },
+  // The game's text field took or lost the focus.
+  want: function (on) {
+    stuntcarKeyboard.wanted = on;
+    var box = stuntcarKeyboard.box;
+    if (on) {
+      box.value = ' ';
+      box.focus({preventScroll: true});
+    } else if (document.activeElement === box) {
+      box.blur();
+    }
+  },
+  create: function () {
+    var box = document.createElement('input');
+    box.type = 'text';
+    box.id = 'stuntcar-keyboard';
+    box.setAttribute('autocomplete', 'off');
+    box.setAttribute('autocapitalize', 'off');
+    box.setAttribute('autocorrect', 'off');
+    box.setAttribute('spellcheck', 'false');
+    box.setAttribute('aria-label', 'Name');
+    // 16 pixels: a smaller box makes some phones zoom the page in.
+    box.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;' +
+      'font-size:16px;pointer-events:none;';
+    document.body.appendChild(box);
+    box.addEventListener('keydown', function (event) {
+      stuntcarKeyboard.typedByKey = event.key.length === 1;
+    });
+    box.addEventListener('input', stuntcarKeyboard.onInput);
+    box.addEventListener('compositionend', function (event) {
+      stuntcarKeyboard.typeText(event.data);
+      box.value = ' ';
+    });
+    stuntcarKeyboard.box = box;
+    // Some phones show the keyboard only for a focus given inside a tap.
+    Module['canvas'].addEventListener('touchend', function () {
+      if (stuntcarKeyboard.wanted && document.activeElement !== box) {
+        box.focus({preventScroll: true});
+      }
+    });
+  }
+};
+window.stuntcarKeyboard = stuntcarKeyboard;
+Module['preRun'].push(stuntcarKeyboard.create);

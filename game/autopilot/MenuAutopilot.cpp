@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Entity.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/util/Log.h"
@@ -28,8 +29,13 @@ constexpr float kMaxDrag = 600.0f;
 constexpr int kDragFrames = 24;
 constexpr int kHoldFrames = 6;
 constexpr int kSettleFrames = 10;
-// How far inside the row's window a button's centre must lie to be tapped, pixels.
+// How far inside the row's window a button's centre must lie to be tapped, pixels on a 720-pixel-high
+// screen; the row scales with the screen's height.
 constexpr float kTapMargin = 120.0f;
+constexpr float kMarginScreenHeight = 720.0f;
+// A button that moved further than this since the last frame is still sliding: a tap on it would land
+// beside it by the time the finger lifts, pixels.
+constexpr float kStillWithin = 0.5f;
 // The drag starts this far above the window's lower edge, below the buttons, so it presses none.
 constexpr float kDragLift = 15.0f;
 // Seconds without a route button on screen before the menu is asked for the level selection.
@@ -118,8 +124,19 @@ void MenuAutopilot::pickLevel(const LevelSetting& levels) {
         return;
     }
     const float middle = view.x + view.width * 0.5f;
-    if (at.x < view.x + kTapMargin || at.x > view.xMax() - kTapMargin) {
+    const float margin =
+        kTapMargin * static_cast<float>(engine::Device::current().screenHeight()) / kMarginScreenHeight;
+    if (at.x < view.x + margin || at.x > view.xMax() - margin) {
+        aimed_ = false;
         dragRow(scroll->entity(), std::clamp(middle - at.x, -kMaxDrag, kMaxDrag));
+        return;
+    }
+    // The row may still be sliding into place after the mode's card was tapped; slow frames show it
+    // further along each time, so the tap waits for the button to hold still.
+    const bool still = aimed_ && engine::Vector2::distance(at, aimedAt_) <= kStillWithin;
+    aimed_ = true;
+    aimedAt_ = at;
+    if (!still) {
         return;
     }
     if (ScreenTouch::tap(target->getComponent<engine::Button>(), kTapFinger)) {

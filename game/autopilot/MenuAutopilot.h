@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,9 @@ private:
     float unrouted_ = 0.0f;
     bool askedMenu_ = false;
     bool gaveUp_ = false;
+    // Where the level to tap was seen last frame.
+    engine::Vector2 aimedAt_;
+    bool aimed_ = false;
     std::int32_t tapped_ = 0;
 };
 
