@@ -175,10 +175,10 @@ void VehicleController::rebuild(RigidBody& body) {
     builtBody_ = body.buildCount();
 }
 
-void VehicleController::chooseDirection(float forwardSpeed) {
-    // Only a car that has all but stopped goes into reverse: one tumbling through the air moves against
-    // its own nose without stopping, and must still brake when it comes down.
-    if (direction_ > 0 && brake_ > 0.0f && throttle_ == 0.0f && std::fabs(forwardSpeed) < kStopSpeed) {
+void VehicleController::chooseDirection(float forwardSpeed, float speed) {
+    // Only a car that has all but stopped goes into reverse: one tumbling through the air moves across
+    // or against its own nose without stopping, and must still brake when it comes down.
+    if (direction_ > 0 && brake_ > 0.0f && throttle_ == 0.0f && speed < kStopSpeed) {
         direction_ = -1;
     } else if (direction_ < 0 && throttle_ > 0.0f && forwardSpeed > -kStopSpeed) {
         direction_ = 1;
@@ -215,7 +215,7 @@ void VehicleController::beforeStep(float dt) {
     }
     const Vector3 forward = body->rotation() * Vector3::forward();
     const float forwardSpeed = Vector3::dot(body->velocity(), forward);
-    chooseDirection(forwardSpeed);
+    chooseDirection(forwardSpeed, body->velocity().magnitude());
     applyDrive(*body, forwardSpeed, dt);
 }
 

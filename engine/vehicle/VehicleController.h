@@ -108,7 +108,7 @@ private:
     void rebuild(RigidBody& body);
     void dropVehicle();
     std::uint32_t presentWheels() const;
-    void chooseDirection(float forwardSpeed);
+    void chooseDirection(float forwardSpeed, float speed);
     void applyDrive(RigidBody& body, float forwardSpeed, float dt);
     void limitSpeed(RigidBody& body, float dt);
     void updateWheels(float dt);

@@ -11,6 +11,7 @@
 #include "game/scenes/patches/PatchCatalogue.h"
 #include "game/scenes/patches/PatchKit.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace game {
@@ -93,9 +94,14 @@ std::unique_ptr<Entity> TrackBuilder::build(const std::vector<int>& patches, con
     net.setSize({kCatcherWidth, 2.0f, length + 2.0f * kApron});
     net.setIsTrigger(true);
     CheckpointMaker::place(*root, kCheckpointGap);
-    // A fuel can over every patch but the two ends; each settles onto its patch's road when spawned.
+    // A fuel can over every patch but the two ends and those a car flies over after a jump; each settles
+    // onto its patch's road when spawned.
+    static const std::vector<std::string> kLaunchers = PatchCatalogue::launchers();
     for (std::size_t i = 1; i + 1 < root->childCount(); ++i) {
-        PatchKit::fuelCan(*root->child(i), {kFuelCanSide, kFuelCanHeight, 0.0f});
+        const std::string& before = root->child(i - 1)->name();
+        if (std::find(kLaunchers.begin(), kLaunchers.end(), before) == kLaunchers.end()) {
+            PatchKit::fuelCan(*root->child(i), {kFuelCanSide, kFuelCanHeight, 0.0f});
+        }
     }
 
     auto& attrs = root->addComponent<TracksAttributes>();

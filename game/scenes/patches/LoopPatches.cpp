@@ -70,27 +70,19 @@ const std::vector<LoopPoint>& centreLine() {
     return line;
 }
 
-// Neighbouring stretches overlap by this much, radians, and a stretch's leading edge lies this far
-// under the road, metres.
-constexpr float kOverlap = 0.12f;
-constexpr float kLeadSink = 0.4f;
-
 // One stretch of the driven surface, between two headings in degrees, as a triangle strip; the collider
-// is double sided, so the winding does not matter to the car. Its leading edge is sunk under the stretch
-// before and rises to the road over the overlap: level with it, the edge stops a car's nose dead (the
-// seam between two colliders has no shared edge to smooth).
+// is double sided, so the winding does not matter to the car. A car meets no seam between colliders on
+// its way round (a seam has no shared edge to smooth, and its edge catches a nose or a bottomed-out body):
+// the way up and the way down each hold the whole top, and the gate there swaps one for the other.
 engine::MeshCollider& arc(Entity& piece, const char* name, float fromDeg, float toDeg) {
     std::vector<Vector3> v;
     std::vector<std::uint32_t> idx;
     const float from = fromDeg * engine::math::kDeg2Rad;
     const float to = toDeg * engine::math::kDeg2Rad;
     for (const LoopPoint& p : centreLine()) {
-        if (p.heading >= from - kOverlap && p.heading <= to + kOverlap) {
-            const float rise =
-                from > 0.0f ? engine::math::clamp01((p.heading - from + kOverlap) / (2.0f * kOverlap)) : 1.0f;
-            const Vector3 at = p.at - p.up * (kLeadSink * (1.0f - rise));
-            v.push_back({-kHalfWidth, at.y, at.z});
-            v.push_back({kHalfWidth, at.y, at.z});
+        if (p.heading >= from && p.heading <= to) {
+            v.push_back({-kHalfWidth, p.at.y, p.at.z});
+            v.push_back({kHalfWidth, p.at.y, p.at.z});
         }
     }
     for (std::uint32_t i = 0; i + 2 < v.size(); i += 2) {
@@ -153,9 +145,8 @@ PatchInfo LoopPatches::piece() {
                 }
                 PatchKit::visual(*p, "LoopLegs", legs.build(), PatchKit::Paint::Red);
 
-                auto& entry = arc(*p, "LoopEntry", 0.0f, 90.0f);
-                arc(*p, "LoopTop", 90.0f, 270.0f);
-                auto& exit = arc(*p, "LoopExit", 270.0f, 360.0f);
+                auto& entry = arc(*p, "LoopEntry", 0.0f, 270.0f);
+                auto& exit = arc(*p, "LoopExit", 90.0f, 360.0f);
                 exit.setEnabled(false);
                 Entity& gate = p->createChild("LoopGate");
                 gate.transform().setLocalPosition({0.0f, height() - 1.5f, 0.0f});

@@ -92,6 +92,11 @@ std::vector<std::string> PatchCatalogue::props() {
     return {"Ramp10", "Ramp15", "Ramp20", "Ramp25", "Ramp35", "MegaRamp", "Gap10", "Gap20", "Gap30", "Loop"};
 }
 
+std::vector<std::string> PatchCatalogue::launchers() {
+    return {"Ramp10", "Ramp15", "Ramp20", "Ramp25", "Ramp35", "MegaRamp",
+            "Gap10",  "Gap20",  "Gap30",  "Bump",   "Bumps3"};
+}
+
 std::vector<std::string> PatchCatalogue::roads() {
     return {"Road10", "Road20", "Road40", "Road80", "StartPad", "Finish"};
 }

@@ -25,6 +25,8 @@ public:
     static void registerPrefabs();
     /// Names of the stunt patches (ramps, gaps, loops) that the Challenge targets count.
     static std::vector<std::string> props();
+    /// Names of the patches that throw a car into the air: the ramps, the gaps' take-offs and the bumps.
+    static std::vector<std::string> launchers();
     /// Names of the plain pieces: straights, the start pad and the finish. Every other piece belongs to a
     /// stunt or hazard section.
     static std::vector<std::string> roads();

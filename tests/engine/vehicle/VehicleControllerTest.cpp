@@ -131,6 +131,24 @@ TEST_F(VehicleTest, TheBrakeSelectsReverseOnlyAtAStop) {
     EXPECT_EQ(c.driveDirection(), -1) << "stopped, then reversing";
 }
 
+// Halfway through a flip the nose points across the car's way, so none of its speed runs along the nose:
+// it is still no stop, and the brake held through the air still brakes once the wheels are down.
+TEST_F(VehicleTest, ABrakeHeldWithTheNoseAcrossTheFlightStillBrakesOnLanding) {
+    flatRoad();
+    VehicleController& c = car({0.0f, 4.0f, 0.0f});
+    RigidBody& body = *c.entity().getComponent<RigidBody>();
+    c.transform().setRotation(Quaternion::euler(90, 0, 0));
+    body.setVelocity({0.0f, 0.0f, 30.0f});
+    c.setBrake(1.0f);
+    physicsSteps(2);
+    EXPECT_EQ(c.driveDirection(), 1) << "moving at speed with the nose straight down";
+    c.transform().setRotation(Quaternion::identity());
+    body.setAngularVelocity(Vector3::zero());
+    physicsSteps(60);
+    EXPECT_GT(grounded(c), 0);
+    EXPECT_LT(body.velocity().z, 25.0f) << "braked after touching down";
+}
+
 TEST_F(VehicleTest, NoDriveWithoutEngineAndNoGroundWithoutController) {
     flatRoad();
     VehicleController& c = car();

@@ -106,4 +106,27 @@ TEST_F(TrackBuilderTest, EveryPatchIsARegisteredTemplateNamedAfterItself) {
     }
 }
 
+// (description, the patches carrying a can): a car is in the air over the patch after a ramp, a gap or a
+// bump, where a can would be out of its reach.
+TEST_F(TrackBuilderTest, NoFuelCanStandsOnThePatchAfterAJump) {
+    struct Case {
+        const char* description;
+        std::vector<std::string> withCan;
+    };
+    const std::vector<Case> cases{{"2 4 3 1", {"Road40", "Ramp10", "Road20"}},
+                                  {"1 6 10 2", {"Road20", "Ramp20", "Road40"}},
+                                  {"1 17 1 12 2", {"Road20", "Bump", "Gap10"}}};
+    for (const Case& c : cases) {
+        const auto track = TrackBuilder::build(TrackBuilder::parse(c.description), c.description);
+        ASSERT_TRUE(track);
+        std::vector<std::string> withCan;
+        for (const auto& patch : track->children()) {
+            if (patch->findDescendant("FuelCan")) {
+                withCan.push_back(patch->name());
+            }
+        }
+        EXPECT_EQ(withCan, c.withCan) << c.description;
+    }
+}
+
 } // namespace
