@@ -295,6 +295,12 @@ void UIController::Setcontrols(bool show) {
     for (const Object* b : {&GasBtn, &Breakbtn, &LeftButton, &RightButton}) {
         engine::setActive(*b, show);
     }
+    // The first-press tips come and go with the buttons they explain, until the first press.
+    if (_bl_tutorial) {
+        for (const Object& o : _tutorialimages) {
+            engine::setActive(o, show);
+        }
+    }
 }
 
 void UIController::GPTimerCalCulation() {

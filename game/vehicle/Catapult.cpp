@@ -125,6 +125,9 @@ void Catapult::Awake() {
     if (engine::LineRenderer* right = lineRight.get()) {
         right->setPosition(1, LineRightPosition);
     }
+    // Nothing to drag while the helicopter still carries the car.
+    setActive(TutorialText, false);
+    setActive(HandImage, false);
     setMovementButtons(false);
     SetRotateButtons(false);
     if (rotateHintSeen()) {
@@ -169,7 +172,21 @@ void Catapult::FixedUpdate() {
 }
 
 void Catapult::Update() {
+    showPullHintOnceSetDown();
     readFinger();
+}
+
+void Catapult::showPullHintOnceSetDown() {
+    const engine::Entity* vehicle = GameManagerScript::Vehicle.get();
+    if (pullHintShown_ || !vehicle || vehicle->transform().parent() != nullptr) {
+        return;
+    }
+    pullHintShown_ = true;
+    // A finger already on the car needs no telling.
+    if (!Player) {
+        setActive(TutorialText, true);
+        setActive(HandImage, true);
+    }
 }
 
 void Catapult::readFinger() {

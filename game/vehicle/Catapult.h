@@ -102,8 +102,10 @@ private:
     void setSystems(engine::Entity& car, bool on);
     void setDust(bool on);
     engine::UiImage* hintImage() const;
+    void showPullHintOnceSetDown();
 
     long long handledFrame_ = -1;
+    bool pullHintShown_ = false;
 };
 
 } // namespace game

@@ -261,6 +261,8 @@ void HudBuilder::drivingButtons(UiBuilder& ui, UIController& hud, Refs& refs) {
         text.stretch(16, 6, 16, 6);
         HudWidgets::label(text, t.text, 36, HudWidgets::kGoldText);
         hud._tutorialimages.push_back(&tip.go());
+        // Shown with the driving buttons once the car is set down.
+        tip.go().setActive(false);
     }
 
     hud.GasBtn = &gas.go();
