@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
 #include "game/data/ReleaseAddresses.h"
+#include "game/menu/BuyGuidePointer.h"
 #include "game/menu/M_MenuController.h"
 #include "game/rewards/ProfileScript.h"
 #include "game/scenes/gameplay/HudWidgets.h"
@@ -236,15 +237,10 @@ void MenuPopupsBuilder::buyCarTutorial(const UiBuilder& canvas, Menu& menu) {
     menu.CoinTutText = &hint(coins, "CoinTutText", "These are your coins", {100, 700});
     UiBuilder buy = overlay.child("CarTutorialPart2");
     buy.stretch();
-    buy.child("Hand")
-        .anchor({1, 0})
-        .pivot({0.5f, 0.5f})
-        .pos({-520, 445})
-        .size({150, 150})
-        .rotate(-90)
-        .image("hand")
-        .lastImage()
-        ->raycastTarget = false;
+    UiBuilder pointer = buy.child("Hand");
+    pointer.pivot({0.5f, 0.5f}).size({150, 150}).rotate(-90).image("hand").lastImage()->raycastTarget = false;
+    // It follows the row to the locked car the words ask for.
+    pointer.go().addComponent<BuyGuidePointer>();
     menu.BuyButtonTutText = &hint(buy, "BuyButtonTutText", "Tap a locked car, then its price", {560, -60});
     UiBuilder pick = overlay.child("CarTutorialPart3");
     pick.stretch();
