@@ -10,11 +10,11 @@
 namespace game {
 namespace {
 
-// The fingertip of the sideways hand sits this far right of its centre.
+// The fingertip of the sideways hand sits this far right of its centre: it touches the car's middle.
 constexpr float kFingerReach = 70.0f;
 
-// Where a locked car's button shows inside the row, on the screen, at its left edge's middle.
-bool lockedCarEdge(const M_CarEconomy& g, engine::Vector2& at) {
+// The centre of the first locked car's button that shows inside the row, on the screen.
+bool lockedCarCentre(const M_CarEconomy& g, engine::Vector2& at) {
     const GameEconomy* economy = g._gameEconomy;
     const engine::ScrollView* row = g._contentSlider.get();
     const engine::UiRect* viewport = row ? row->viewport.get() : nullptr;
@@ -31,7 +31,7 @@ bool lockedCarEdge(const M_CarEconomy& g, engine::Vector2& at) {
         const engine::Vector2 centre =
             rect->localToScreenPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
         if (viewport->containsScreenPoint(centre)) {
-            at = rect->localToScreenPoint({r.x, r.y + r.height * 0.5f});
+            at = centre;
             return true;
         }
     }
@@ -49,9 +49,10 @@ void BuyGuidePointer::place() {
     auto* rect = entity().getComponent<engine::UiRect>();
     const engine::UiRect* parent = rect ? rect->parentRect() : nullptr;
     const M_CarEconomy* g = M_CarEconomy::_instance.get();
-    engine::Vector2 edge;
+    engine::Vector2 target;
     engine::Vector2 local;
-    const bool found = g && parent && lockedCarEdge(*g, edge) && parent->screenPointToLocalPoint(edge, local);
+    const bool found =
+        g && parent && lockedCarCentre(*g, target) && parent->screenPointToLocalPoint(target, local);
     if (image) {
         image->setEnabled(found);
     }
