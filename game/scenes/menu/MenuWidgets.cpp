@@ -49,7 +49,14 @@ UiBuilder MenuWidgets::balancePill(const UiBuilder& parent, std::string name, st
     balance.key = std::move(key);
     balance.label =
         &HudWidgets::label(amountText, "0", 52, HudWidgets::kGoldText, engine::TextAnchor::MiddleRight);
+    fitBalance(*balance.label);
     return pill;
+}
+
+void MenuWidgets::fitBalance(engine::Text& label) {
+    label.resizeTextForBestFit = true;
+    label.resizeTextMaxSize = label.fontSize;
+    label.resizeTextMinSize = label.resizeTextMaxSize / 2;
 }
 
 engine::Slider& MenuWidgets::volumeRow(const UiBuilder& parent, std::string name, std::string_view icon,

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Slider;
+class Text;
 } // namespace engine
 
 namespace game {
@@ -31,6 +32,8 @@ public:
     /// the pill.
     static engine::UiBuilder balancePill(const engine::UiBuilder& parent, std::string name,
                                          std::string_view icon, std::string key);
+    /// Lets a balance label shrink its size so a long balance (seven digits and more) stays whole.
+    static void fitBalance(engine::Text& label);
     /// A row at height `y` of its parent with an icon badge and a slider the player drags; returns the
     /// slider.
     static engine::Slider& volumeRow(const engine::UiBuilder& parent, std::string name, std::string_view icon,

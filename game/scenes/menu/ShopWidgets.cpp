@@ -5,6 +5,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/menu/M_ShopManager.h"
 #include "game/scenes/gameplay/HudWidgets.h"
+#include "game/scenes/menu/MenuWidgets.h"
 
 #include <utility>
 
@@ -28,6 +29,7 @@ UiBuilder ShopWidgets::balanceBar(const UiBuilder& parent, M_ShopManager& shop, 
     engine::Text& text =
         HudWidgets::label(amount, "", 44, coins ? HudWidgets::kGoldText : Color::fromHex(0x9FE9FFFF),
                           engine::TextAnchor::MiddleRight);
+    MenuWidgets::fitBalance(text);
     (coins ? shop.txt_CoinsNo : shop.txt_DiamondsNo).emplace_back(&text);
     return bar;
 }
