@@ -196,6 +196,12 @@ int loopsAhead(const engine::Entity& car) {
     return n;
 }
 
+// The car's flip counter, if it has one.
+const Player_FlipCount* flipCounter(const engine::Entity& car) {
+    const engine::Entity* sensor = car.findChild("FlipSensor");
+    return sensor ? sensor->getComponent<Player_FlipCount>() : nullptr;
+}
+
 // Nose-up pitch in degrees.
 float pitchOf(const engine::Entity& car) {
     const Vector3 f = car.transform().forward();
@@ -435,13 +441,15 @@ void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
         const int i = GameManagerScript::_currLevelSelected - 1;
         if (i >= 0 && i < static_cast<int>(records.size())) {
             const auto& r = records[static_cast<std::size_t>(i)];
-            // Back flips first: every loop still ahead turns one by itself.
-            const bool back = hud._backFlip + static_cast<float>(loopsAhead(car)) <
-                              static_cast<float>(r.required_back_flips);
-            const bool front = !back && hud._frontFlip < static_cast<float>(r.required_front_flips);
-            // A nose-up turn waits until the tail is clear of the ramp.
-            const bool clear = front || airTime_ > kBackFlipAfter;
+            // Every loop still ahead turns a back flip by itself.
+            const bool needBack = hud._backFlip + static_cast<float>(loopsAhead(car)) <
+                                  static_cast<float>(r.required_back_flips);
+            const bool needFront = hud._frontFlip < static_cast<float>(r.required_front_flips);
+            const bool front = needFront && (!needBack || frontFirst(car));
+            const bool back = !front && needBack;
             const int direction = flipDirection(car, front);
+            // A nose-up turn waits until the tail is clear of the ramp.
+            const bool clear = direction < 0 || airTime_ > kBackFlipAfter;
             // The whole turn ends level: a nose-up take-off is that much of a nose-up turn already
             // done, and that much more for a nose-down one.
             const float done = static_cast<float>(direction) * pitchOf(car);
@@ -495,10 +503,21 @@ bool Autopilot::turnFlip(const UIController& hud, const CarRotate& rotate, float
     return true;
 }
 
+bool Autopilot::frontFirst(const engine::Entity& car) const {
+    // Front first unless only a back flip counts from here: a steep ramp's lip or a loop marks the top
+    // quarter, which spoils a front flip but not a back one.
+    const auto* counter = flipCounter(car);
+    if (!counter) {
+        return true;
+    }
+    const FlipForecast f = FlipForecast::of(*counter);
+    const float pitch = pitchOf(car);
+    return f.directNow(true, pitch) != 0 || f.directNow(false, pitch) == 0;
+}
+
 int Autopilot::flipDirection(const engine::Entity& car, bool front) const {
     // The counter's marks carry over from earlier flights and loops: ask it which way counts.
-    const engine::Entity* sensor = car.findChild("FlipSensor");
-    const auto* counter = sensor ? sensor->getComponent<Player_FlipCount>() : nullptr;
+    const auto* counter = flipCounter(car);
     if (!counter) {
         return front ? -1 : 1;
     }

@@ -71,6 +71,8 @@ private:
     void answerTutorial(const UIController& hud);
     /// Which way (+1 nose up, -1 nose down) to turn so the flip counter counts a flip of that label.
     int flipDirection(const engine::Entity& car, bool front) const;
+    /// With both kinds still wanted: whether to turn the front flip first.
+    bool frontFirst(const engine::Entity& car) const;
     void release();
     void finish(GameManagerScript& level, UIController& hud);
     static bool tutorialDone(const GameManagerScript& level);

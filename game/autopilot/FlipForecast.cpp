@@ -64,19 +64,33 @@ FlipForecast FlipForecast::turned(float from, float degrees) const {
     return f;
 }
 
-int FlipForecast::direction(bool front, float pitch) const {
+namespace {
+// A whole turn from `pitch` degrees nose up to level, `way` +1 nose up or -1 nose down, in degrees
+// nose down.
+float whole(float pitch, int way) {
+    return way < 0 ? 360.0f + pitch : pitch - 360.0f;
+}
+} // namespace
+
+int FlipForecast::directNow(bool front, float pitch) const {
     const int natural = front ? -1 : 1;
-    // A whole turn from the take-off pitch to level, and then one from level.
-    const auto whole = [pitch](int way) { return way < 0 ? 360.0f + pitch : pitch - 360.0f; };
     for (const int way : {natural, -natural}) {
-        if (counted(*this, front, -pitch, whole(way)) > 0) {
+        if (counted(*this, front, -pitch, whole(pitch, way)) > 0) {
             return way;
         }
     }
+    return 0;
+}
+
+int FlipForecast::direction(bool front, float pitch) const {
+    if (const int way = directNow(front, pitch)) {
+        return way;
+    }
+    const int natural = front ? -1 : 1;
     for (const int way : {natural, -natural}) {
-        const FlipForecast after = turned(-pitch, whole(way));
-        for (const float next : {360.0f, -360.0f}) {
-            if (counted(after, front, 0.0f, next) > 0) {
+        const FlipForecast after = turned(-pitch, whole(pitch, way));
+        for (const int next : {-1, 1}) {
+            if (counted(after, front, 0.0f, whole(0.0f, next)) > 0) {
                 return way;
             }
         }

@@ -27,6 +27,8 @@ struct FlipForecast {
     /// `front` is counted: +1 lifts the nose, -1 drops it. If neither does it in this flight, the one
     /// after which the next flight can.
     int direction(bool front, float pitch) const;
+    /// The way a whole flip from `pitch` counts one labelled `front` in this flight; 0 if neither.
+    int directNow(bool front, float pitch) const;
 };
 
 } // namespace game
