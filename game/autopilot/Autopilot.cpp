@@ -1,4 +1,5 @@
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/FlipForecast.h"
 #include "game/autopilot/RewardsPilot.h"
 #include "game/rewards/LeaderboardScript.h"
 
@@ -33,6 +34,7 @@
 #include "game/vehicle/Catapult.h"
 #include "game/vehicle/FuelSystem.h"
 #include "game/vehicle/HealthScript.h"
+#include "game/vehicle/Player_FlipCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +78,6 @@ constexpr float kBackFlipAfter = 0.12f;
 // that to settle the car, seconds.
 constexpr float kFlipEndDegrees = 35.0f;
 constexpr float kSettleSeconds = 0.05f;
-// How long after touching down a counted flip is still the one just turned, seconds.
-constexpr float kLateCount = 0.3f;
 // How long the end screen may take to appear before the run is recorded anyway.
 constexpr float kEndScreenWait = 8.0f;
 // The air time estimate follows the flight this far ahead in steps of this length, seconds, looking for
@@ -196,6 +196,12 @@ int loopsAhead(const engine::Entity& car) {
     return n;
 }
 
+// The car's flip counter, if it has one.
+const Player_FlipCount* flipCounter(const engine::Entity& car) {
+    const engine::Entity* sensor = car.findChild("FlipSensor");
+    return sensor ? sensor->getComponent<Player_FlipCount>() : nullptr;
+}
+
 // Nose-up pitch in degrees.
 float pitchOf(const engine::Entity& car) {
     const Vector3 f = car.transform().forward();
@@ -239,11 +245,7 @@ void Autopilot::beginRun(GameManagerScript& level) {
     flipping_ = false;
     airTime_ = 0.0f;
     endedFor_ = 0.0f;
-    labelNoseDown_ = 1;
-    labelNoseUp_ = -1;
     lastDirection_ = 0;
-    frontSeen_ = 0.0f;
-    backSeen_ = 0.0f;
     flightLog_.cutShort();
 }
 
@@ -415,9 +417,6 @@ void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
         if (holdSeconds > 0.0f) {
             offAJump_ = onStuntProp(car).value_or(offAJump_);
         }
-        // A flip may be counted as the wheels touch; one counted later, on the road, was a loop's.
-        groundTime_ += dt;
-        learnLabels(hud, turnedFlip_ && groundTime_ < kLateCount);
         duty_ = 0.0f;
         airTime_ = 0.0f;
         flipping_ = false;
@@ -426,12 +425,6 @@ void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
         return;
     }
     airTime_ += dt;
-    if (airTime_ <= dt) {
-        // A new flight: only the flips the autopilot turns in it teach it the labels.
-        turnedFlip_ = false;
-    }
-    groundTime_ = 0.0f;
-    learnLabels(hud, turnedFlip_);
     const Vector3 v = body->velocity();
     if (holdSeconds > 0.0f) {
         // A learner presses on the jumps, not on every bump: the car took off from a stunt prop.
@@ -448,21 +441,21 @@ void Autopilot::fly(const UIController& hud, engine::Entity& car, float dt) {
         const int i = GameManagerScript::_currLevelSelected - 1;
         if (i >= 0 && i < static_cast<int>(records.size())) {
             const auto& r = records[static_cast<std::size_t>(i)];
-            // Back flips first: from the quarter zones' clean start a nose-up turn counts as one, and
-            // turns in one direction keep counting alike. Every loop still ahead turns one by itself.
-            const bool back = hud._backFlip + static_cast<float>(loopsAhead(car)) <
-                              static_cast<float>(r.required_back_flips);
-            const bool front = !back && hud._frontFlip < static_cast<float>(r.required_front_flips);
+            // Every loop still ahead turns a back flip by itself.
+            const bool needBack = hud._backFlip + static_cast<float>(loopsAhead(car)) <
+                                  static_cast<float>(r.required_back_flips);
+            const bool needFront = hud._frontFlip < static_cast<float>(r.required_front_flips);
+            const bool front = needFront && (!needBack || frontFirst(car));
+            const bool back = !front && needBack;
+            const int direction = flipDirection(car, front);
             // A nose-up turn waits until the tail is clear of the ramp.
-            const bool clear = front || airTime_ > kBackFlipAfter;
-            const int direction = flipDirection(front);
+            const bool clear = direction < 0 || airTime_ > kBackFlipAfter;
             // The whole turn ends level: a nose-up take-off is that much of a nose-up turn already
             // done, and that much more for a nose-down one.
             const float done = static_cast<float>(direction) * pitchOf(car);
             if (clear && (front || back) &&
                 airTimeLeft(car, *body, *rotate) > flipSeconds(*rotate, 360.0f - done)) {
                 flipping_ = true;
-                turnedFlip_ = true;
                 lastDirection_ = direction;
                 turned_ = done;
             }
@@ -510,25 +503,25 @@ bool Autopilot::turnFlip(const UIController& hud, const CarRotate& rotate, float
     return true;
 }
 
-void Autopilot::learnLabels(const UIController& hud, bool fromOwnFlip) {
-    const int got = hud._frontFlip > frontSeen_ ? 1 : (hud._backFlip > backSeen_ ? -1 : 0);
-    frontSeen_ = hud._frontFlip;
-    backSeen_ = hud._backFlip;
-    if (got != 0 && lastDirection_ != 0 && fromOwnFlip) {
-        (lastDirection_ > 0 ? labelNoseUp_ : labelNoseDown_) = got;
+bool Autopilot::frontFirst(const engine::Entity& car) const {
+    // Front first unless only a back flip counts from here: a steep ramp's lip or a loop marks the top
+    // quarter, which spoils a front flip but not a back one.
+    const auto* counter = flipCounter(car);
+    if (!counter) {
+        return true;
     }
+    const FlipForecast f = FlipForecast::of(*counter);
+    const float pitch = pitchOf(car);
+    return f.directNow(true, pitch) != 0 || f.directNow(false, pitch) == 0;
 }
 
-int Autopilot::flipDirection(bool front) const {
-    const int wanted = front ? 1 : -1;
-    if (labelNoseDown_ == wanted) {
-        return -1;
+int Autopilot::flipDirection(const engine::Entity& car, bool front) const {
+    // The counter's marks carry over from earlier flights and loops: ask it which way counts.
+    const auto* counter = flipCounter(car);
+    if (!counter) {
+        return front ? -1 : 1;
     }
-    if (labelNoseUp_ == wanted) {
-        return 1;
-    }
-    // Both turns last counted the other way: the other turn from the last one starts elsewhere.
-    return lastDirection_ != 0 ? -lastDirection_ : (front ? -1 : 1);
+    return FlipForecast::of(*counter).direction(front, pitchOf(car));
 }
 
 void Autopilot::steer(const UIController& hud, int direction) {

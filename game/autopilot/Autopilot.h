@@ -69,9 +69,10 @@ private:
     void steer(const UIController& hud, int direction);
     /// Presses the button the level tutorial is explaining, once per explanation.
     void answerTutorial(const UIController& hud);
-    /// Keeps up with the HUD's flip totals; a flip counted now is learnt from when `fromOwnFlip`.
-    void learnLabels(const UIController& hud, bool fromOwnFlip);
-    int flipDirection(bool front) const;
+    /// Which way (+1 nose up, -1 nose down) to turn so the flip counter counts a flip of that label.
+    int flipDirection(const engine::Entity& car, bool front) const;
+    /// With both kinds still wanted: whether to turn the front flip first.
+    bool frontFirst(const engine::Entity& car) const;
     void release();
     void finish(GameManagerScript& level, UIController& hud);
     static bool tutorialDone(const GameManagerScript& level);
@@ -104,19 +105,10 @@ private:
     bool flipping_ = false;
     // The scripted press of this flight has been decided on.
     bool pressDecided_ = false;
-    // A flip was begun in this flight, and the seconds the car has been on the ground since.
-    bool turnedFlip_ = false;
-    float groundTime_ = 0.0f;
     // The car last touched the ground on a stunt prop.
     bool offAJump_ = false;
     float turned_ = 0.0f;
-    // Which label (+1 front, -1 back) the last flip turned nose down and nose up got: the quarter zones
-    // name a flip by where it started, so the same turn can count as either.
-    int labelNoseDown_ = 1;
-    int labelNoseUp_ = -1;
     int lastDirection_ = 0;
-    float frontSeen_ = 0.0f;
-    float backSeen_ = 0.0f;
     float airTime_ = 0.0f;
     float duty_ = 0.0f;
     float endedFor_ = 0.0f;

@@ -20,39 +20,36 @@ void Player_FlipCount::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Player_FlipCount::enterZone(const engine::Entity& zone) {
-    if (&zone == checkSt1.get()) {
-        switchZones(false);
-        if (bk_Quatr1) {
-            bk_Quatr2 = bk_Quatr3 = bk_Quatr4 = false;
-        } else {
-            bk_Quatr1 = true;
-            _checkFlip = BackOrFront::frontFlip;
-        }
-    } else if (&zone == checkSt2.get()) {
-        switchZones(true);
-        if (bk_Quatr2) {
-            bk_Quatr2 = bk_Quatr3 = bk_Quatr4 = false;
-        } else {
-            bk_Quatr2 = true;
-        }
-    } else if (&zone == checkSt3.get()) {
-        switchZones(false);
-        if (bk_Quatr3) {
-            bk_Quatr4 = false;
-        } else {
-            bk_Quatr3 = true;
-            _checkFlip = BackOrFront::backFlip;
-        }
-    } else if (&zone == checkSt4.get()) {
-        switchZones(true);
-        bk_Quatr4 = true;
-    } else {
+    const int number = zoneNumber(zone);
+    if (number == 0) {
         return;
     }
-    if (bk_Quatr1 && bk_Quatr2 && bk_Quatr3 && bk_Quatr4) {
+    switchZones(number % 2 == 0);
+    FlipMarks m = marks();
+    const bool full = m.enter(number);
+    bk_Quatr1 = m.quarters[0];
+    bk_Quatr2 = m.quarters[1];
+    bk_Quatr3 = m.quarters[2];
+    bk_Quatr4 = m.quarters[3];
+    _checkFlip = m.label;
+    if (full) {
         _flipCount += 1;
         OnGround(_flipCount);
     }
+}
+
+FlipMarks Player_FlipCount::marks() const {
+    return {{bk_Quatr1, bk_Quatr2, bk_Quatr3, bk_Quatr4}, _checkFlip};
+}
+
+int Player_FlipCount::zoneNumber(const engine::Entity& zone) const {
+    const engine::Entity* zones[] = {checkSt1.get(), checkSt2.get(), checkSt3.get(), checkSt4.get()};
+    for (int i = 0; i < 4; ++i) {
+        if (zones[i] == &zone) {
+            return i + 1;
+        }
+    }
+    return 0;
 }
 
 void Player_FlipCount::OnGround(std::int32_t count) {

@@ -3,13 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Ref.h"
+#include "game/vehicle/FlipMarks.h"
 
 #include <cstdint>
 
 namespace game {
-
-/// Which label the next full flip gets.
-enum class BackOrFront { backFlip = 0, frontFlip = 1 };
 
 /// Counts full pitch turns of the car: a sensor that turns with the car passes the four quarter zones
 /// around it, and a flip is counted once all four quarters are marked.
@@ -32,6 +30,10 @@ public:
     void enterZone(const engine::Entity& zone);
     /// Stores the count, clears the marks and reports the flip to the HUD.
     void OnGround(std::int32_t count);
+    /// The marks and label as they stand.
+    FlipMarks marks() const;
+    /// Which quarter zone (1 to 4) `zone` is; 0 for anything else.
+    int zoneNumber(const engine::Entity& zone) const;
 
 private:
     void switchZones(bool oddOn);

@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/autopilot/FlipForecast.h"
 #include "game/level/UIController.h"
 #include "game/scenes/rigs/RigTrack.h"
 #include "game/vehicle/CarRotate.h"
@@ -75,6 +76,45 @@ TEST_F(PlayerFlipCountTest, QuarterZoneSequences) {
         EXPECT_FLOAT_EQ(ui._backFlip, c.back);
     }
     EXPECT_TRUE(logContains("Back Flip"));
+}
+
+// The autopilot's forecast, read off the counter after earlier turns, matches what the counter then
+// counts as the sensor passes the zones of a whole turn to level.
+TEST_F(PlayerFlipCountTest, TheForecastMatchesTheCounter) {
+    struct Case {
+        std::vector<int> history;
+        float from; // degrees nose down at take-off
+        float degrees;
+        std::vector<int> passed;
+    };
+    const std::vector<int> down{3, 4, 1, 2};
+    const std::vector<int> up{1, 4, 3, 2};
+    const Case cases[] = {
+        {{2}, 0.0f, 360.0f, down},
+        {{2}, 0.0f, -360.0f, up},
+        {{2, 3, 2}, 0.0f, 360.0f, down},
+        {{2, 3, 2}, 0.0f, -360.0f, up},
+        {{2, 1, 2}, 0.0f, 360.0f, down},
+        {{2, 1, 2}, 0.0f, -360.0f, up},
+        {{3, 4, 1, 2, 3, 2}, 0.0f, 360.0f, down},
+        // A steep lip: the nose is in the top zone at take-off.
+        {{2, 1}, -70.0f, 430.0f, {2, 3, 4, 1, 2}},
+        {{2, 1}, -70.0f, -290.0f, {4, 3, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.history) + " turning " + std::to_string(c.degrees));
+        TearDown();
+        SetUp();
+        game::UIController& ui = hud();
+        enter(c.history);
+        const game::FlipForecast forecast = game::FlipForecast::of(*counter_).turned(c.from, c.degrees);
+        const float front = ui._frontFlip;
+        const float back = ui._backFlip;
+        enter(c.passed);
+        EXPECT_FLOAT_EQ(ui._frontFlip - front, static_cast<float>(forecast.front));
+        EXPECT_FLOAT_EQ(ui._backFlip - back, static_cast<float>(forecast.back));
+        EXPECT_EQ(marks(), forecast.marks.quarters);
+    }
 }
 
 // Only the two neighbours of the zone just entered stay on.
