@@ -6,11 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Renderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/util/Log.h"
 #include "game/hazards/CarContact.h"
+#include "game/hazards/CoinSpinner.h"
 #include "game/level/GameManagerScript.h"
 #include "game/level/UIController.h"
 #include "game/vehicle/SoundManager.h"
@@ -30,29 +29,6 @@ constexpr float kRemoveAfterFlight = 0.5f;
 constexpr float kRestLift = 0.5f;
 constexpr const char* kOldOpponentRoot = "LEVEL_21_07_2020_Enemy";
 
-// What every pickup's spin needs, worked out once a frame instead of by each of hundreds of pickups:
-// whether anything is drawn at all (headless nothing turns), and where the camera is.
-struct SpinView {
-    const engine::Engine* engine = nullptr;
-    long long frame = -1;
-    bool spins = false;
-    engine::Vector3 eye;
-};
-
-const SpinView& spinView() {
-    static SpinView view;
-    engine::Engine& eng = engine::Engine::current();
-    const long long frame = eng.time().frameCount();
-    if (view.engine != &eng || view.frame != frame) {
-        const engine::Camera* camera = engine::Camera::main();
-        view.engine = &eng;
-        view.frame = frame;
-        view.spins = camera != nullptr && engine::Renderer::drawsPictures();
-        view.eye = camera ? camera->transform().position() : engine::Vector3{};
-    }
-    return view;
-}
-
 void playCoinSound() {
     if (SoundManager* board = SoundManager::_instance.get()) {
         board->CollectSingleCoinSound();
@@ -68,18 +44,27 @@ void coins::Start() {
     phase_ = spinAt_.z * kSpinPhasePerMetre;
 }
 
-void coins::Update() {
+void coins::OnEnable() {
+    CoinSpinner::current().add(*this);
+}
+
+void coins::OnDisable() {
+    if (CoinSpinner* spinner = CoinSpinner::find()) {
+        spinner->remove(*this);
+    }
+}
+
+void coins::spin(engine::Vector3 eye, double seconds) {
     engine::Entity* model = model_.get();
     if (!model || collected_) {
         return;
     }
-    const SpinView& view = spinView();
     // A track holds hundreds of pickups; only those near enough to be made out are turned. The angle
     // follows the clock, so one that comes into range is already where it would have been.
-    if (!view.spins || (spinAt_ - view.eye).sqrMagnitude() > kSpinRange * kSpinRange) {
+    if ((spinAt_ - eye).sqrMagnitude() > kSpinRange * kSpinRange) {
         return;
     }
-    const double turns = engine::Engine::current().time().time() / kSpinSeconds;
+    const double turns = seconds / kSpinSeconds;
     const float angle = static_cast<float>(turns - std::floor(turns)) * 360.0f + phase_;
     model->transform().setLocalEulerAngles({0.0f, angle, 0.0f});
 }

@@ -31,8 +31,12 @@ public:
 
     /// Takes the model (child 0) to spin.
     void Start() override;
-    /// Spins the model while the camera is near, until the pickup is taken.
-    void Update() override;
+    /// Joins and leaves the shared spinner.
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Turns the model to where the clock has it while the camera at `eye` is near, until the pickup
+    /// is taken (the shared spinner calls this each frame something is drawn).
+    void spin(engine::Vector3 eye, double seconds);
     void OnTriggerEnter(engine::Collider& other) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 

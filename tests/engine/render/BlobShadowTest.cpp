@@ -2,8 +2,8 @@
 #include "engine/core/Entity.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
+#include "support/DrawingBackend.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +14,6 @@ namespace {
 
 using engine::Entity;
 using engine::Vector3;
-
-// A back end that draws (into nothing) with the given shadow map, like a window at some quality tier.
-class CountingBackend final : public engine::RenderBackend {
-public:
-    explicit CountingBackend(int shadowMap) : shadowMap_(shadowMap) {}
-    bool draws() const override { return true; }
-    void beginFrame() override {}
-    void drawView(const engine::DrawList&, const engine::DrawList*, const engine::SceneLighting&) override {}
-    engine::Image readPixels() override { return {}; }
-    void endFrame() override {}
-    int drawCalls() const override { return 0; }
-    int shadowMapSize() const override { return shadowMap_; }
-
-private:
-    int shadowMap_;
-};
 
 struct Case {
     const char* renderer;
@@ -44,7 +28,7 @@ TEST_P(BlobShadowTest, OnlyPicturesWithoutAShadowMapGetAPatchOnTheGround) {
     if (c.shadowMap < 0) {
         eng().addModule<engine::Renderer>(std::make_unique<engine::NullRenderer>());
     } else {
-        eng().addModule<engine::Renderer>(std::make_unique<CountingBackend>(c.shadowMap));
+        eng().addModule<engine::Renderer>(std::make_unique<testing_support::DrawingBackend>(c.shadowMap));
     }
     // A car-sized object a metre over a floor whose top is at y = 0.
     Entity& floor = scene().createObject("Floor");
