@@ -52,7 +52,11 @@ WebRequests::WebRequests(Limits limits) : limits_(limits) {
 }
 
 WebRequests::~WebRequests() {
-    stopping_ = true;
+    {
+        // Under the lock, or the worker may test the flag, miss this wake and sleep for ever.
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
     wake_.notify_all();
     worker_.join();
     if (gCurrent == this) {
